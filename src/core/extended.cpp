@@ -23,11 +23,17 @@ Extended checked(Extended result) {
 
 } // namespace
 
-Extended checkedAdd(Extended a, Extended b) { return checked(a + b); }
+Extended checkedAdd(Extended a, Extended b) {
+    return checked(a + b);
+}
 
-Extended checkedSubtract(Extended a, Extended b) { return checked(a - b); }
+Extended checkedSubtract(Extended a, Extended b) {
+    return checked(a - b);
+}
 
-Extended checkedMultiply(Extended a, Extended b) { return checked(a * b); }
+Extended checkedMultiply(Extended a, Extended b) {
+    return checked(a * b);
+}
 
 Extended checkedDivide(Extended a, Extended b) {
     if (b == 0) {
