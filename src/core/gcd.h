@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/wide.h"
+
+namespace core {
+
+// The greatest common divisor of |first| and |second|, never negative:
+// gcd(n, 0) = gcd(0, n) = |n| and gcd(0, 0) = 0. For two positive numbers it
+// is what subtracting the smaller from the larger until both are equal gives,
+// with each run of subtractions of the same value taken as one remainder step,
+// so it answers at once for any input. Exact for every operand above the most
+// negative Wide (whose magnitude 2^127 has no Wide value).
+Wide SubtractiveGcd(Wide first, Wide second);
+
+// The least common multiple |first * second| / g for g = SubtractiveGcd(first,
+// second), exact and never negative; 0 when either operand is 0. Throws
+// core::Error "Division by zero" when g is 0. Exact while |first * second| is
+// below 2^127, which holds for every product of two 64-bit values.
+Wide CommonMultiple(Wide first, Wide second, Wide g);
+
+} // namespace core
