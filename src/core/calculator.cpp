@@ -1,6 +1,5 @@
 #include "core/calculator.h"
 
-#include "core/extended.h"
 #include "core/real_conversions.h"
 
 namespace core {
@@ -20,12 +19,12 @@ std::string Calculate(Operation operation, std::string_view first, std::string_v
     }
     case Operation::Quotient: {
         // Each number is stored as a double before the next box is read.
-        const double a = storeDouble(TextToReal(first, decimalSymbol));
-        const double b = storeDouble(TextToReal(second, decimalSymbol));
+        const double a = TextToDouble(first, decimalSymbol);
+        const double b = TextToDouble(second, decimalSymbol);
         return RealToText(checkedDivide(a, b), decimalSymbol);
     }
     case Operation::SquareRoot: {
-        const double a = storeDouble(TextToReal(first, decimalSymbol));
+        const double a = TextToDouble(first, decimalSymbol);
         return RealToText(checkedSqrt(a), decimalSymbol);
     }
     }

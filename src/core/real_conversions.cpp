@@ -167,6 +167,10 @@ Extended TextToReal(std::string_view text, char32_t decimalSymbol) {
     return negative ? -magnitude : magnitude;
 }
 
+double TextToDouble(std::string_view text, char32_t decimalSymbol) {
+    return storeDouble(TextToReal(text, decimalSymbol));
+}
+
 std::string RealToText(Extended value, char32_t decimalSymbol) {
     if (value == 0) {
         return "0";

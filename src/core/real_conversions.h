@@ -15,6 +15,11 @@ namespace core {
 // value past the extended range.
 Extended TextToReal(std::string_view text, char32_t decimalSymbol);
 
+// Reads the text as TextToReal does and stores the value as a double: a
+// magnitude past the double range throws "Floating point overflow", one below
+// it becomes a denormal or zero.
+double TextToDouble(std::string_view text, char32_t decimalSymbol);
+
 // Shows an extended real with 15 significant digits: fixed notation for
 // rounded magnitudes from 0.0001 up to 1e15, scientific ("1E15", "1E-5")
 // otherwise. Zero of either sign is "0".
