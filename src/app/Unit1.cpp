@@ -1,0 +1,204 @@
+#include "app/Unit1.h"
+
+#include "app/guard.h"
+#include "app/icon.h"
+#include "widgets/dialogs.h"
+#include "widgets/layout.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// The window's outer size laid out is 696 × 513 with its frame, caption bar
+// and menu; what remains for the menu bar and the client area is this.
+constexpr int kClientWidth = 680;
+constexpr int kClientHeight = 454;
+constexpr int kLeft = 193;
+constexpr int kTop = 106;
+
+const char* const kTitle = "Числовир";
+const char* const kAbout = "Числовир";
+const char* const kAuthor = "Програму створив колектив розробників Числовира";
+
+} // namespace
+
+using namespace widgets;
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+    setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowIcon(app::WindowIcon());
+    client()->setFont(MakeFont(Regular(11)));
+
+    CreateMenu();
+    CreateShell();
+    // Each section fills its own panel.
+    CreateQuadraticSection();
+    CreateLinearSection();
+    CreateSystemSection();
+    CreateCalculatorSection();
+    CreateGcdSection();
+    CreateReductionSection();
+    CreateFractionsSection();
+
+    // At start tab 0 is drawn as selected, but no section is shown yet.
+    for (TPanel* panel : SectionPanels()) {
+        panel->hide();
+    }
+    if (Panel5) {
+        Panel5->hide();
+    }
+
+    fitClientToContent();
+    resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+    move(kLeft, kTop);
+    TabControl1->setFocus();
+}
+
+void TForm1::CreateMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    auto item = [](QMenu* menu, const char* name, const char* caption) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(name);
+        return action;
+    };
+    aa1 = MainMenu1->addMenu(QString::fromUtf8("Файл"));
+    aa1->setObjectName("aa1");
+    N2 = aa1->addMenu(QString::fromUtf8("Вибрати розділ"));
+    N2->setObjectName("N2");
+    N4 = item(N2, "N4", "Калькулятор");
+    N5 = item(N2, "N5", "Квадратні рівняння");
+    N6 = item(N2, "N6", "Лінійні рівняння");
+    N7 = item(N2, "N7", "Системи рівнянь");
+    N8 = item(N2, "N8", "НСД і НСК чисел");
+    N9 = item(N2, "N9", "Скорочення дробів");
+    N10 = item(N2, "N10", "Дії з дробами");
+    N3 = item(aa1, "N3", "Вихід");
+    N1 = MainMenu1->addMenu(QString::fromUtf8("Довідка"));
+    N1->setObjectName("N1");
+    N11 = item(N1, "N11", "Про програму");
+    N12 = item(N1, "N12", "Автор");
+
+    OnClick(N4, &TForm1::N4Click);
+    OnClick(N5, &TForm1::N5Click);
+    OnClick(N6, &TForm1::N6Click);
+    OnClick(N7, &TForm1::N7Click);
+    OnClick(N8, &TForm1::N8Click);
+    OnClick(N9, &TForm1::N9Click);
+    OnClick(N10, &TForm1::N10Click);
+    OnClick(N3, &TForm1::N3Click);
+    OnClick(N11, &TForm1::N11Click);
+    OnClick(N12, &TForm1::N12Click);
+}
+
+void TForm1::CreateShell() {
+    const Font heading = {32, kBold, Face::Sans, Colour::Red};
+    const Font strip = Bold(16);
+    const char* const tabs = "Калькулятор\nКвадратні рівняння\nЛінійні рівняння\nСистеми рівнянь\n"
+                             "НСД і НСК чисел\nСкорочення дробів\nДії з дробами";
+    Build(*this, {
+                     {&Label1, "Label1", "Form1", 176, 8, 0, 37, kTitle, heading},
+                     {&TabControl1, "TabControl1", "Form1", 32, 48, 633, 353, tabs, strip, 0},
+                     // The section panels, in creation order.
+                     {&Panel2, "Panel2", "TabControl1", 0, 56, 633, 297, "", {}, 1},
+                     {&Panel3, "Panel3", "TabControl1", 0, 56, 633, 297, "", Bold(19), 2},
+                     {&Panel4, "Panel4", "TabControl1", 0, 56, 633, 297, "", {}, 3},
+                     {&Panel1, "Panel1", "TabControl1", -8, 56, 641, 297, "", {}, 0},
+                     {&Panel6, "Panel6", "TabControl1", 0, 56, 633, 297, "", {}, 4},
+                     {&Panel7, "Panel7", "TabControl1", 0, 56, 633, 297, "", {}, 5},
+                     {&Panel8, "Panel8", "TabControl1", 0, 56, 633, 297, "", {}, 6},
+                     {&BitBtn1, "BitBtn1", "Form1", 528, 416, 137, 33, "Вихід", strip, 1, bkCancel},
+                 });
+    OnChange(TabControl1, &TForm1::TabControl1Change);
+    OnClick(BitBtn1, &TForm1::BitBtn1Click);
+}
+
+std::array<TForm1::TPanel*, 7> TForm1::SectionPanels() const {
+    return {Panel1, Panel2, Panel3, Panel4, Panel6, Panel7, Panel8};
+}
+
+void TForm1::ShowSection(int index) {
+    const std::array<TPanel*, 7> panels = SectionPanels();
+    if (index < 0 || index >= static_cast<int>(panels.size())) {
+        return;
+    }
+    panels[index]->show();
+    for (TPanel* panel : panels) {
+        if (panel != panels[index]) {
+            panel->hide();
+        }
+    }
+    if (Panel5) {
+        Panel5->hide();
+    }
+}
+
+void TForm1::TabControl1Change() {
+    ShowSection(TabControl1->tabIndex());
+}
+
+// The menu moves the tab strip without its change event, then switches once.
+void TForm1::N4Click() {
+    TabControl1->setTabIndex(0);
+    ShowSection(0);
+}
+void TForm1::N5Click() {
+    TabControl1->setTabIndex(1);
+    ShowSection(1);
+}
+void TForm1::N6Click() {
+    TabControl1->setTabIndex(2);
+    ShowSection(2);
+}
+void TForm1::N7Click() {
+    TabControl1->setTabIndex(3);
+    ShowSection(3);
+}
+void TForm1::N8Click() {
+    TabControl1->setTabIndex(4);
+    ShowSection(4);
+}
+void TForm1::N9Click() {
+    TabControl1->setTabIndex(5);
+    ShowSection(5);
+}
+void TForm1::N10Click() {
+    TabControl1->setTabIndex(6);
+    ShowSection(6);
+}
+
+void TForm1::BitBtn1Click() {
+    close();
+}
+void TForm1::N3Click() {
+    close();
+}
+void TForm1::N11Click() {
+    ShowMessage(this, QString::fromUtf8(kAbout));
+}
+void TForm1::N12Click() {
+    ShowMessage(this, QString::fromUtf8(kAuthor));
+}
+
+void TForm1::Run(Handler handler) {
+    app::RunGuarded(this, [this, handler] { (this->*handler)(); });
+}
+
+void TForm1::OnClick(QAbstractButton* button, Handler handler) {
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { Run(handler); });
+}
+
+void TForm1::OnClick(TRadioGroup* group, Handler handler) {
+    connect(group, &TRadioGroup::click, this, [this, handler] { Run(handler); });
+}
+
+void TForm1::OnClick(QAction* item, Handler handler) {
+    connect(item, &QAction::triggered, this, [this, handler] { Run(handler); });
+}
+
+void TForm1::OnChange(TTabControl* tabs, Handler handler) {
+    connect(tabs, &TTabControl::change, this, [this, handler] { Run(handler); });
+}

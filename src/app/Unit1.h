@@ -1,0 +1,177 @@
+#pragma once
+
+// TForm1: the program's one window. Its fields are its controls, under their
+// designer names; its methods are the event handlers.
+//
+// How a section is built (src/sections/<section>.cpp, one file per section):
+//
+// 1. Fields. In this class, in the section's block below, declare one public
+//    field per control, `widgets::TEdit* Edit15 = nullptr;`, and one method
+//    per handler, `void Button1Click();`. The section panel itself (Panel1 ..
+//    Panel8) is already declared and built by the shell, hidden, at its
+//    place in TabControl1; `Panel5` and `Panel9` to `Panel12` are built by
+//    their sections.
+//
+// 2. Layout. `void TForm1::Create<Section>Section()` (already declared, and
+//    called by the constructor) builds the controls from one table:
+//
+//        widgets::Build(*this, {
+//            // field    name       parent    left top  w    h   text  font  tab  kind
+//            {&Edit15, "Edit15", "Panel1", 256, 72, 217, 32, "", Bold(19), 0},
+//            {&BitBtn2, "BitBtn2", "Panel3", 360, 240, 153, 41, "Обчислити", {}, 3, bkYes},
+//        });
+//
+//    Rows are created in table order: that is the creation order, which
+//    decides the Enter search and which control lies over which. `parent` is
+//    a control built before (or "Form1"). Fonts: widgets::Bold(px),
+//    BoldUnderline(px), Regular(px), or {} for the parent's font. Labels size
+//    themselves. Optional trailing fields: `hint` (tool tip) and `items` (a
+//    radio group's items, "\n" between them). Panels that start hidden are
+//    hidden after the table (`Panel5->hide();`).
+//
+// 3. Tab order: the `tab` column, the place among the parent's controls
+//    (-1 or left out: no Tab stop). Tab runs TabControl1, the visible
+//    section's controls in that order (a panel's own controls right after
+//    the panel), BitBtn1.
+//
+// 4. Default and cancel buttons: a TBitBtn of kind bkYes is a default button
+//    (Enter clicks it when the focus is not on a push button and it is
+//    enabled and visible with all its parents); bkCancel is the cancel
+//    button (BitBtn1 only). bkRetry, bkIgnore, bkAll only draw their glyph.
+//
+// 5. Handlers: connect each after the table with OnClick(Button1,
+//    &TForm1::Button1Click) (buttons, radio groups, menu items) or OnChange.
+//    A handler reads its boxes, calls core with decimalSymbol() where texts
+//    are numbers, and writes its results; it catches nothing. A core::Error
+//    it throws ends it there and shows the error box.
+//
+// Tests drive the real TForm1 (tests/gui); widgets::SetDialogObserver lets
+// them read and close the message dialogs and error boxes.
+
+#include "widgets/bitbtn.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
+#include "widgets/image.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+#include "widgets/tabcontrol.h"
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+class TForm1 : public widgets::TForm {
+    Q_OBJECT
+  public:
+    using TPanel = widgets::TPanel;
+    using TLabel = widgets::TLabel;
+    using TEdit = widgets::TEdit;
+    using TButton = widgets::TButton;
+    using TBitBtn = widgets::TBitBtn;
+    using TRadioGroup = widgets::TRadioGroup;
+    using TImage = widgets::TImage;
+    using TTabControl = widgets::TTabControl;
+    using Handler = void (TForm1::*)();
+
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // ---- Window, menu and section switching ---------------------------------
+    TLabel* Label1 = nullptr;
+    TTabControl* TabControl1 = nullptr;
+    TBitBtn* BitBtn1 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* aa1 = nullptr; // "Файл"
+    QMenu* N2 = nullptr;  // "Вибрати розділ"
+    QAction* N4 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* N7 = nullptr;
+    QAction* N8 = nullptr;
+    QAction* N9 = nullptr;
+    QAction* N10 = nullptr;
+    QAction* N3 = nullptr; // "Вихід"
+    QMenu* N1 = nullptr;   // "Довідка"
+    QAction* N11 = nullptr;
+    QAction* N12 = nullptr;
+
+    // The section panels, by section index 0 to 6.
+    TPanel* Panel1 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TPanel* Panel3 = nullptr;
+    TPanel* Panel4 = nullptr;
+    TPanel* Panel6 = nullptr;
+    TPanel* Panel7 = nullptr;
+    TPanel* Panel8 = nullptr;
+
+    void ShowSection(int index);
+    void TabControl1Change();
+    void N4Click();
+    void N5Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+    void N9Click();
+    void N10Click();
+    void BitBtn1Click();
+    void N3Click();
+    void N11Click();
+    void N12Click();
+
+    // ---- Calculator (sections/calculator.cpp) -------------------------------
+    TLabel* Label40 = nullptr;
+    TLabel* Label41 = nullptr;
+    TLabel* Label42 = nullptr;
+    TLabel* Label43 = nullptr;
+    TEdit* Edit15 = nullptr;
+    TEdit* Edit16 = nullptr;
+    TEdit* Edit17 = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+    TButton* Button3 = nullptr;
+    TButton* Button4 = nullptr;
+    TButton* Button5 = nullptr;
+    TButton* Button6 = nullptr;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+
+    // ---- Quadratic equation (sections/quadratic.cpp) -----------------------
+    TPanel* Panel5 = nullptr; // the incomplete-equation form inside Panel2
+
+    // ---- Linear equation (sections/linear.cpp) ------------------------------
+
+    // ---- System of two linear equations (sections/system.cpp) --------------
+
+    // ---- GCD and LCM (sections/gcd.cpp) -------------------------------------
+
+    // ---- Fraction reduction (sections/reduction.cpp) ------------------------
+
+    // ---- Fraction arithmetic (sections/fractions.cpp) -----------------------
+
+  private:
+    void CreateShell();
+    void CreateMenu();
+    void CreateCalculatorSection();
+    void CreateQuadraticSection();
+    void CreateLinearSection();
+    void CreateSystemSection();
+    void CreateGcdSection();
+    void CreateReductionSection();
+    void CreateFractionsSection();
+
+    // Connects a control's event to a handler, run through the guard.
+    void OnClick(QAbstractButton* button, Handler handler);
+    void OnClick(TRadioGroup* group, Handler handler);
+    void OnClick(QAction* item, Handler handler);
+    void OnChange(TTabControl* tabs, Handler handler);
+    void Run(Handler handler);
+
+    std::array<TPanel*, 7> SectionPanels() const;
+};

@@ -1,0 +1,21 @@
+#include "app/guard.h"
+
+#include "core/error.h"
+#include "widgets/dialogs.h"
+
+#include <QString>
+#include <exception>
+
+namespace app {
+
+void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const core::Error& error) {
+        widgets::ShowErrorBox(owner, QString::fromStdString(error.what()));
+    } catch (const std::exception& error) {
+        widgets::ShowErrorBox(owner, QString::fromStdString(error.what()));
+    }
+}
+
+} // namespace app

@@ -1,0 +1,80 @@
+// Calculator: two real numbers, their sum, difference, product or quotient,
+// or the square root of the first, in Panel1.
+
+#include "core/calculator.h"
+
+#include "app/Unit1.h"
+#include "widgets/layout.h"
+
+#include <string>
+
+using namespace widgets;
+
+void TForm1::CreateCalculatorSection() {
+    const Font box = Bold(19);
+    const Font caption = Bold(32);
+    const Font sign = Bold(48);
+    Build(*this,
+          {
+              // field    name       parent    left top  w    h   text           font    tab
+              {&Label40, "Label40", "Panel1", 168, 0, 310, 58, "Калькулятор", BoldUnderline(48)},
+              {&Label41, "Label41", "Panel1", 40, 72, 205, 37, "Перше число:", caption},
+              {&Label42, "Label42", "Panel1", 48, 128, 195, 37, "Друге число:", caption},
+              {&Label43, "Label43", "Panel1", 288, 244, 165, 37, "Результат:", caption},
+              {&Edit15, "Edit15", "Panel1", 256, 72, 217, 32, "", box, 0},
+              {&Edit16, "Edit16", "Panel1", 256, 128, 217, 32, "", box, 1},
+              {&Edit17, "Edit17", "Panel1", 472, 248, 145, 32, "", box, 2},
+              {&Button1, "Button1", "Panel1", 64, 176, 57, 57, "+", sign, 3},
+              {&Button2, "Button2", "Panel1", 160, 176, 57, 57, "-", sign, 4},
+              {&Button3, "Button3", "Panel1", 536, 176, 57, 57, "sqrt", Bold(29), 5},
+              {&Button4, "Button4", "Panel1", 256, 176, 57, 57, "*", sign, 6},
+              {&Button5, "Button5", "Panel1", 352, 176, 57, 57, "/", caption, 7},
+              {&Button6, "Button6", "Panel1", 448, 176, 57, 57, "с", caption, 8},
+          });
+    OnClick(Button1, &TForm1::Button1Click);
+    OnClick(Button2, &TForm1::Button2Click);
+    OnClick(Button3, &TForm1::Button3Click);
+    OnClick(Button4, &TForm1::Button4Click);
+    OnClick(Button5, &TForm1::Button5Click);
+    OnClick(Button6, &TForm1::Button6Click);
+}
+
+namespace {
+
+// Reads both boxes (the first before the second), computes, and writes the
+// result; on failure core::Error leaves Edit17 as it was.
+QString Calculate(core::Operation operation, const TForm1::TEdit& first,
+                  const TForm1::TEdit* second, char32_t decimalSymbol) {
+    const std::string a = first.text().toStdString();
+    const std::string b = second ? second->text().toStdString() : std::string();
+    return QString::fromStdString(core::Calculate(operation, a, b, decimalSymbol));
+}
+
+} // namespace
+
+void TForm1::Button1Click() {
+    Edit17->setText(Calculate(core::Operation::Sum, *Edit15, Edit16, decimalSymbol()));
+}
+
+void TForm1::Button2Click() {
+    Edit17->setText(Calculate(core::Operation::Difference, *Edit15, Edit16, decimalSymbol()));
+}
+
+void TForm1::Button3Click() {
+    // The square root reads the first box only.
+    Edit17->setText(Calculate(core::Operation::SquareRoot, *Edit15, nullptr, decimalSymbol()));
+}
+
+void TForm1::Button4Click() {
+    Edit17->setText(Calculate(core::Operation::Product, *Edit15, Edit16, decimalSymbol()));
+}
+
+void TForm1::Button5Click() {
+    Edit17->setText(Calculate(core::Operation::Quotient, *Edit15, Edit16, decimalSymbol()));
+}
+
+void TForm1::Button6Click() {
+    Edit15->setText({});
+    Edit16->setText({});
+    Edit17->setText({});
+}

@@ -1,0 +1,8 @@
+// Fraction reduction: Panel7.
+
+#include "app/Unit1.h"
+#include "widgets/layout.h"
+
+using namespace widgets;
+
+void TForm1::CreateReductionSection() {}

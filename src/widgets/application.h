@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QLocale;
+
+namespace widgets {
+
+// The application title made from an executable's file name: the name
+// without its folder, cut at its first full stop, the first character in
+// upper case and every later one in lower case ("MYTOOL.EXE" gives "Mytool",
+// "chyslovyr" gives "Chyslovyr").
+QString TitleFromExecutable(const QString& path);
+
+// The title of this process, from its executable. It is the caption of the
+// message dialogs and error boxes.
+QString ApplicationTitle();
+
+// The decimal symbol of a locale: its one character, else ".".
+char32_t DecimalSymbolOf(const QString& decimalPoint);
+char32_t DecimalSymbolOf(const QLocale& locale);
+
+} // namespace widgets

@@ -1,0 +1,109 @@
+#include "widgets/dialogs.h"
+
+#include "widgets/application.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace widgets {
+
+namespace {
+
+DialogObserver& Observer() {
+    static DialogObserver observer;
+    return observer;
+}
+
+void Run(QWidget* owner, const QString& text, bool errorIcon) {
+    QDialog dialog(owner ? owner->window() : nullptr, Qt::Dialog | Qt::WindowTitleHint |
+                                                          Qt::WindowCloseButtonHint |
+                                                          Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setObjectName(errorIcon ? "ErrorBox" : "MessageDialog");
+    dialog.setWindowTitle(ApplicationTitle());
+    dialog.setModal(true);
+
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    if (errorIcon) {
+        auto* icon = new QLabel(&dialog);
+        icon->setObjectName("icon");
+        const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        icon->setPixmap(dialog.style()
+                            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &dialog)
+                            .pixmap(size, size));
+        icon->setAlignment(Qt::AlignTop);
+        row->addWidget(icon, 0, Qt::AlignTop);
+    }
+    auto* label = new QLabel(text, &dialog);
+    label->setObjectName("text");
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    // Wrap at half the screen's width, and only when the text is longer.
+    const int limit = area.width() / 2;
+    if (label->sizeHint().width() > limit) {
+        label->setWordWrap(true);
+        label->setFixedWidth(limit);
+    }
+    row->addWidget(label, 1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setObjectName("ok");
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(16);
+    layout->addLayout(row);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    dialog.adjustSize();
+    const QRect frame(QPoint(), dialog.size());
+    dialog.move(area.center() - frame.center());
+    ok->setFocus();
+
+    if (Observer()) {
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            if (Observer()) {
+                Observer()(dialog);
+            }
+        });
+    }
+    dialog.exec();
+}
+
+} // namespace
+
+void ShowMessage(QWidget* owner, const QString& text) {
+    Run(owner, text, false);
+}
+
+void ShowErrorBox(QWidget* owner, const QString& message) {
+    Run(owner, ErrorText(message), true);
+}
+
+QString ErrorText(const QString& message) {
+    const QList<uint> characters = message.toUcs4();
+    if (!characters.isEmpty() && characters.back() > u'.') {
+        return message + u'.';
+    }
+    return message;
+}
+
+void SetDialogObserver(DialogObserver observer) {
+    Observer() = std::move(observer);
+}
+
+} // namespace widgets

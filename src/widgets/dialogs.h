@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace widgets {
+
+// The plain message dialog: modal, centred on the screen, caption the
+// application title, no icon, the text wrapped at half the screen's width,
+// one centred "OK" that answers Enter and Esc.
+void ShowMessage(QWidget* owner, const QString& text);
+
+// The error box: like the plain message dialog, with the error icon, and the
+// message given a closing full stop by ErrorText.
+void ShowErrorBox(QWidget* owner, const QString& message);
+
+// An error message as the error box shows it: a full stop is appended when
+// the message is not empty and its last character comes after "." in code
+// order ("Division by zero" gets one; a message ending in an apostrophe,
+// blank, comma or full stop does not).
+QString ErrorText(const QString& message);
+
+// Lets tests see the dialogs: while set, the observer is called with each
+// dialog once it is open and running, and may inspect and dismiss it.
+using DialogObserver = std::function<void(QDialog& dialog)>;
+void SetDialogObserver(DialogObserver observer);
+
+} // namespace widgets

@@ -1,0 +1,199 @@
+#include "widgets/form.h"
+
+#include "widgets/application.h"
+#include "widgets/bitbtn.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <algorithm>
+#include <functional>
+
+namespace widgets {
+
+namespace {
+
+constexpr const char* kTabOrderProperty = "chyslovyrTabOrder";
+
+QList<QWidget*> ChildWidgets(const QWidget* parent) {
+    return parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+void CollectTabStops(const QWidget* container, QList<QWidget*>& stops) {
+    QList<QWidget*> children;
+    for (QWidget* child : ChildWidgets(container)) {
+        if (TabOrderOf(child) >= 0) {
+            children.append(child);
+        }
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](QWidget* a, QWidget* b) { return TabOrderOf(a) < TabOrderOf(b); });
+    for (QWidget* child : children) {
+        if (child->isHidden() || !child->isEnabled()) {
+            continue;
+        }
+        if (auto* group = qobject_cast<TRadioGroup*>(child)) {
+            if (group->focusItem()) {
+                stops.append(group);
+            }
+            continue;
+        }
+        if (!qobject_cast<TPanel*>(child) && (child->focusPolicy() & Qt::TabFocus)) {
+            stops.append(child);
+        }
+        CollectTabStops(child, stops);
+    }
+}
+
+// Depth first, each parent's children in creation order.
+QAbstractButton* FindButton(const QWidget* root, const QWidget* parent,
+                            const std::function<bool(const TBitBtn&)>& wanted) {
+    for (QWidget* child : ChildWidgets(parent)) {
+        if (child->isHidden()) {
+            continue;
+        }
+        if (auto* button = qobject_cast<TBitBtn*>(child)) {
+            if (wanted(*button) && button->isEnabled() && button->isVisibleTo(root)) {
+                return button;
+            }
+        }
+        if (QAbstractButton* found = FindButton(root, child, wanted)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void SetTabOrder(QWidget* control, int order) {
+    control->setProperty(kTabOrderProperty, order);
+}
+
+int TabOrderOf(const QWidget* control) {
+    const QVariant order = control->property(kTabOrderProperty);
+    return order.isValid() ? order.toInt() : -1;
+}
+
+TForm::TForm(QWidget* parent)
+    : QMainWindow(parent), scroll_(new QScrollArea(this)), client_(new QWidget),
+      decimalSymbol_(DecimalSymbolOf(QLocale::system())) {
+    scroll_->setObjectName("scrollArea");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->viewport()->setBackgroundRole(QPalette::Window);
+    client_->setObjectName("client");
+    scroll_->setWidget(client_);
+    setCentralWidget(scroll_);
+    qApp->installEventFilter(this);
+}
+
+void TForm::fitClientToContent() {
+    QRect extent;
+    for (const QWidget* child : ChildWidgets(client_)) {
+        extent |= child->geometry();
+    }
+    client_->resize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
+}
+
+QList<QWidget*> TForm::tabStops() const {
+    QList<QWidget*> stops;
+    CollectTabStops(client_, stops);
+    return stops;
+}
+
+QAbstractButton* TForm::defaultButton() const {
+    return FindButton(client_, client_, [](const TBitBtn& b) { return b.isDefaultButton(); });
+}
+
+QAbstractButton* TForm::cancelButton() const {
+    return FindButton(client_, client_, [](const TBitBtn& b) { return b.isCancelButton(); });
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* receiver = static_cast<QWidget*>(watched);
+        if (receiver->window() == this && handleKey(receiver, static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm::handleKey(QWidget* receiver, QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (modifiers == Qt::NoModifier) {
+            if (QAbstractButton* cancel = cancelButton()) {
+                cancel->click();
+                return true;
+            }
+        }
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers == Qt::NoModifier) {
+            auto* focused = qobject_cast<QPushButton*>(receiver);
+            if (focused && focused->isEnabled()) {
+                focused->click();
+                return true;
+            }
+            if (QAbstractButton* button = defaultButton()) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+            const bool back =
+                event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) != 0;
+            focusNextPrevChild(!back);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool TForm::focusNextPrevChild(bool next) {
+    const QList<QWidget*> stops = tabStops();
+    if (stops.isEmpty()) {
+        return false;
+    }
+    QWidget* current = QApplication::focusWidget();
+    if (current && qobject_cast<QRadioButton*>(current) &&
+        qobject_cast<TRadioGroup*>(current->parentWidget())) {
+        current = current->parentWidget();
+    }
+    const qsizetype count = stops.size();
+    const qsizetype at = stops.indexOf(current);
+    const qsizetype target =
+        at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    QWidget* widget = stops[target];
+    if (auto* group = qobject_cast<TRadioGroup*>(widget)) {
+        widget = group->focusItem();
+    }
+    widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    scroll_->ensureWidgetVisible(widget, 0, 0);
+    return true;
+}
+
+void TForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        decimalSymbol_ = DecimalSymbolOf(QLocale::system());
+    }
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace widgets

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+
+class QAbstractButton;
+class QScrollArea;
+
+namespace widgets {
+
+// A main window laid out in pixels, with the keyboard of such a window:
+//  - Esc alone clicks the cancel button (a TBitBtn of kind bkCancel) wherever
+//    the focus is; Esc with Shift, Ctrl or Alt does nothing.
+//  - Enter alone clicks the focused push button; with the focus elsewhere it
+//    clicks the first default button (a TBitBtn of kind bkYes) that is enabled
+//    and visible together with all its parents, searched depth first with
+//    each parent's children in creation order. With none, Enter does nothing.
+//  - Tab and Shift+Tab run through the controls that have a tab order (see
+//    SetTabOrder) in that order, each container's own controls following the
+//    container, skipping hidden and disabled ones and the content of hidden
+//    panels; after the last comes the first again.
+// The controls lie on client(), inside a scroll area: when the window is
+// smaller than its content it scrolls, when larger the rest stays empty.
+class TForm : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // The client area: the parent of the window's top-level controls. In a
+    // layout table its name is the form's object name.
+    QWidget* client() const { return client_; }
+
+    // Makes the scrolling extent the extent of the controls now on client().
+    void fitClientToContent();
+
+    // The decimal symbol of the user's locale: its one character, else ".".
+    // Read at creation and again on each locale change.
+    char32_t decimalSymbol() const { return decimalSymbol_; }
+
+    // The Tab stops as they are now, in order.
+    QList<QWidget*> tabStops() const;
+    // The button Enter clicks when the focus is not on a push button, or null.
+    QAbstractButton* defaultButton() const;
+    // The button Esc clicks, or null.
+    QAbstractButton* cancelButton() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    bool handleKey(QWidget* receiver, QKeyEvent* event);
+
+    QScrollArea* scroll_;
+    QWidget* client_;
+    char32_t decimalSymbol_;
+};
+
+// A control's place in its parent's tab order; controls without one (-1)
+// are no Tab stops.
+void SetTabOrder(QWidget* control, int order);
+int TabOrderOf(const QWidget* control);
+
+} // namespace widgets

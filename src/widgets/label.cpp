@@ -1,0 +1,37 @@
+#include "widgets/label.h"
+
+#include <QEvent>
+
+namespace widgets {
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setContentsMargins(0, 0, 0, 0);
+    setMargin(0);
+    setIndent(0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fitToText();
+}
+
+void TLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    fitToText();
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitToText();
+    }
+}
+
+void TLabel::fitToText() {
+    const QFontMetrics metrics(font());
+    // An empty caption keeps a small width, as a caption-sized label does.
+    const int width =
+        text().isEmpty() ? metrics.averageCharWidth() : metrics.horizontalAdvance(text()) + 1;
+    resize(width, metrics.height());
+}
+
+} // namespace widgets

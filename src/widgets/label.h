@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+
+namespace widgets {
+
+// A caption that sizes itself to its text and font; it keeps its top-left
+// corner. Like a caption painted on its parent, it stays beneath the parent's
+// other controls (the layout lowers it) and has no background of its own.
+class TLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    // Hides QLabel::setText so that every caption change resizes the label.
+    void setText(const QString& text);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void fitToText();
+};
+
+} // namespace widgets

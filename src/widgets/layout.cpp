@@ -1,0 +1,91 @@
+#include "widgets/layout.h"
+
+#include "widgets/form.h"
+
+#include <QList>
+#include <QString>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+namespace widgets {
+
+namespace {
+
+QWidget* FindParent(TForm& form, const char* name) {
+    const QString wanted = QString::fromUtf8(name);
+    if (wanted == form.objectName()) {
+        return form.client();
+    }
+    auto* parent = form.client()->findChild<QWidget*>(wanted);
+    if (!parent) {
+        throw std::logic_error(std::string("layout: no parent control ") + name);
+    }
+    return parent;
+}
+
+QStringList Lines(const char* text) {
+    return text ? QString::fromUtf8(text).split(u'\n') : QStringList();
+}
+
+// Creates the control in its field and gives it the settings of its kind.
+QWidget* Create(const Row& row, QWidget* parent) {
+    return std::visit(
+        [&](auto** field) -> QWidget* {
+            using Widget = std::remove_pointer_t<std::remove_pointer_t<decltype(field)>>;
+            auto* widget = new Widget(parent);
+            *field = widget;
+            const QString text = QString::fromUtf8(row.text ? row.text : "");
+            if constexpr (std::is_same_v<Widget, TBitBtn>) {
+                widget->setKind(row.kind);
+            }
+            if constexpr (std::is_same_v<Widget, TLabel> || std::is_same_v<Widget, TEdit> ||
+                          std::is_base_of_v<QPushButton, Widget>) {
+                widget->setText(text);
+            } else if constexpr (std::is_same_v<Widget, TRadioGroup>) {
+                widget->setTitle(text);
+                widget->setItems(Lines(row.items));
+            } else if constexpr (std::is_same_v<Widget, TTabControl>) {
+                widget->setTabs(Lines(row.text));
+            }
+            return widget;
+        },
+        row.control);
+}
+
+} // namespace
+
+void Build(TForm& form, std::initializer_list<Row> rows) {
+    QList<QWidget*> lowered;
+    for (const Row& row : rows) {
+        QWidget* parent = FindParent(form, row.parent);
+        QWidget* widget = Create(row, parent);
+        widget->setObjectName(QString::fromUtf8(row.name));
+        ApplyFont(widget, row.font);
+        if (qobject_cast<TLabel*>(widget)) {
+            widget->move(row.left, row.top);
+        } else {
+            widget->setGeometry(row.left, row.top, row.width, row.height);
+        }
+        if (qobject_cast<TLabel*>(widget) || qobject_cast<TImage*>(widget)) {
+            widget->setFocusPolicy(Qt::NoFocus);
+            lowered.prepend(widget);
+        }
+        if (row.tabOrder >= 0) {
+            SetTabOrder(widget, row.tabOrder);
+        }
+        if (row.hint) {
+            widget->setToolTip(QString::fromUtf8(row.hint));
+        }
+        if (parent->isVisible()) {
+            widget->show();
+        }
+    }
+    // Lowest first: the last label goes down first, so labels keep their
+    // order among themselves, all beneath the other controls.
+    for (QWidget* widget : lowered) {
+        widget->lower();
+    }
+}
+
+} // namespace widgets

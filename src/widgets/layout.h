@@ -1,0 +1,52 @@
+#pragma once
+
+#include "widgets/bitbtn.h"
+#include "widgets/controls.h"
+#include "widgets/font.h"
+#include "widgets/image.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "widgets/radiogroup.h"
+#include "widgets/tabcontrol.h"
+
+#include <initializer_list>
+#include <variant>
+
+namespace widgets {
+
+class TForm;
+
+// Where a built control is stored: the address of the form's field for it.
+// The field's type gives the kind of control.
+using Control = std::variant<TPanel**, TLabel**, TEdit**, TButton**, TBitBtn**, TRadioGroup**,
+                             TImage**, TTabControl**>;
+
+// One control of a layout table. Positions and sizes are pixels relative to
+// the parent's client area. `parent` names a control built before, or the
+// form itself (its object name). A label ignores width and height: it sizes
+// itself to its caption.
+struct Row {
+    Control control;
+    const char* name;
+    const char* parent;
+    int left;
+    int top;
+    int width;
+    int height;
+    // The caption; for a radio group its caption, for a tab strip its tabs
+    // separated by "\n"; an edit box's starting text.
+    const char* text = "";
+    Font font = {};    // Font{}: the parent's
+    int tabOrder = -1; // place in the parent's tab order; -1: no Tab stop
+    TBitBtnKind kind = bkCustom;
+    const char* hint = nullptr;  // shown when the mouse rests on the control
+    const char* items = nullptr; // a radio group's items, separated by "\n"
+};
+
+// Builds the controls of a table in its order (which is their creation
+// order), stores each in its field and names it. Controls start visible
+// within their parent; hide panels that start hidden afterwards. Labels and
+// images lie beneath their parent's other controls.
+void Build(TForm& form, std::initializer_list<Row> rows);
+
+} // namespace widgets

@@ -1,0 +1,209 @@
+#include "widgets/tabcontrol.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+
+namespace widgets {
+
+namespace {
+constexpr int kMargin = 2;      // between the strip's edge and the tabs
+constexpr int kTextPadding = 6; // each side of a tab's caption
+constexpr int kTabPadding = 8;  // above and below a tab's caption
+} // namespace
+
+TTabControl::TTabControl(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_MacShowFocusRect);
+}
+
+void TTabControl::setTabs(const QStringList& tabs) {
+    tabs_ = tabs;
+    if (index_ >= count()) {
+        index_ = count() - 1;
+    }
+    if (index_ < 0 && !tabs_.isEmpty()) {
+        index_ = 0;
+    }
+    layoutTabs();
+}
+
+void TTabControl::setTabIndex(int index) {
+    if (index < 0 || index >= count() || index == index_) {
+        return;
+    }
+    index_ = index;
+    layoutTabs();
+}
+
+QRect TTabControl::tabRect(int index) const {
+    return index >= 0 && index < rects_.size() ? rects_[index] : QRect();
+}
+
+int TTabControl::tabsHeight() const {
+    return kMargin + rows_ * (fontMetrics().height() + kTabPadding);
+}
+
+// Fills rows from the left; a tab that does not fit starts a new row. With
+// more than one row each row is stretched to the full width. Rows keep their
+// cyclic order, turned so that the row of the selected tab is the lowest.
+void TTabControl::layoutTabs() {
+    const QFontMetrics metrics(font());
+    const int available = std::max(1, width() - 2 * kMargin);
+    const int tabHeight = metrics.height() + kTabPadding;
+
+    QList<QList<int>> rows;
+    QList<int> widths(count());
+    int used = 0;
+    for (int i = 0; i < count(); ++i) {
+        widths[i] = metrics.horizontalAdvance(tabs_[i]) + 2 * kTextPadding;
+        if (rows.isEmpty() || (used + widths[i] > available && !rows.back().isEmpty())) {
+            rows.append(QList<int>());
+            used = 0;
+        }
+        rows.back().append(i);
+        used += widths[i];
+    }
+    rows_ = static_cast<int>(rows.size());
+    rects_ = QList<QRect>(count());
+    rowOf_ = QList<int>(count());
+
+    int selectedRow = 0;
+    for (int r = 0; r < rows_; ++r) {
+        if (rows[r].contains(index_)) {
+            selectedRow = r;
+        }
+    }
+    for (int r = 0; r < rows_; ++r) {
+        const QList<int>& row = rows[r];
+        int natural = 0;
+        for (const int i : row) {
+            natural += widths[i];
+        }
+        const int extra = rows_ > 1 ? std::max(0, available - natural) : 0;
+        const int shown = (r - selectedRow - 1 + 2 * rows_) % rows_;
+        const int y = kMargin + shown * tabHeight;
+        int x = kMargin;
+        for (int k = 0; k < row.size(); ++k) {
+            const int i = row[k];
+            // Spread the extra width evenly, the remainder to the first tabs.
+            const int share = extra / row.size() + (k < extra % row.size() ? 1 : 0);
+            rects_[i] = QRect(x, y, widths[i] + share, tabHeight);
+            rowOf_[i] = r;
+            x += widths[i] + share;
+        }
+    }
+    update();
+}
+
+void TTabControl::select(int index) {
+    if (index < 0 || index >= count() || index == index_) {
+        return;
+    }
+    index_ = index;
+    layoutTabs();
+    emit change();
+}
+
+int TTabControl::tabAt(QPoint position) const {
+    // The selected tab is drawn over its neighbours: look at it first.
+    if (tabRect(index_).contains(position)) {
+        return index_;
+    }
+    for (int i = 0; i < rects_.size(); ++i) {
+        if (rects_[i].contains(position)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TTabControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.rect = rect().adjusted(0, tabsHeight(), 0, 0);
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+
+    // A style may draw the selected tab reaching into the body; only the part
+    // that joins it to the body's edge shows.
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    painter.setClipRect(QRect(0, 0, width(), tabsHeight() + std::max(overlap, 1)));
+
+    // Back rows first, the selected tab last so that it lies on top.
+    QList<int> order;
+    for (int i = 0; i < count(); ++i) {
+        if (i != index_) {
+            order.append(i);
+        }
+    }
+    if (index_ >= 0) {
+        order.append(index_);
+    }
+    for (const int i : order) {
+        QStyleOptionTab tab;
+        tab.initFrom(this);
+        tab.shape = QTabBar::RoundedNorth;
+        tab.rect = rects_[i];
+        tab.text = tabs_[i];
+        const bool first = i == 0 || rowOf_[i - 1] != rowOf_[i];
+        const bool last = i == count() - 1 || rowOf_[i + 1] != rowOf_[i];
+        tab.position = first && last ? QStyleOptionTab::OnlyOneTab
+                       : first       ? QStyleOptionTab::Beginning
+                       : last        ? QStyleOptionTab::End
+                                     : QStyleOptionTab::Middle;
+        tab.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        if (i == index_) {
+            tab.state |= QStyle::State_Selected;
+        }
+        style()->drawControl(QStyle::CE_TabBarTab, &tab, &painter, this);
+        if (i == index_ && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rects_[i].adjusted(3, 3, -3, -3);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+}
+
+void TTabControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        select(tabAt(event->position().toPoint()));
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TTabControl::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Left) {
+            select(index_ - 1);
+            return;
+        }
+        if (event->key() == Qt::Key_Right) {
+            select(index_ + 1);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TTabControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutTabs();
+}
+
+void TTabControl::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        layoutTabs();
+    }
+}
+
+} // namespace widgets
