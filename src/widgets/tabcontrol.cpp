@@ -29,7 +29,7 @@ void TTabControl::setTabs(const QStringList& tabs) {
     if (index_ < 0 && !tabs_.isEmpty()) {
         index_ = 0;
     }
-    layoutTabs();
+    invalidate();
 }
 
 void TTabControl::setTabIndex(int index) {
@@ -37,21 +37,37 @@ void TTabControl::setTabIndex(int index) {
         return;
     }
     index_ = index;
-    layoutTabs();
+    invalidate();
 }
 
 QRect TTabControl::tabRect(int index) const {
+    layoutTabs();
     return index >= 0 && index < rects_.size() ? rects_[index] : QRect();
 }
 
 int TTabControl::tabsHeight() const {
-    return kMargin + rows_ * (fontMetrics().height() + kTabPadding);
+    return kMargin + rowCount() * (fontMetrics().height() + kTabPadding);
 }
 
 // Fills rows from the left; a tab that does not fit starts a new row. With
 // more than one row each row is stretched to the full width. Rows keep their
 // cyclic order, turned so that the row of the selected tab is the lowest.
-void TTabControl::layoutTabs() {
+void TTabControl::invalidate() {
+    valid_ = false;
+    update();
+}
+
+int TTabControl::rowCount() const {
+    layoutTabs();
+    return rows_;
+}
+
+void TTabControl::layoutTabs() const {
+    if (valid_ && laidOutWidth_ == width()) {
+        return;
+    }
+    valid_ = true;
+    laidOutWidth_ = width();
     const QFontMetrics metrics(font());
     const int available = std::max(1, width() - 2 * kMargin);
     const int tabHeight = metrics.height() + kTabPadding;
@@ -97,7 +113,6 @@ void TTabControl::layoutTabs() {
             x += widths[i] + share;
         }
     }
-    update();
 }
 
 void TTabControl::select(int index) {
@@ -105,11 +120,12 @@ void TTabControl::select(int index) {
         return;
     }
     index_ = index;
-    layoutTabs();
+    invalidate();
     emit change();
 }
 
 int TTabControl::tabAt(QPoint position) const {
+    layoutTabs();
     // The selected tab is drawn over its neighbours: look at it first.
     if (tabRect(index_).contains(position)) {
         return index_;
@@ -123,6 +139,7 @@ int TTabControl::tabAt(QPoint position) const {
 }
 
 void TTabControl::paintEvent(QPaintEvent*) {
+    layoutTabs();
     QPainter painter(this);
 
     QStyleOptionTabWidgetFrame frame;
@@ -196,13 +213,13 @@ void TTabControl::keyPressEvent(QKeyEvent* event) {
 
 void TTabControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    layoutTabs();
+    invalidate();
 }
 
 void TTabControl::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        layoutTabs();
+        invalidate();
     }
 }
 

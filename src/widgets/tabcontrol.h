@@ -30,7 +30,7 @@ class TTabControl : public QWidget {
 
     // Where tab `index` is drawn, in the strip's coordinates.
     QRect tabRect(int index) const;
-    int rowCount() const { return rows_; }
+    int rowCount() const;
     // The height of the tab rows above the body.
     int tabsHeight() const;
 
@@ -45,15 +45,19 @@ class TTabControl : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void layoutTabs();
+    // Lays the tabs out again when the width, font or selection changed.
+    void layoutTabs() const;
+    void invalidate();
     void select(int index);
     int tabAt(QPoint position) const;
 
     QStringList tabs_;
     int index_ = -1;
-    int rows_ = 0;
-    QList<QRect> rects_;
-    QList<int> rowOf_;
+    mutable bool valid_ = false;
+    mutable int laidOutWidth_ = -1;
+    mutable int rows_ = 0;
+    mutable QList<QRect> rects_;
+    mutable QList<int> rowOf_;
 };
 
 } // namespace widgets

@@ -1,0 +1,64 @@
+#pragma once
+
+// Helpers shared by the window's tests.
+
+#include "app/Unit1.h"
+#include "widgets/dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QList>
+#include <QTest>
+
+// What a test saw of one message dialog or error box.
+struct SeenDialog {
+    QString caption;
+    QString text;
+    bool hasIcon = false;
+    bool modal = false;
+};
+
+// While alive, every message dialog and error box that opens is recorded and
+// then dismissed with `key` (Enter by default), as a user would.
+class DialogCatcher {
+  public:
+    explicit DialogCatcher(Qt::Key key = Qt::Key_Return) {
+        widgets::SetDialogObserver([this, key](QDialog& dialog) {
+            const auto* text = dialog.findChild<QLabel*>("text");
+            seen.append({dialog.windowTitle(), text ? text->text() : QString(),
+                         dialog.findChild<QLabel*>("icon") != nullptr,
+                         QApplication::activeModalWidget() == &dialog});
+            QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+            QTest::keyClick(target, key);
+            if (dialog.isVisible()) {
+                stuck = true;
+                dialog.done(QDialog::Rejected);
+            }
+        });
+    }
+    ~DialogCatcher() { widgets::SetDialogObserver(nullptr); }
+    DialogCatcher(const DialogCatcher&) = delete;
+    DialogCatcher& operator=(const DialogCatcher&) = delete;
+
+    QList<SeenDialog> seen;
+    bool stuck = false; // the key did not close a dialog
+};
+
+// Shows the window and waits until it has the keyboard.
+inline bool ShowActive(TForm1& form) {
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+// Types into a box as the user does: focus, select all, keys.
+inline void TypeInto(QWidget* box, const QString& text) {
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(box, text);
+    }
+}
