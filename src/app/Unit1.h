@@ -150,10 +150,119 @@ class TForm1 : public widgets::TForm {
     // ---- System of two linear equations (sections/system.cpp) --------------
 
     // ---- GCD and LCM (sections/gcd.cpp) -------------------------------------
+    TLabel* Label44 = nullptr;
+    TLabel* Label45 = nullptr;
+    TLabel* Label46 = nullptr;
+    TLabel* Label47 = nullptr; // the result
+    TEdit* Edit18 = nullptr;
+    TEdit* Edit19 = nullptr;
+    TBitBtn* BitBtn10 = nullptr; // "НСД", the default button
+    TBitBtn* BitBtn11 = nullptr; // "НСК"
+
+    void BitBtn10Click();
+    void BitBtn11Click();
 
     // ---- Fraction reduction (sections/reduction.cpp) ------------------------
+    TLabel* Label48 = nullptr;
+    TLabel* Label49 = nullptr;
+    TLabel* Label50 = nullptr;
+    TLabel* Label51 = nullptr;
+    TLabel* Label52 = nullptr;
+    TLabel* Label53 = nullptr;
+    TLabel* Label54 = nullptr;
+    TLabel* Label55 = nullptr;
+    TEdit* Edit20 = nullptr;
+    TEdit* Edit21 = nullptr;
+    TEdit* Edit22 = nullptr;
+    TEdit* Edit23 = nullptr;
+    TButton* Button7 = nullptr; // "Скоротити"
+    TButton* Button8 = nullptr; // "Очистити"
+
+    void Button7Click();
+    void Button8Click();
 
     // ---- Fraction arithmetic (sections/fractions.cpp) -----------------------
+    TRadioGroup* RadioGroup2 = nullptr; // "Дія"
+    // The sub-panels inside Panel8: addition, subtraction, multiplication,
+    // division. Each holds its labels, six boxes and two buttons.
+    TPanel* Panel9 = nullptr;
+    TPanel* Panel10 = nullptr;
+    TPanel* Panel11 = nullptr;
+    TPanel* Panel12 = nullptr;
+    TLabel* Label56 = nullptr;
+    TLabel* Label57 = nullptr;
+    TLabel* Label58 = nullptr;
+    TLabel* Label59 = nullptr;
+    TLabel* Label60 = nullptr;
+    TLabel* Label61 = nullptr;
+    TLabel* Label62 = nullptr;
+    TLabel* Label63 = nullptr;
+    TLabel* Label64 = nullptr;
+    TLabel* Label65 = nullptr;
+    TLabel* Label66 = nullptr;
+    TLabel* Label67 = nullptr;
+    TLabel* Label68 = nullptr;
+    TLabel* Label69 = nullptr;
+    TLabel* Label70 = nullptr;
+    TLabel* Label71 = nullptr;
+    TLabel* Label72 = nullptr;
+    TLabel* Label73 = nullptr;
+    TLabel* Label74 = nullptr;
+    TLabel* Label75 = nullptr;
+    TLabel* Label76 = nullptr;
+    TLabel* Label77 = nullptr;
+    TLabel* Label78 = nullptr;
+    TLabel* Label79 = nullptr;
+    TLabel* Label80 = nullptr;
+    TLabel* Label81 = nullptr;
+    TLabel* Label82 = nullptr;
+    TLabel* Label83 = nullptr;
+    TLabel* Label84 = nullptr;
+    TLabel* Label85 = nullptr;
+    TLabel* Label86 = nullptr;
+    TLabel* Label87 = nullptr;
+    TEdit* Edit24 = nullptr;
+    TEdit* Edit25 = nullptr;
+    TEdit* Edit26 = nullptr;
+    TEdit* Edit27 = nullptr;
+    TEdit* Edit28 = nullptr;
+    TEdit* Edit29 = nullptr;
+    TEdit* Edit30 = nullptr;
+    TEdit* Edit31 = nullptr;
+    TEdit* Edit32 = nullptr;
+    TEdit* Edit33 = nullptr;
+    TEdit* Edit34 = nullptr;
+    TEdit* Edit35 = nullptr;
+    TEdit* Edit36 = nullptr;
+    TEdit* Edit37 = nullptr;
+    TEdit* Edit38 = nullptr;
+    TEdit* Edit39 = nullptr;
+    TEdit* Edit40 = nullptr;
+    TEdit* Edit41 = nullptr;
+    TEdit* Edit42 = nullptr;
+    TEdit* Edit43 = nullptr;
+    TEdit* Edit44 = nullptr;
+    TEdit* Edit45 = nullptr;
+    TEdit* Edit46 = nullptr;
+    TEdit* Edit47 = nullptr;
+    TBitBtn* BitBtn12 = nullptr;
+    TBitBtn* BitBtn13 = nullptr;
+    TBitBtn* BitBtn14 = nullptr;
+    TBitBtn* BitBtn15 = nullptr;
+    TBitBtn* BitBtn16 = nullptr;
+    TBitBtn* BitBtn17 = nullptr;
+    TBitBtn* BitBtn18 = nullptr;
+    TBitBtn* BitBtn19 = nullptr;
+
+    void RadioGroup2Click();
+    void BitBtn12Click();
+    void BitBtn13Click();
+    void BitBtn14Click();
+    void BitBtn15Click();
+    void BitBtn16Click();
+    void BitBtn17Click();
+    void BitBtn18Click();
+    void BitBtn19Click();
 
   private:
     void CreateShell();

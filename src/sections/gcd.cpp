@@ -1,8 +1,46 @@
-// Greatest common divisor and least common multiple: Panel6.
+// Greatest common divisor and least common multiple of two integers: Panel6.
+
+#include "core/gcd.h"
 
 #include "app/Unit1.h"
+#include "sections/integer_boxes.h"
 #include "widgets/layout.h"
 
-using namespace widgets;
+#include <cstdint>
 
-void TForm1::CreateGcdSection() {}
+using namespace widgets;
+using sections::IntegerText;
+using sections::ReadInteger;
+
+void TForm1::CreateGcdSection() {
+    const Font caption = Bold(19);
+    const Font box = Bold(16);
+    Build(*this,
+          {
+              // field     name        parent    left top  w    h   text  font  tab  kind
+              {&Label44, "Label44", "Panel6", 160, 16, 323, 24, "Знаходження НСД та НСК чисел",
+               caption},
+              {&Label45, "Label45", "Panel6", 40, 72, 135, 24, "Перше число:", caption},
+              {&Label46, "Label46", "Panel6", 48, 112, 129, 24, "Друге число:", caption},
+              {&Label47, "Label47", "Panel6", 128, 168, 8, 29, "", Bold(24)},
+              {&Edit18, "Edit18", "Panel6", 192, 72, 145, 28, "", box, 0},
+              {&Edit19, "Edit19", "Panel6", 192, 112, 145, 28, "", box, 1},
+              {&BitBtn10, "BitBtn10", "Panel6", 96, 232, 161, 49, "НСД", caption, 2, bkYes},
+              {&BitBtn11, "BitBtn11", "Panel6", 376, 232, 161, 49, "НСК", caption, 3, bkIgnore},
+          });
+    OnClick(BitBtn10, &TForm1::BitBtn10Click);
+    OnClick(BitBtn11, &TForm1::BitBtn11Click);
+}
+
+void TForm1::BitBtn10Click() {
+    const std::int32_t first = ReadInteger(*Edit18);
+    const std::int32_t second = ReadInteger(*Edit19);
+    Label47->setText(QStringLiteral("НСД=") + IntegerText(core::SubtractiveGcd(first, second)));
+}
+
+void TForm1::BitBtn11Click() {
+    const std::int32_t first = ReadInteger(*Edit18);
+    const std::int32_t second = ReadInteger(*Edit19);
+    const core::Wide g = core::SubtractiveGcd(first, second);
+    Label47->setText(QStringLiteral("НСК=") + IntegerText(core::CommonMultiple(first, second, g)));
+}

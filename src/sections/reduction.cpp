@@ -1,8 +1,55 @@
-// Fraction reduction: Panel7.
+// Fraction reduction: a numerator and a denominator in lowest terms, Panel7.
 
 #include "app/Unit1.h"
+#include "core/fractions.h"
+#include "sections/integer_boxes.h"
 #include "widgets/layout.h"
 
-using namespace widgets;
+#include <cstdint>
 
-void TForm1::CreateReductionSection() {}
+using namespace widgets;
+using sections::IntegerText;
+using sections::ReadInteger;
+
+void TForm1::CreateReductionSection() {
+    const Font bar = Bold(32);
+    const Font heading = Bold(19);
+    const Font text = Bold(16);
+    // Labels lie beneath the boxes: each bar shows between a numerator box and
+    // the denominator box below it.
+    Build(*this,
+          {
+              // field     name       parent    left top  w    h   text  font  tab
+              {&Label48, "Label48", "Panel7", 312, 56, 96, 37, "_____", bar},
+              {&Label49, "Label49", "Panel7", 240, 16, 203, 24, "Дріб до скорочення:", heading},
+              {&Label50, "Label50", "Panel7", 136, 56, 168, 20, "Введіть чисельник:", text},
+              {&Label51, "Label51", "Panel7", 136, 96, 169, 20, "Введіть знаменник:", text},
+              {&Label52, "Label52", "Panel7", 232, 128, 228, 24, "Дріб після скорочення:", heading},
+              {&Label53, "Label53", "Panel7", 312, 168, 96, 37, "_____", bar},
+              {&Label54, "Label54", "Panel7", 192, 216, 99, 20, "Знаменник:", text},
+              {&Label55, "Label55", "Panel7", 192, 168, 98, 20, "Чисельник:", text},
+              {&Edit20, "Edit20", "Panel7", 312, 48, 97, 28, "", text, 0},
+              {&Edit21, "Edit21", "Panel7", 312, 96, 97, 28, "", text, 1},
+              {&Edit22, "Edit22", "Panel7", 312, 160, 97, 28, "", text, 2},
+              {&Edit23, "Edit23", "Panel7", 312, 208, 97, 28, "", text, 3},
+              {&Button7, "Button7", "Panel7", 400, 248, 129, 33, "Скоротити", text, 4},
+              {&Button8, "Button8", "Panel7", 112, 248, 129, 33, "Очистити", text, 5},
+          });
+    OnClick(Button7, &TForm1::Button7Click);
+    OnClick(Button8, &TForm1::Button8Click);
+}
+
+void TForm1::Button7Click() {
+    const std::int32_t numerator = ReadInteger(*Edit20);
+    const std::int32_t denominator = ReadInteger(*Edit21);
+    const core::Fraction reduced = core::ReduceFraction(numerator, denominator);
+    Edit22->setText(IntegerText(reduced.numerator));
+    Edit23->setText(IntegerText(reduced.denominator));
+}
+
+void TForm1::Button8Click() {
+    Edit20->setText({});
+    Edit21->setText({});
+    Edit22->setText({});
+    Edit23->setText({});
+}
