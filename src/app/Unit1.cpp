@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -29,7 +30,9 @@ using namespace widgets;
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kTitle));
-    setWindowIcon(app::WindowIcon());
+    // The icon is drawn once the event loop runs, just after the window
+    // first shows: its eight images need not hold the window back.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(app::WindowIcon()); });
     client()->setFont(MakeFont(Regular(11)));
 
     CreateMenu();

@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
                              "shown\n");
         return EXIT_FAILURE;
     }
+    // The menu bar belongs to the window, also where the desktop offers a
+    // global one; not asking the desktop also saves start-up time.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     previousHandler = qInstallMessageHandler(StartupMessages);
     QApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);

@@ -1,9 +1,13 @@
 #include "widgets/bitbtn.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
 #include <cmath>
 
@@ -99,15 +103,55 @@ void Paint(QPainter& p, TBitBtnKind kind) {
     }
 }
 
-QPixmap Render(TBitBtnKind kind, qreal ratio) {
-    const QSize size = GlyphSize(kind);
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    Paint(painter, kind);
-    return pixmap;
-}
+// Draws a kind's glyph when a button first paints it, at the size and pixel
+// ratio asked for: the buttons of hidden panels draw nothing at start-up.
+class GlyphEngine : public QIconEngine {
+  public:
+    explicit GlyphEngine(TBitBtnKind kind) : kind_(kind) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const QSize size = GlyphSize(kind_);
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(qreal(rect.width()) / size.width(), qreal(rect.height()) / size.height());
+        Paint(*painter, kind_);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        const QSize glyph = actualSize(size, mode, state);
+        QPixmap pixmap(glyph * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(), glyph), mode, state);
+        }
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return GlyphSize(kind_).scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {GlyphSize(kind_)}; }
+
+    QIconEngine* clone() const override { return new GlyphEngine(kind_); }
+    QString key() const override { return QStringLiteral("chyslovyr-glyph"); }
+
+  private:
+    TBitBtnKind kind_;
+};
 
 } // namespace
 
@@ -119,11 +163,7 @@ QIcon Glyph(TBitBtnKind kind) {
     if (kind == bkCustom) {
         return {};
     }
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        icon.addPixmap(Render(kind, ratio));
-    }
-    return icon;
+    return QIcon(new GlyphEngine(kind));
 }
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {

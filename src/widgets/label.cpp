@@ -11,17 +11,30 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setMargin(0);
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fitToText();
 }
 
 void TLabel::setText(const QString& text) {
     QLabel::setText(text);
-    fitToText();
+    refit();
 }
 
 void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        refit();
+    }
+}
+
+void TLabel::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitToText();
+    }
+    QLabel::showEvent(event);
+}
+
+void TLabel::refit() {
+    fitted_ = false;
+    if (isVisible()) {
         fitToText();
     }
 }
@@ -32,6 +45,7 @@ void TLabel::fitToText() {
     const int width =
         text().isEmpty() ? metrics.averageCharWidth() : metrics.horizontalAdvance(text()) + 1;
     resize(width, metrics.height());
+    fitted_ = true;
 }
 
 } // namespace widgets

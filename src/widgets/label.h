@@ -5,8 +5,10 @@
 namespace widgets {
 
 // A caption that sizes itself to its text and font; it keeps its top-left
-// corner. Like a caption painted on its parent, it stays beneath the parent's
-// other controls (the layout lowers it) and has no background of its own.
+// corner. A hidden label takes its size when it is next shown, so that the
+// captions of hidden panels cost nothing at start-up. Like a caption painted on its parent, it
+// stays beneath the parent's other controls (the layout lowers it) and has no background of its
+// own.
 class TLabel : public QLabel {
     Q_OBJECT
   public:
@@ -17,9 +19,14 @@ class TLabel : public QLabel {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    // Sizes the label now if it is visible, else when it is next shown.
+    void refit();
     void fitToText();
+
+    bool fitted_ = false;
 };
 
 } // namespace widgets

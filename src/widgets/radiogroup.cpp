@@ -76,9 +76,24 @@ void TRadioGroup::changeEvent(QEvent* event) {
     }
 }
 
+void TRadioGroup::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placeItemsNow();
+    }
+    QGroupBox::showEvent(event);
+}
+
+void TRadioGroup::placeItems() {
+    placed_ = false;
+    if (isVisible()) {
+        placeItemsNow();
+    }
+}
+
 // The items share the height below the caption equally, each centred in its
 // share, indented a little from the frame.
-void TRadioGroup::placeItems() {
+void TRadioGroup::placeItemsNow() {
+    placed_ = true;
     if (buttons_.isEmpty()) {
         return;
     }

@@ -33,13 +33,17 @@ class TRadioGroup : public QGroupBox {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    // Places the items now if the group is visible, else when it is shown.
     void placeItems();
+    void placeItemsNow();
 
     QButtonGroup* group_;
     QList<QRadioButton*> buttons_;
     bool settingIndex_ = false;
+    bool placed_ = false;
 };
 
 } // namespace widgets

@@ -336,12 +336,15 @@ class WidgetsTest : public QObject {
         TLabel label(&parent);
         label.move(10, 20);
         label.setFont(MakeFont(Bold(32)));
-        label.setText("X");
-        const int narrow = label.width();
         label.setText("Результат:");
-        QVERIFY(label.width() > narrow);
-        QCOMPARE(label.width(), label.fontMetrics().horizontalAdvance("Результат:") + 1);
-        QCOMPARE(label.height(), label.fontMetrics().height());
+        QVERIFY(ShowActive(parent)); // a hidden label takes its size when shown
+        const QFontMetrics metrics = label.fontMetrics();
+        QCOMPARE(label.size(),
+                 QSize(metrics.horizontalAdvance("Результат:") + 1, metrics.height()));
+        label.setText("X");
+        QCOMPARE(label.width(), metrics.horizontalAdvance("X") + 1);
+        label.setFont(MakeFont(Bold(16)));
+        QCOMPARE(label.height(), QFontMetrics(MakeFont(Bold(16))).height());
         QCOMPARE(label.pos(), QPoint(10, 20));
     }
 };

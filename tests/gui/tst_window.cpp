@@ -64,6 +64,7 @@ class WindowTest : public QObject {
         QCOMPARE(Focused(), form->TabControl1);
         QCOMPARE(form->BitBtn1->kind(), widgets::bkCancel);
         QCOMPARE(form->pos(), QPoint(193, 106));
+        QTRY_VERIFY(!form->windowIcon().isNull());
         const QList<QSize> sizes = form->windowIcon().availableSizes();
         for (const int size : {16, 24, 32, 48, 64, 72, 96, 128}) {
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the real program on a private Xvfb display, waits for its window,
+# does a calculation with real key presses, reads the result back through the
+# clipboard, and ends the program with Esc, which must give exit status 0.
+# Usage: window_test.sh <chyslovyr> <clipboard_text>
+set -euo pipefail
+program=$1
+clipboard=$2
+
+if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb is not installed: skipped"
+    exit 77
+fi
+command -v xdotool >/dev/null || { echo "xdotool is not installed" >&2; exit 1; }
+
+export LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+work=$(mktemp -d)
+xvfb=
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Xvfb picks a free display and writes its number when it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+"$program" 2>"$work/program.log" &
+app=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Числовир$' | head -n1) ||
+    fail "no window named Числовир appeared"
+[ "$(xdotool getwindowname "$window")" = "Числовир" ] || fail "caption is not Числовир"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+keys() {
+    xdotool key --clearmodifiers --delay 60 "$@"
+    sleep 0.2
+}
+# The tab strip has the focus: Right and Left switch to the calculator.
+keys Right Left
+keys Tab
+xdotool type --delay 60 "1.5"
+keys Tab
+xdotool type --delay 60 "2.25"
+# Edit17, then the "+" button, which Enter clicks.
+keys Tab Tab Return
+# Back to Edit17, whose text Tab selects, and copy it.
+keys shift+Tab ctrl+c
+result=$(timeout 10 "$clipboard")
+[ "$result" = "3.75" ] || fail "the result box shows '$result', not 3.75"
+
+keys Escape
+for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "Esc did not end the program"
+status=0
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/program.log")"
+echo "PASS: window mapped, 1.5 + 2.25 = $result, Esc ended the program with status 0"
