@@ -58,6 +58,7 @@ void Run(QWidget* owner, const QString& text, bool errorIcon) {
 
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->setObjectName("ok");
+    ok->setMinimumWidth(75);
     ok->setDefault(true);
     ok->setAutoDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);

@@ -1,0 +1,59 @@
+// The calculator under a locale whose decimal symbol is a comma: the symbol
+// is taken from the locale for reading and for showing numbers.
+
+#include "gui_test.h"
+
+#include <memory>
+
+class LocaleTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        QVERIFY(ShowActive(*form));
+        form->N4->trigger();
+    }
+    void cleanup() { form.reset(); }
+
+    void commaIsTheDecimalSymbol_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("shown"); // in Edit17, or the error box
+        QTest::newRow("read and shown") << "2,5"
+                                        << "1,25"
+                                        << "3,75";
+        QTest::newRow("small result") << "0,00001"
+                                      << "0"
+                                      << "1E-5";
+        QTest::newRow("full stop is invalid") << "2.5"
+                                              << "1"
+                                              << "'2.5' is not a valid floating point value.";
+    }
+    void commaIsTheDecimalSymbol() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, shown);
+        QCOMPARE(uint(form->decimalSymbol()), uint(','));
+        TypeInto(form->Edit15, first);
+        TypeInto(form->Edit16, second);
+        DialogCatcher dialogs;
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        const QString result =
+            dialogs.seen.isEmpty() ? form->Edit17->text() : dialogs.seen.front().text;
+        QCOMPARE(result, shown);
+    }
+
+  private:
+    std::unique_ptr<TForm1> form;
+};
+
+int main(int argc, char** argv) {
+    // Ukrainian numbers: the decimal symbol is a comma.
+    qputenv("LC_ALL", "uk_UA.UTF-8");
+    QApplication application(argc, argv);
+    LocaleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_locale.moc"
