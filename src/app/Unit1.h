@@ -143,11 +143,84 @@ class TForm1 : public widgets::TForm {
     void Button6Click();
 
     // ---- Quadratic equation (sections/quadratic.cpp) -----------------------
-    TPanel* Panel5 = nullptr; // the incomplete-equation form inside Panel2
+    TLabel* Label9 = nullptr;
+    TLabel* Label8 = nullptr;
+    TLabel* Label10 = nullptr;
+    TLabel* Label12 = nullptr;
+    TLabel* Label14 = nullptr;
+    TLabel* Label15 = nullptr;
+    TLabel* Label16 = nullptr;
+    TLabel* Label17 = nullptr;
+    TLabel* Label18 = nullptr;
+    TLabel* Label19 = nullptr;          // the first result line
+    TLabel* Label13 = nullptr;          // the second result line
+    TRadioGroup* RadioGroup1 = nullptr; // "Тип рівняння": full or incomplete form
+    TEdit* Edit4 = nullptr;             // a
+    TEdit* Edit5 = nullptr;             // b
+    TBitBtn* BitBtn4 = nullptr;         // "Обчислити", the default button
+    TBitBtn* BitBtn5 = nullptr;         // "Очистити"
+    TEdit* Edit6 = nullptr;             // c
+    TPanel* Panel5 = nullptr;           // the incomplete-equation form inside Panel2
+    TLabel* Label20 = nullptr;
+    TLabel* Label21 = nullptr;
+    TLabel* Label22 = nullptr;
+    TLabel* Label23 = nullptr;
+    TLabel* Label24 = nullptr;
+    TLabel* Label25 = nullptr;
+    TLabel* Label26 = nullptr;
+    TLabel* Label27 = nullptr;
+    TLabel* Label28 = nullptr;  // the first root, "x1=0"
+    TLabel* Label29 = nullptr;  // the second root
+    TEdit* Edit7 = nullptr;     // a
+    TEdit* Edit8 = nullptr;     // b
+    TBitBtn* BitBtn6 = nullptr; // "Обчислити"
+    TBitBtn* BitBtn7 = nullptr; // "Очистити"
+
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void RadioGroup1Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
 
     // ---- Linear equation (sections/linear.cpp) ------------------------------
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TEdit* Edit1 = nullptr;     // a
+    TEdit* Edit2 = nullptr;     // c
+    TEdit* Edit3 = nullptr;     // the answer
+    TBitBtn* BitBtn2 = nullptr; // "Обчислити", the default button
+    TBitBtn* BitBtn3 = nullptr; // "Очистити"
+
+    void BitBtn2Click();
+    void BitBtn3Click();
 
     // ---- System of two linear equations (sections/system.cpp) --------------
+    TImage* Image1 = nullptr; // the picture of the system
+    TLabel* Label30 = nullptr;
+    TLabel* Label31 = nullptr;
+    TLabel* Label32 = nullptr;
+    TLabel* Label33 = nullptr;
+    TLabel* Label34 = nullptr;
+    TLabel* Label35 = nullptr;
+    TLabel* Label36 = nullptr;
+    TLabel* Label37 = nullptr;  // the verdict
+    TLabel* Label38 = nullptr;  // x
+    TLabel* Label39 = nullptr;  // y
+    TEdit* Edit9 = nullptr;     // a1
+    TEdit* Edit10 = nullptr;    // b2
+    TEdit* Edit11 = nullptr;    // b1
+    TEdit* Edit12 = nullptr;    // c2
+    TEdit* Edit13 = nullptr;    // c1
+    TEdit* Edit14 = nullptr;    // a2
+    TBitBtn* BitBtn8 = nullptr; // "Очистити"
+    TBitBtn* BitBtn9 = nullptr; // "Обчислити", the default button
+
+    void BitBtn8Click();
+    void BitBtn9Click();
 
     // ---- GCD and LCM (sections/gcd.cpp) -------------------------------------
     TLabel* Label44 = nullptr;
