@@ -25,9 +25,10 @@
 //    decides the Enter search and which control lies over which. `parent` is
 //    a control built before (or "Form1"). Fonts: widgets::Bold(px),
 //    BoldUnderline(px), Regular(px), or {} for the parent's font. Labels size
-//    themselves. Optional trailing fields: `hint` (tool tip) and `items` (a
-//    radio group's items, "\n" between them). Panels that start hidden are
-//    hidden after the table (`Panel5->hide();`).
+//    themselves (one on a hidden panel when the panel is first shown).
+//    Optional trailing fields: `hint` (tool tip) and `items` (a radio
+//    group's items, "\n" between them). Panels that start hidden are hidden
+//    after the table (`Panel5->hide();`).
 //
 // 3. Tab order: the `tab` column, the place among the parent's controls
 //    (-1 or left out: no Tab stop). Tab runs TabControl1, the visible
