@@ -1,0 +1,258 @@
+// The systems section on the real TForm1: its layout and picture, the tab
+// order of its boxes, Enter, the answers and the error box.
+
+#include "gui_test.h"
+#include "overlaps.h"
+
+#include <QImage>
+#include <memory>
+
+namespace {
+
+QWidget* Focused() {
+    return QApplication::focusWidget();
+}
+
+const QString kInfinitelyMany = "Система має  безліч   розв'язків  ";
+const QString kNoSolution = "Система розв'язків не має  ";
+
+} // namespace
+
+class SystemTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        QVERIFY(ShowActive(*form));
+        form->N7->trigger();
+    }
+    void cleanup() { form.reset(); }
+
+    void layout() {
+        QCOMPARE(form->Label30->text(), QString("Системи лінійних  рівнянь   з  двома  змінними "));
+        QVERIFY(form->Label30->font().bold());
+        QVERIFY(form->Label30->font().italic());
+        QCOMPARE(form->Label30->font().pixelSize(), 21);
+        const QStringList captions = {"a1=", "a2=", "b2=", "c2=", "c1=", "b1="};
+        const QList<QLabel*> labels = {form->Label31, form->Label32, form->Label33,
+                                       form->Label34, form->Label35, form->Label36};
+        for (int i = 0; i < labels.size(); ++i) {
+            QCOMPARE(labels[i]->text(), captions[i]);
+        }
+        QCOMPARE(form->BitBtn8->kind(), widgets::bkRetry);
+        QCOMPARE(form->BitBtn9->kind(), widgets::bkYes);
+        QCOMPARE(form->Edit9->geometry(), QRect(112, 120, 33, 28));
+        QCOMPARE(form->Edit10->geometry(), QRect(232, 152, 33, 28));
+
+        // Every control stands clear of the others, with the longest answer
+        // of each kind (the verdict and the solution lines share the place).
+        QCOMPARE(Overlaps(form->Panel4), QStringList());
+        form->Label37->setText(kInfinitelyMany);
+        QCOMPARE(Overlaps(form->Panel4), QStringList());
+        form->Label37->setText({});
+        form->Label38->setText("x = -0.333333333333333");
+        form->Label39->setText("y = -0.666666666666667");
+        QCOMPARE(Overlaps(form->Panel4), QStringList());
+    }
+
+    // The picture: white, 212 × 71, drawn from the control's top-left corner
+    // and cut to the 209 × 65 control; black type and brace on it.
+    void picture() {
+        QCOMPARE(form->Image1->geometry(), QRect(216, 48, 209, 65));
+        const QImage picture = form->Image1->picture().toImage();
+        QCOMPARE(picture.size(), QSize(212, 71));
+        QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(211, 70), QColor(Qt::white));
+        int black = 0;
+        int blackInBraceColumns = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) < 64) {
+                    ++black;
+                    blackInBraceColumns += x < 18 ? 1 : 0;
+                    // Nothing that matters falls in the cut-off edges.
+                    QVERIFY2(x < 209 && y < 65, qPrintable(QString("%1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+        QVERIFY(black > 500);
+        QVERIFY(blackInBraceColumns > 40);
+        // On screen it shows unscaled from the top-left corner.
+        const QImage shown = form->Image1->grab().toImage();
+        QCOMPARE(shown.size(), QSize(209, 65));
+        QCOMPARE(shown.pixelColor(100, 20), picture.pixelColor(100, 20));
+        for (int y = 0; y < shown.height(); y += 3) {
+            for (int x = 0; x < shown.width(); x += 3) {
+                QCOMPARE(shown.pixel(x, y), picture.pixel(x, y));
+            }
+        }
+    }
+
+    void tabOrder() {
+        const QList<QWidget*> order = {form->TabControl1, form->Edit9,  form->Edit10, form->Edit11,
+                                       form->Edit12,      form->Edit13, form->Edit14, form->BitBtn8,
+                                       form->BitBtn9,     form->BitBtn1};
+        form->TabControl1->setFocus();
+        for (int i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+            QCOMPARE(Focused(), order[i % order.size()]);
+        }
+        // And back.
+        for (int i = order.size() - 1; i >= 0; --i) {
+            QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(Focused(), order[i]);
+        }
+    }
+
+    void enterComputes_data() {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("in a1") << "Edit9";
+        QTest::newRow("in a2") << "Edit14";
+        QTest::newRow("on the tab strip") << "TabControl1";
+    }
+    void enterComputes() {
+        QFETCH(QString, from);
+        Type({"1", "1", "3", "1", "-1", "1"});
+        QWidget* target = form->findChild<QWidget*>(from);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(form->Label38->text(), QString("x = 2"));
+        QCOMPARE(form->Label39->text(), QString("y = 1"));
+    }
+
+    // Each answer follows one of the other kind, which it replaces: a verdict
+    // empties the solution lines, a solution empties the verdict.
+    void answers_data() {
+        QTest::addColumn<QStringList>("coefficients"); // a1, b1, c1, a2, b2, c2
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        struct Case {
+            const char* name;
+            QStringList coefficients;
+            QString verdict;
+            const char* x;
+            const char* y;
+        };
+        const Case cases[] = {
+            {"one solution", {"1", "1", "3", "1", "-1", "1"}, "", "x = 2", "y = 1"},
+            {"another solution", {"2", "3", "8", "1", "-1", "-1"}, "", "x = 1", "y = 2"},
+            {"fractions",
+             {"3", "0", "1", "0", "3", "2"},
+             "",
+             "x = 0.333333333333333",
+             "y = 0.666666666666667"},
+            {"minus zero shows 0", {"1", "1", "0", "1", "-1", "0"}, "", "x = 0", "y = 0"},
+            {"infinitely many", {"1", "2", "3", "2", "4", "6"}, kInfinitelyMany, "", ""},
+            {"all zero", {"0", "0", "0", "0", "0", "0"}, kInfinitelyMany, "", ""},
+            {"same line twice, no y", {"2", "0", "4", "1", "0", "2"}, kInfinitelyMany, "", ""},
+            {"parallel lines", {"1", "2", "3", "2", "4", "7"}, kNoSolution, "", ""},
+            {"x = 1 and x = 2", {"1", "0", "1", "1", "0", "2"}, kNoSolution, "", ""},
+            {"0 = 5 and x + y = 2", {"0", "0", "5", "1", "1", "2"}, kNoSolution, "", ""},
+        };
+        for (const Case& c : cases) {
+            QTest::newRow(c.name) << c.coefficients << c.verdict << QString(c.x) << QString(c.y);
+        }
+    }
+    void answers() {
+        QFETCH(QStringList, coefficients);
+        QFETCH(QString, verdict);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        DialogCatcher dialogs;
+        if (verdict.isEmpty()) {
+            Solve({"1", "2", "3", "2", "4", "7"});
+            QCOMPARE(form->Label37->text(), kNoSolution);
+        } else {
+            Solve({"1", "1", "3", "1", "-1", "1"});
+            QCOMPARE(form->Label38->text(), QString("x = 2"));
+        }
+        Solve(coefficients);
+        QVERIFY(dialogs.seen.isEmpty());
+        QCOMPARE(form->Label37->text(), verdict);
+        QCOMPARE(form->Label38->text(), x);
+        QCOMPARE(form->Label39->text(), y);
+        QCOMPARE(Boxes(), coefficients);
+    }
+
+    // The boxes are read a1, b1, c1, a2, b2, c2, not in the tab order, and
+    // the first bad one is reported; nothing is written.
+    void failures_data() {
+        QTest::addColumn<QStringList>("coefficients"); // a1, b1, c1, a2, b2, c2
+        QTest::addColumn<QString>("message");
+        const QString invalid = "'%1' is not a valid floating point value.";
+        const QString overflow = "Floating point overflow.";
+        QTest::newRow("empty a1") << QStringList{"", "1", "1", "1", "1", "1"} << invalid.arg("");
+        QTest::newRow("empty c2") << QStringList{"1", "1", "1", "1", "1", ""} << invalid.arg("");
+        QTest::newRow("b1 before b2")
+            << QStringList{"1", "b1", "1", "1", "b2", "1"} << invalid.arg("b1");
+        QTest::newRow("c1 before c2")
+            << QStringList{"1", "1", "c1", "1", "1", "c2"} << invalid.arg("c1");
+        QTest::newRow("a2 before b2")
+            << QStringList{"1", "1", "1", "a2", "b2", "1"} << invalid.arg("a2");
+        QTest::newRow("c1 beyond doubles, then a bad a2")
+            << QStringList{"1", "1", "1e400", "x", "1", "1"} << overflow;
+        QTest::newRow("determinant beyond doubles")
+            << QStringList{"1e200", "0", "1", "0", "1e200", "1"} << overflow;
+        QTest::newRow("determinant below doubles")
+            << QStringList{"1e-200", "0", "1", "0", "1e-200", "1"}
+            << "Floating point division by zero.";
+        QTest::newRow("determinant below doubles, zero numerator")
+            << QStringList{"1e-200", "0", "0", "0", "1e-200", "0"}
+            << "Invalid floating point operation.";
+    }
+    void failures() {
+        QFETCH(QStringList, coefficients);
+        QFETCH(QString, message);
+        // All three labels hold a text, so that any write would show.
+        Solve({"1", "1", "3", "1", "-1", "1"});
+        form->Label37->setText("earlier");
+        DialogCatcher dialogs;
+        Solve(coefficients);
+        QCOMPARE(dialogs.seen.size(), 1);
+        QCOMPARE(dialogs.seen.front().text, message);
+        QCOMPARE(form->Label37->text(), QString("earlier"));
+        QCOMPARE(form->Label38->text(), QString("x = 2"));
+        QCOMPARE(form->Label39->text(), QString("y = 1"));
+        QCOMPARE(Boxes(), coefficients);
+    }
+
+    void clearEmptiesBoxesAndAnswers() {
+        Solve({"1", "1", "3", "1", "-1", "1"});
+        form->Label37->setText(kNoSolution);
+        QTest::mouseClick(form->BitBtn8, Qt::LeftButton);
+        QCOMPARE(Boxes(), QStringList({"", "", "", "", "", ""}));
+        QCOMPARE(form->Label37->text(), QString());
+        QCOMPARE(form->Label38->text(), QString());
+        QCOMPARE(form->Label39->text(), QString());
+    }
+
+  private:
+    // The boxes in the order of the equations: a1, b1, c1, a2, b2, c2.
+    QList<QLineEdit*> Grid() const {
+        return {form->Edit9, form->Edit11, form->Edit13, form->Edit14, form->Edit10, form->Edit12};
+    }
+    QStringList Boxes() const {
+        QStringList texts;
+        for (const QLineEdit* box : Grid()) {
+            texts.append(box->text());
+        }
+        return texts;
+    }
+    void Type(const QStringList& coefficients) {
+        const QList<QLineEdit*> grid = Grid();
+        for (int i = 0; i < grid.size(); ++i) {
+            TypeInto(grid[i], coefficients[i]);
+        }
+    }
+    void Solve(const QStringList& coefficients) {
+        Type(coefficients);
+        QTest::mouseClick(form->BitBtn9, Qt::LeftButton);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+QTEST_MAIN(SystemTest)
+#include "tst_system.moc"
