@@ -1,0 +1,46 @@
+# Installing the program as a Linux desktop program, and its .deb package.
+# One reverse-DNS id names the desktop entry, the AppStream file and the icons.
+set(CHYSLOVYR_APP_ID "ua.chyslovyr.Chyslovyr")
+
+include(GNUInstallDirs)
+
+install(TARGETS chyslovyr RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/data/${CHYSLOVYR_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/data/${CHYSLOVYR_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The hicolor icons are drawn at build time by the same code that draws the
+# window's icon.
+set(icon_sizes 16 24 32 48 64 72 96 128)
+set(icon_dir ${CMAKE_BINARY_DIR}/icons)
+set(icon_outputs ${icon_dir}/scalable/${CHYSLOVYR_APP_ID}.svg)
+foreach(size IN LISTS icon_sizes)
+  list(APPEND icon_outputs ${icon_dir}/${size}/${CHYSLOVYR_APP_ID}.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${icon_outputs}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:emblem_export> ${icon_dir} ${CHYSLOVYR_APP_ID} ${icon_sizes}
+  DEPENDS emblem_export
+  COMMENT "Drawing the program's icons")
+add_custom_target(icons ALL DEPENDS ${icon_outputs})
+foreach(size IN LISTS icon_sizes)
+  install(FILES ${icon_dir}/${size}/${CHYSLOVYR_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${icon_dir}/scalable/${CHYSLOVYR_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME chyslovyr)
+set(CPACK_PACKAGE_VENDOR "Chyslovyr developers")
+set(CPACK_PACKAGE_CONTACT "Chyslovyr developers <chyslovyr@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "School mathematics study aid with a Ukrainian interface")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6 (>= 2.34), libstdc++6 (>= 12), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-liberation2")
+include(CPack)

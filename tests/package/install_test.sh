@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder and checks what a desktop needs:
+# the program, a valid desktop entry, a valid AppStream file and the icons.
+set -euo pipefail
+build=$1
+id=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ -x "$root/usr/bin/chyslovyr" ] || fail "no executable in bin/"
+desktop="$root/usr/share/applications/$id.desktop"
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+[ -f "$desktop" ] || fail "no desktop entry"
+[ -f "$metainfo" ] || fail "no AppStream file"
+for size in 16 24 32 48 64 72 96 128; do
+    png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ -f "$png" ] || fail "no ${size}px icon"
+    file "$png" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" || fail "${size}px icon is not a ${size}x${size} RGBA PNG: $(file -b "$png")"
+done
+svg="$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
+[ -f "$svg" ] || fail "no scalable icon"
+grep -q '<svg' "$svg" || fail "the scalable icon is not SVG"
+
+grep -qx "Exec=chyslovyr" "$desktop" || fail "desktop entry does not start chyslovyr"
+grep -qx "Icon=$id" "$desktop" || fail "desktop entry does not name the icon $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+    || fail "AppStream file does not point at the desktop entry"
+
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo"
+echo "installed files are valid"
