@@ -44,6 +44,23 @@ class LocaleTest : public QObject {
         QCOMPARE(result, shown);
     }
 
+    // The keypad's decimal key types the comma, and what it typed is read;
+    // the main keyboard's full stop still types a full stop.
+    void keypadDecimalKeyTypesTheComma() {
+        for (const Qt::Key key : {Qt::Key_Period, Qt::Key_Comma}) {
+            TypeInto(form->Edit15, "2");
+            QTest::keyClick(form->Edit15, key, Qt::KeypadModifier);
+            QTest::keyClick(form->Edit15, Qt::Key_5, Qt::KeypadModifier);
+            QCOMPARE(form->Edit15->text(), QString("2,5"));
+        }
+        TypeInto(form->Edit16, "1");
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->Edit17->text(), QString("3,5"));
+        TypeInto(form->Edit16, "");
+        QTest::keyClick(form->Edit16, Qt::Key_Period);
+        QCOMPARE(form->Edit16->text(), QString("."));
+    }
+
   private:
     std::unique_ptr<TForm1> form;
 };

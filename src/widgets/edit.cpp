@@ -1,0 +1,41 @@
+#include "widgets/edit.h"
+
+#include "widgets/application.h"
+#include "widgets/form.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+
+namespace widgets {
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TEdit::setText(const QString& text) {
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) != 0 &&
+                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (!keypadDecimal) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // The same key press, typing the decimal symbol instead of the key's
+    // own character: selection, undo and read-only work as for any key.
+    const char32_t symbol = decimalSymbol();
+    QKeyEvent typed(event->type(), event->key(), event->modifiers(), QString::fromUcs4(&symbol, 1),
+                    event->isAutoRepeat(), event->count());
+    QLineEdit::keyPressEvent(&typed);
+    event->setAccepted(typed.isAccepted());
+}
+
+char32_t TEdit::decimalSymbol() const {
+    if (const auto* form = qobject_cast<const TForm*>(window())) {
+        return form->decimalSymbol();
+    }
+    return DecimalSymbolOf(QLocale::system());
+}
+
+} // namespace widgets
