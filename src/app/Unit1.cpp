@@ -2,6 +2,7 @@
 
 #include "app/guard.h"
 #include "app/icon.h"
+#include "widgets/accessible.h"
 #include "widgets/dialogs.h"
 #include "widgets/layout.h"
 
@@ -115,6 +116,7 @@ void TForm1::CreateShell() {
                      {&Panel8, "Panel8", "TabControl1", 0, 56, 633, 297, "", {}, 6},
                      {&BitBtn1, "BitBtn1", "Form1", 528, 416, 137, 33, "Вихід", strip, 1, bkCancel},
                  });
+    Describe({{TabControl1, "Розділи"}});
     OnChange(TabControl1, &TForm1::TabControl1Change);
     OnClick(BitBtn1, &TForm1::BitBtn1Click);
 }

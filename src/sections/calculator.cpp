@@ -4,6 +4,7 @@
 #include "core/calculator.h"
 
 #include "app/Unit1.h"
+#include "widgets/accessible.h"
 #include "widgets/layout.h"
 
 #include <string>
@@ -31,6 +32,17 @@ void TForm1::CreateCalculatorSection() {
               {&Button5, "Button5", "Panel1", 352, 176, 57, 57, "/", caption, 7},
               {&Button6, "Button6", "Panel1", 448, 176, 57, 57, "с", caption, 8},
           });
+    Describe({
+        {Edit15, Label41},
+        {Edit16, Label42},
+        {Edit17, Label43},
+        {Button1, "Додати"},
+        {Button2, "Відняти"},
+        {Button3, "Квадратний корінь першого числа"},
+        {Button4, "Помножити"},
+        {Button5, "Поділити"},
+        {Button6, "Очистити"},
+    });
     OnClick(Button1, &TForm1::Button1Click);
     OnClick(Button2, &TForm1::Button2Click);
     OnClick(Button3, &TForm1::Button3Click);

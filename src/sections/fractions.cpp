@@ -7,9 +7,11 @@
 
 #include "app/Unit1.h"
 #include "sections/integer_boxes.h"
+#include "widgets/accessible.h"
 #include "widgets/layout.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 using namespace widgets;
@@ -103,6 +105,21 @@ void TForm1::CreateFractionsSection() {
     // No operation is chosen at start: only the radio group shows.
     for (TPanel* panel : {Panel9, Panel10, Panel11, Panel12}) {
         panel->hide();
+    }
+    // Every sub-panel's six boxes, named by what they hold.
+    const std::array<const char*, 6> holds = {
+        "Чисельник першого дробу", "Знаменник першого дробу", "Чисельник другого дробу",
+        "Знаменник другого дробу", "Чисельник результату",    "Знаменник результату",
+    };
+    for (const std::array<TEdit*, 6>& boxes : {
+             std::array<TEdit*, 6>{Edit24, Edit25, Edit26, Edit27, Edit28, Edit29},
+             std::array<TEdit*, 6>{Edit30, Edit31, Edit32, Edit33, Edit34, Edit35},
+             std::array<TEdit*, 6>{Edit36, Edit37, Edit38, Edit39, Edit40, Edit41},
+             std::array<TEdit*, 6>{Edit42, Edit43, Edit44, Edit45, Edit46, Edit47},
+         }) {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            Describe({{boxes[i], holds[i]}});
+        }
     }
     OnClick(RadioGroup2, &TForm1::RadioGroup2Click);
     OnClick(BitBtn12, &TForm1::BitBtn12Click);

@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 #include "sections/integer_boxes.h"
+#include "widgets/accessible.h"
 #include "widgets/layout.h"
 
 #include <cstdint>
@@ -28,6 +29,7 @@ void TForm1::CreateGcdSection() {
               {&BitBtn10, "BitBtn10", "Panel6", 96, 232, 161, 49, "НСД", caption, 2, bkYes},
               {&BitBtn11, "BitBtn11", "Panel6", 376, 232, 161, 49, "НСК", caption, 3, bkIgnore},
           });
+    Describe({{Edit18, Label45}, {Edit19, Label46}, {Label47, "Результат"}});
     OnClick(BitBtn10, &TForm1::BitBtn10Click);
     OnClick(BitBtn11, &TForm1::BitBtn11Click);
 }

@@ -4,12 +4,16 @@
 
 #include "app/Unit1.h"
 #include "core/real_conversions.h"
+#include "widgets/accessible.h"
 #include "widgets/layout.h"
 
 using namespace widgets;
 
 void TForm1::CreateLinearSection() {
     const Font large = Bold(32);
+    // The hint of Edit1 ends in the Cyrillic а, that of Edit2 in the Latin c.
+    const char* const hintA = "Введіть \u0430";
+    const char* const hintC = "Введіть c";
     // Panel3 has its own font, 19 px bold; {} takes it.
     Build(*this,
           {
@@ -20,14 +24,13 @@ void TForm1::CreateLinearSection() {
               {&Label5, "Label5", "Panel3", 224, 64, 122, 24, "за зразком: ", {}},
               {&Label6, "Label6", "Panel3", 368, 56, 73, 37, "ax=c", large},
               {&Label7, "Label7", "Panel3", 424, 184, 43, 37, "X=", large},
-              // The hint of Edit1 ends in the Cyrillic а, that of Edit2 in the Latin c.
-              {&Edit1, "Edit1", "Panel3", 232, 112, 49, 32, "", Bold(19), 0, bkCustom,
-               "Введіть \u0430"},
-              {&Edit2, "Edit2", "Panel3", 352, 112, 57, 32, "", {}, 1, bkCustom, "Введіть c"},
+              {&Edit1, "Edit1", "Panel3", 232, 112, 49, 32, "", Bold(19), 0, bkCustom, hintA},
+              {&Edit2, "Edit2", "Panel3", 352, 112, 57, 32, "", {}, 1, bkCustom, hintC},
               {&Edit3, "Edit3", "Panel3", 472, 184, 89, 32, "", {}, 2},
               {&BitBtn2, "BitBtn2", "Panel3", 360, 240, 153, 41, "Обчислити", {}, 3, bkYes},
               {&BitBtn3, "BitBtn3", "Panel3", 144, 240, 153, 41, "Очистити", {}, 4, bkRetry},
           });
+    Describe({{Edit1, hintA}, {Edit2, hintC}, {Edit3, Label7}});
     OnClick(BitBtn2, &TForm1::BitBtn2Click);
     OnClick(BitBtn3, &TForm1::BitBtn3Click);
 }
@@ -38,9 +41,6 @@ void TForm1::BitBtn2Click() {
     const double a = core::TextToDouble(Edit1->text().toStdString(), decimalSymbol());
     const double c = core::TextToDouble(Edit2->text().toStdString(), decimalSymbol());
     Edit3->setText(QString::fromStdString(core::SolveLinear(a, c, decimalSymbol())));
-    // The answer shows from its first character, as a box shows a text it
-    // is given; a long answer runs past the right edge.
-    Edit3->setCursorPosition(0);
 }
 
 void TForm1::BitBtn3Click() {

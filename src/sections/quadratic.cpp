@@ -6,6 +6,7 @@
 
 #include "app/Unit1.h"
 #include "core/real_conversions.h"
+#include "widgets/accessible.h"
 #include "widgets/layout.h"
 
 using namespace widgets;
@@ -56,6 +57,17 @@ void TForm1::CreateQuadraticSection() {
                      {&BitBtn7, "BitBtn7", "Panel5", 64, 248, 153, 41, "Очистити", {}, 3, bkRetry},
                  });
     Panel5->hide();
+    Describe({
+        {Edit4, "Коефіцієнт a"},
+        {Edit5, "Коефіцієнт b"},
+        {Edit6, "Коефіцієнт c"},
+        {Label19, "Перший рядок відповіді"},
+        {Label13, "Другий рядок відповіді"},
+        {Edit7, "Коефіцієнт a"},
+        {Edit8, "Коефіцієнт b"},
+        {Label28, "Перший корінь"},
+        {Label29, "Другий корінь"},
+    });
     OnClick(BitBtn4, &TForm1::BitBtn4Click);
     OnClick(BitBtn5, &TForm1::BitBtn5Click);
     OnClick(RadioGroup1, &TForm1::RadioGroup1Click);

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "core/fractions.h"
 #include "sections/integer_boxes.h"
+#include "widgets/accessible.h"
 #include "widgets/layout.h"
 
 #include <cstdint>
@@ -35,6 +36,7 @@ void TForm1::CreateReductionSection() {
               {&Button7, "Button7", "Panel7", 400, 248, 129, 33, "Скоротити", text, 4},
               {&Button8, "Button8", "Panel7", 112, 248, 129, 33, "Очистити", text, 5},
           });
+    Describe({{Edit20, Label50}, {Edit21, Label51}, {Edit22, Label55}, {Edit23, Label54}});
     OnClick(Button7, &TForm1::Button7Click);
     OnClick(Button8, &TForm1::Button8Click);
 }

@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 #include "core/real_conversions.h"
+#include "widgets/accessible.h"
 #include "widgets/layout.h"
 
 #include <QPainter>
@@ -33,10 +34,10 @@ void DrawEquation(QPainter& painter, QPointF at, const QString& equation) {
 // black bold serif type, joined on the left by a curly brace that spans
 // both. The control is smaller (209 × 65) and cuts off its right and lower
 // edges, where the picture holds nothing but white.
-QPixmap SystemPicture() {
-    QPixmap picture(212, 71);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
+constexpr QSize kSystemPictureSize(212, 71);
+
+void PaintSystem(QPainter& painter) {
+    painter.fillRect(QRect(QPoint(), kSystemPictureSize), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
@@ -61,7 +62,6 @@ QPixmap SystemPicture() {
     painter.setFont(serif);
     DrawEquation(painter, {22, 26}, QStringLiteral("a1 x +b1 y = c1"));
     DrawEquation(painter, {22, 54}, QStringLiteral("a2 x +b2 y = c2"));
-    return picture;
 }
 
 } // namespace
@@ -95,7 +95,20 @@ void TForm1::CreateSystemSection() {
                      {&BitBtn8, "BitBtn8", "Panel4", 128, 256, 137, 33, "Очистити", {}, 6, bkRetry},
                      {&BitBtn9, "BitBtn9", "Panel4", 344, 256, 137, 33, "Обчислити", {}, 7, bkYes},
                  });
-    Image1->setPicture(SystemPicture());
+    Image1->setPicture(kSystemPictureSize, PaintSystem);
+    Describe({
+        {Image1, "a1 x + b1 y = c1, a2 x + b2 y = c2"},
+        {Edit9, Label31},
+        {Edit11, Label36},
+        {Edit13, Label35},
+        {Edit14, Label32},
+        {Edit10, Label33},
+        {Edit12, Label34},
+        // The results.
+        {Label37, "Відповідь"},
+        {Label38, "Значення x"},
+        {Label39, "Значення y"},
+    });
     OnClick(BitBtn8, &TForm1::BitBtn8Click);
     OnClick(BitBtn9, &TForm1::BitBtn9Click);
 }

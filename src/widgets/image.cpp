@@ -6,14 +6,32 @@ namespace widgets {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-void TImage::setPicture(const QPixmap& picture) {
-    picture_ = picture;
+void TImage::setPicture(QSize size, Painter paint) {
+    size_ = size;
+    paint_ = std::move(paint);
+    shown_ = QPixmap();
     update();
 }
 
+QPixmap TImage::picture(qreal devicePixelRatio) const {
+    if (size_.isEmpty() || !paint_) {
+        return {};
+    }
+    QPixmap picture((QSizeF(size_) * devicePixelRatio).toSize());
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paint_(painter);
+    return picture;
+}
+
 void TImage::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (shown_.isNull() || shown_.devicePixelRatio() != ratio) {
+        shown_ = picture(ratio);
+    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, shown_);
 }
 
 } // namespace widgets

@@ -17,6 +17,13 @@ class TLabel : public QLabel {
     // Hides QLabel::setText so that every caption change resizes the label.
     void setText(const QString& text);
 
+    // Makes the label a result display: a screen reader announces its text
+    // (its accessible description follows the text), and the text can be
+    // selected and copied with the mouse and the keyboard. A click gives it
+    // the focus; Tab never does.
+    void setResultDisplay();
+    bool isResultDisplay() const { return result_; }
+
   protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -27,6 +34,7 @@ class TLabel : public QLabel {
     void fitToText();
 
     bool fitted_ = false;
+    bool result_ = false;
 };
 
 } // namespace widgets

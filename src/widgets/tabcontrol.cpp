@@ -30,6 +30,7 @@ void TTabControl::setTabs(const QStringList& tabs) {
         index_ = 0;
     }
     invalidate();
+    describeSelection();
 }
 
 void TTabControl::setTabIndex(int index) {
@@ -38,6 +39,7 @@ void TTabControl::setTabIndex(int index) {
     }
     index_ = index;
     invalidate();
+    describeSelection();
 }
 
 QRect TTabControl::tabRect(int index) const {
@@ -55,6 +57,12 @@ int TTabControl::tabsHeight() const {
 void TTabControl::invalidate() {
     valid_ = false;
     update();
+}
+
+// A screen reader names the strip by its accessible name and reads the
+// selected tab's caption as its description.
+void TTabControl::describeSelection() {
+    setAccessibleDescription(index_ >= 0 ? tabs_[index_] : QString());
 }
 
 int TTabControl::rowCount() const {
@@ -121,6 +129,7 @@ void TTabControl::select(int index) {
     }
     index_ = index;
     invalidate();
+    describeSelection();
     emit change();
 }
 

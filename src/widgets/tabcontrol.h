@@ -48,6 +48,7 @@ class TTabControl : public QWidget {
     // Lays the tabs out again when the width, font or selection changed.
     void layoutTabs() const;
     void invalidate();
+    void describeSelection();
     void select(int index);
     int tabAt(QPoint position) const;
 
