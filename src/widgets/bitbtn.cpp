@@ -122,16 +122,18 @@ class GlyphEngine : public QIconEngine {
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // QIcon asks for `size` in device pixels already (the button's icon size
+    // times `scale`): the glyph is drawn at that many pixels, not scaled again.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
-        const QSize glyph = actualSize(size, mode, state);
-        QPixmap pixmap(glyph * scale);
-        pixmap.setDevicePixelRatio(scale);
+        const QSize pixels = actualSize(size, mode, state);
+        QPixmap pixmap(pixels);
         pixmap.fill(Qt::transparent);
         {
             QPainter painter(&pixmap);
-            paint(&painter, QRect(QPoint(), glyph), mode, state);
+            paint(&painter, QRect(QPoint(), pixels), mode, state);
         }
+        pixmap.setDevicePixelRatio(scale);
         if (mode == QIcon::Disabled) {
             QStyleOption option;
             option.palette = QApplication::palette();
