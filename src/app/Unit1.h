@@ -46,6 +46,13 @@
 //    are numbers, and writes its results; it catches nothing. A core::Error
 //    it throws ends it there and shows the error box.
 //
+// 6. Screen readers: after the table, widgets::Describe (widgets/accessible.h)
+//    names what a caption in words does not: {Edit15, Label41} makes the
+//    caption beside a box its buddy and name, {Edit4, "Коефіцієнт a"} names
+//    a box by what it holds or a sign button by its action, and a named
+//    label, {Label47, "Результат"}, is a result display whose text is read
+//    out and can be copied.
+//
 // Tests drive the real TForm1 (tests/gui); widgets::SetDialogObserver lets
 // them read and close the message dialogs and error boxes.
 
