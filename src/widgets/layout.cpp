@@ -2,6 +2,7 @@
 
 #include "widgets/form.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <stdexcept>
@@ -57,10 +58,21 @@ QWidget* Create(const Row& row, QWidget* parent) {
 
 void Build(TForm& form, std::initializer_list<Row> rows) {
     QList<QWidget*> lowered;
+    // The parents met so far and the controls built, by name: the rows of a
+    // table share a few parents, and searching the window for each row
+    // costs more than building it.
+    QHash<QString, QWidget*> known;
     for (const Row& row : rows) {
-        QWidget* parent = FindParent(form, row.parent);
+        const QString parentName = QString::fromUtf8(row.parent);
+        QWidget* parent = known.value(parentName);
+        if (!parent) {
+            parent = FindParent(form, row.parent);
+            known.insert(parentName, parent);
+        }
         QWidget* widget = Create(row, parent);
-        widget->setObjectName(QString::fromUtf8(row.name));
+        const QString name = QString::fromUtf8(row.name);
+        widget->setObjectName(name);
+        known.insert(name, widget);
         ApplyFont(widget, row.font);
         if (qobject_cast<TLabel*>(widget)) {
             widget->move(row.left, row.top);

@@ -24,7 +24,11 @@ void TRadioGroup::setItems(const QStringList& items) {
         button->setFocusPolicy(Qt::StrongFocus);
         group_->addButton(button, i);
         buttons_.append(button);
-        button->show();
+        // Within a group not yet shown an item shows with it; showing it
+        // now would only measure its caption before it is needed.
+        if (isVisible()) {
+            button->show();
+        }
     }
     placeItems();
 }
