@@ -36,7 +36,6 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     QTimer::singleShot(0, this, [this] { setWindowIcon(app::WindowIcon()); });
     client()->setFont(MakeFont(Regular(11)));
 
-    CreateMenu();
     CreateShell();
     // Each section fills its own panel.
     CreateQuadraticSection();
@@ -46,6 +45,9 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     CreateGcdSection();
     CreateReductionSection();
     CreateFractionsSection();
+    // The menu last: its bar's overflow button reads an icon file, for which
+    // the image format plugins load meanwhile on another core (main.cpp).
+    CreateMenu();
 
     // At start tab 0 is drawn as selected, but no section is shown yet.
     for (TPanel* panel : SectionPanels()) {
