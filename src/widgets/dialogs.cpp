@@ -3,14 +3,18 @@
 #include "widgets/application.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace widgets {
 
@@ -48,13 +52,37 @@ void Run(QWidget* owner, const QString& text, bool errorIcon) {
     label->setObjectName("text");
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    // Wrap at half the screen's width, and only when the text is longer.
+    // Wrap at half the screen's width, and only when the text is longer. A
+    // word longer than that (a long entry quoted in an error) cannot wrap:
+    // the text then stays on one line.
     const int limit = area.width() / 2;
-    if (label->sizeHint().width() > limit) {
+    const QFontMetrics metrics(label->font());
+    int longestWord = 0;
+    for (const QString& word : text.split(u' ')) {
+        longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+    }
+    if (label->sizeHint().width() > limit && longestWord <= limit) {
         label->setWordWrap(true);
         label->setFixedWidth(limit);
     }
-    row->addWidget(label, 1);
+    // A text that still does not fit scrolls inside the box, so that the box
+    // and its OK button stay on the screen.
+    const QSize wanted =
+        label->wordWrap() ? QSize(limit, label->heightForWidth(limit)) : label->sizeHint();
+    const QSize most(limit, area.height() / 2);
+    if (wanted.width() > most.width() || wanted.height() > most.height()) {
+        auto* scroll = new QScrollArea(&dialog);
+        scroll->setObjectName("scroll");
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setWidget(label);
+        scroll->setFixedSize(wanted.boundedTo(most) +
+                             QSize(scroll->verticalScrollBar()->sizeHint().width(),
+                                   scroll->horizontalScrollBar()->sizeHint().height()));
+        row->addWidget(scroll, 1);
+    } else {
+        row->addWidget(label, 1);
+    }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->setObjectName("ok");

@@ -5,10 +5,14 @@
 
 #include <QKeyEvent>
 #include <QLocale>
+#include <limits>
 
 namespace widgets {
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // QLineEdit cuts at 32767 characters by default; a box keeps all of it.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void TEdit::setText(const QString& text) {
     QLineEdit::setText(text);

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QList>
+#include <QScreen>
 #include <QTest>
 
 // What a test saw of one message dialog or error box.
@@ -17,6 +18,7 @@ struct SeenDialog {
     QString text;
     bool hasIcon = false;
     bool modal = false;
+    bool onScreen = false; // the whole box lies on its screen
 };
 
 // While alive, every message dialog and error box that opens is recorded and
@@ -28,7 +30,8 @@ class DialogCatcher {
             const auto* text = dialog.findChild<QLabel*>("text");
             seen.append({dialog.windowTitle(), text ? text->text() : QString(),
                          dialog.findChild<QLabel*>("icon") != nullptr,
-                         QApplication::activeModalWidget() == &dialog});
+                         QApplication::activeModalWidget() == &dialog,
+                         dialog.screen()->availableGeometry().contains(dialog.frameGeometry())});
             QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
             QTest::keyClick(target, key);
             if (dialog.isVisible()) {

@@ -4,6 +4,7 @@
 #include "gui_test.h"
 #include "widgets/application.h"
 
+#include <QClipboard>
 #include <memory>
 
 class CalculatorTest : public QObject {
@@ -174,6 +175,23 @@ class CalculatorTest : public QObject {
         TypeInto(form->Edit16, "1");
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(form->Edit17->text(), QString("2"));
+    }
+
+    // A pasted entry of 100 000 digits is kept whole, and the error box quotes
+    // it whole while staying on the screen with its OK button.
+    void veryLongEntryIsKeptAndQuoted() {
+        const QString entry = QString(100000, u'9') + u'x';
+        QApplication::clipboard()->setText(entry);
+        form->Edit15->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Edit15, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->Edit15->text(), entry);
+        DialogCatcher dialogs;
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(dialogs.seen.size(), 1);
+        QVERIFY(!dialogs.stuck);
+        QCOMPARE(dialogs.seen.front().text, "'" + entry + "' is not a valid floating point value.");
+        QVERIFY(dialogs.seen.front().onScreen);
+        QCOMPARE(form->Edit15->text(), entry);
     }
 
   private:
