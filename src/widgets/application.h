@@ -7,9 +7,9 @@ class QLocale;
 namespace widgets {
 
 // The application title made from an executable's file name: the name
-// without its folder, cut at its first full stop, the first character in
-// upper case and every later one in lower case ("MYTOOL.EXE" gives "Mytool",
-// "chyslovyr" gives "Chyslovyr").
+// without its folder, cut at its first full stop, the first character kept
+// as it is and every later one in lower case ("MYTOOL.EXE" gives "Mytool",
+// "chyslovyr" stays "chyslovyr").
 QString TitleFromExecutable(const QString& path);
 
 // The title of this process, from its executable. It is the caption of the

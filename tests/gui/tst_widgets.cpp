@@ -244,12 +244,14 @@ class WidgetsTest : public QObject {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
         QTest::newRow("program") << "/usr/local/bin/chyslovyr"
-                                 << "Chyslovyr";
+                                 << "chyslovyr";
+        QTest::newRow("first character kept") << "/opt/bin/MyTOOL"
+                                              << "Mytool";
         QTest::newRow("upper case") << "C:/APPS/MYTOOL.EXE"
                                     << "Mytool";
-        QTest::newRow("first full stop") << "my.tool.exe"
+        QTest::newRow("first full stop") << "My.Tool.exe"
                                          << "My";
-        QTest::newRow("folder with a full stop") << "/opt/a.b/tool"
+        QTest::newRow("folder with a full stop") << "/opt/a.b/Tool"
                                                  << "Tool";
         QTest::newRow("Cyrillic") << "/x/ЧИСЛА"
                                   << "Числа";
