@@ -6,7 +6,7 @@
 #include "core/fractions.h"
 
 #include "app/Unit1.h"
-#include "sections/integer_boxes.h"
+#include "sections/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 

@@ -3,7 +3,7 @@
 #include "core/gcd.h"
 
 #include "app/Unit1.h"
-#include "sections/integer_boxes.h"
+#include "sections/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 

@@ -3,7 +3,7 @@
 #include "core/linear.h"
 
 #include "app/Unit1.h"
-#include "core/real_conversions.h"
+#include "sections/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 
@@ -38,8 +38,8 @@ void TForm1::CreateLinearSection() {
 // Reads a, then c, each stored as a double, so a bad a is reported before
 // the second box is looked at; Edit3 changes only when all went well.
 void TForm1::BitBtn2Click() {
-    const double a = core::TextToDouble(Edit1->text().toStdString(), decimalSymbol());
-    const double c = core::TextToDouble(Edit2->text().toStdString(), decimalSymbol());
+    const double a = sections::ReadDouble(*Edit1, decimalSymbol());
+    const double c = sections::ReadDouble(*Edit2, decimalSymbol());
     Edit3->setText(QString::fromStdString(core::SolveLinear(a, c, decimalSymbol())));
 }
 

@@ -5,7 +5,7 @@
 #include "core/quadratic.h"
 
 #include "app/Unit1.h"
-#include "core/real_conversions.h"
+#include "sections/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 
@@ -79,9 +79,9 @@ void TForm1::CreateQuadraticSection() {
 // unless the whole computation succeeds. An answer without a second line
 // empties Label13, so no root of an earlier equation stays beside it.
 void TForm1::BitBtn4Click() {
-    const double a = core::TextToDouble(Edit4->text().toStdString(), decimalSymbol());
-    const double b = core::TextToDouble(Edit5->text().toStdString(), decimalSymbol());
-    const double c = core::TextToDouble(Edit6->text().toStdString(), decimalSymbol());
+    const double a = sections::ReadDouble(*Edit4, decimalSymbol());
+    const double b = sections::ReadDouble(*Edit5, decimalSymbol());
+    const double c = sections::ReadDouble(*Edit6, decimalSymbol());
     const core::QuadraticAnswer answer = core::SolveQuadratic(a, b, c, decimalSymbol());
     Label19->setText(QString::fromStdString(answer.firstLine));
     Label13->setText(QString::fromStdString(answer.secondLine.value_or(std::string())));
@@ -112,8 +112,8 @@ void TForm1::RadioGroup1Click() {
 // division. Label29 is emptied with it, so a failed division leaves no
 // earlier second root on screen.
 void TForm1::BitBtn6Click() {
-    const double a = core::TextToDouble(Edit7->text().toStdString(), decimalSymbol());
-    const double b = core::TextToDouble(Edit8->text().toStdString(), decimalSymbol());
+    const double a = sections::ReadDouble(*Edit7, decimalSymbol());
+    const double b = sections::ReadDouble(*Edit8, decimalSymbol());
     Label28->setText(QString::fromUtf8(core::kIncompleteFirstLine.data(),
                                        static_cast<qsizetype>(core::kIncompleteFirstLine.size())));
     Label29->setText({});

@@ -2,7 +2,7 @@
 
 #include "app/Unit1.h"
 #include "core/fractions.h"
-#include "sections/integer_boxes.h"
+#include "sections/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 

@@ -3,7 +3,7 @@
 #include "core/system.h"
 
 #include "app/Unit1.h"
-#include "core/real_conversions.h"
+#include "sections/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 
@@ -130,9 +130,7 @@ void TForm1::BitBtn8Click() {
 // solution lines and a solution empties the verdict, so two answers never
 // lie over each other.
 void TForm1::BitBtn9Click() {
-    auto read = [this](const TEdit* box) {
-        return core::TextToDouble(box->text().toStdString(), decimalSymbol());
-    };
+    auto read = [this](const TEdit* box) { return sections::ReadDouble(*box, decimalSymbol()); };
     const double a1 = read(Edit9);
     const double b1 = read(Edit11);
     const double c1 = read(Edit13);

@@ -1,9 +1,9 @@
 #pragma once
 
-// Reading and writing the boxes of the integer sections (GCD and LCM,
-// fraction reduction, fraction arithmetic).
+// Reading the sections' boxes as numbers, and showing computed integers.
 
 #include "core/integer_conversions.h"
+#include "core/real_conversions.h"
 #include "core/wide.h"
 
 #include <QLineEdit>
@@ -16,6 +16,12 @@ namespace sections {
 // typed when it is no integer.
 inline std::int32_t ReadInteger(const QLineEdit& box) {
     return core::TextToInteger(box.text().toStdString());
+}
+
+// The box's whole text as a real number stored as a double; core::Error
+// names the text as typed when it is no number, or reports the overflow.
+inline double ReadDouble(const QLineEdit& box, char32_t decimalSymbol) {
+    return core::TextToDouble(box.text().toStdString(), decimalSymbol);
 }
 
 // A computed value as the boxes and labels show it.
