@@ -65,3 +65,14 @@ inline void TypeInto(QWidget* box, const QString& text) {
         QTest::keyClicks(box, text);
     }
 }
+
+// The widget that has the keyboard focus.
+inline QWidget* Focused() {
+    return QApplication::focusWidget();
+}
+
+// Whether `below` lies beneath `above` among their parent's children.
+inline bool Beneath(const QWidget* below, const QWidget* above) {
+    const QObjectList& children = below->parentWidget()->children();
+    return children.indexOf(below) < children.indexOf(above);
+}

@@ -10,10 +10,6 @@
 
 namespace {
 
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
 // One operation's sub-panel as the user sees it.
 struct SubPanel {
     TForm1::TPanel* panel;
@@ -71,12 +67,6 @@ QList<int> VisibleSubPanels(const TForm1& form) {
         }
     }
     return visible;
-}
-
-// Whether `below` lies beneath `above` among their parent's children.
-bool Beneath(const QWidget* below, const QWidget* above) {
-    const QObjectList& children = below->parentWidget()->children();
-    return children.indexOf(below) < children.indexOf(above);
 }
 
 } // namespace

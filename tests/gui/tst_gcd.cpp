@@ -5,14 +5,6 @@
 
 #include <memory>
 
-namespace {
-
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
-} // namespace
-
 class GcdTest : public QObject {
     Q_OBJECT
 

@@ -6,14 +6,6 @@
 
 #include <memory>
 
-namespace {
-
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
-} // namespace
-
 class LinearTest : public QObject {
     Q_OBJECT
 

@@ -8,14 +8,6 @@
 #include <QRadioButton>
 #include <memory>
 
-namespace {
-
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
-} // namespace
-
 class QuadraticTest : public QObject {
     Q_OBJECT
 

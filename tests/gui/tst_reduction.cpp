@@ -5,20 +5,6 @@
 
 #include <memory>
 
-namespace {
-
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
-// Whether `below` lies beneath `above` among their parent's children.
-bool Beneath(const QWidget* below, const QWidget* above) {
-    const QObjectList& children = below->parentWidget()->children();
-    return children.indexOf(below) < children.indexOf(above);
-}
-
-} // namespace
-
 class ReductionTest : public QObject {
     Q_OBJECT
 

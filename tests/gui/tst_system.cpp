@@ -9,10 +9,6 @@
 
 namespace {
 
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
 const QString kInfinitelyMany = "Система має  безліч   розв'язків  ";
 const QString kNoSolution = "Система розв'язків не має  ";
 

@@ -36,10 +36,6 @@ void ClickTab(TForm1& form, int index) {
                       form.TabControl1->tabRect(index).center());
 }
 
-QWidget* Focused() {
-    return QApplication::focusWidget();
-}
-
 } // namespace
 
 class WindowTest : public QObject {
