@@ -128,15 +128,8 @@ std::array<TForm1::TPanel*, 7> TForm1::SectionPanels() const {
 }
 
 void TForm1::ShowSection(int index) {
-    const std::array<TPanel*, 7> panels = SectionPanels();
-    if (index < 0 || index >= static_cast<int>(panels.size())) {
+    if (!ShowOnly(SectionPanels(), index)) {
         return;
-    }
-    panels[index]->show();
-    for (TPanel* panel : panels) {
-        if (panel != panels[index]) {
-            panel->hide();
-        }
     }
     if (Panel5) {
         Panel5->hide();
@@ -148,33 +141,30 @@ void TForm1::TabControl1Change() {
 }
 
 // The menu moves the tab strip without its change event, then switches once.
+void TForm1::ChooseSection(int index) {
+    TabControl1->setTabIndex(index);
+    ShowSection(index);
+}
 void TForm1::N4Click() {
-    TabControl1->setTabIndex(0);
-    ShowSection(0);
+    ChooseSection(0);
 }
 void TForm1::N5Click() {
-    TabControl1->setTabIndex(1);
-    ShowSection(1);
+    ChooseSection(1);
 }
 void TForm1::N6Click() {
-    TabControl1->setTabIndex(2);
-    ShowSection(2);
+    ChooseSection(2);
 }
 void TForm1::N7Click() {
-    TabControl1->setTabIndex(3);
-    ShowSection(3);
+    ChooseSection(3);
 }
 void TForm1::N8Click() {
-    TabControl1->setTabIndex(4);
-    ShowSection(4);
+    ChooseSection(4);
 }
 void TForm1::N9Click() {
-    TabControl1->setTabIndex(5);
-    ShowSection(5);
+    ChooseSection(5);
 }
 void TForm1::N10Click() {
-    TabControl1->setTabIndex(6);
-    ShowSection(6);
+    ChooseSection(6);
 }
 
 void TForm1::BitBtn1Click() {

@@ -364,4 +364,5 @@ class TForm1 : public widgets::TForm {
     void Run(Handler handler);
 
     std::array<TPanel*, 7> SectionPanels() const;
+    void ChooseSection(int index);
 };

@@ -1,6 +1,5 @@
 #include "app/guard.h"
 
-#include "core/error.h"
 #include "widgets/dialogs.h"
 
 #include <QString>
@@ -11,9 +10,8 @@ namespace app {
 void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const core::Error& error) {
-        widgets::ShowErrorBox(owner, QString::fromStdString(error.what()));
     } catch (const std::exception& error) {
+        // core::Error among them: its message is the error box's text.
         widgets::ShowErrorBox(owner, QString::fromStdString(error.what()));
     }
 }

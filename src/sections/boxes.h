@@ -1,6 +1,7 @@
 #pragma once
 
-// Reading the sections' boxes as numbers, and showing computed integers.
+// Reading the sections' boxes as numbers, showing computed integers, and
+// emptying boxes and result labels.
 
 #include "core/integer_conversions.h"
 #include "core/real_conversions.h"
@@ -27,6 +28,11 @@ inline double ReadDouble(const QLineEdit& box, char32_t decimalSymbol) {
 // A computed value as the boxes and labels show it.
 inline QString IntegerText(core::Wide value) {
     return QString::fromStdString(core::IntegerToText(value));
+}
+
+// Empties each box or label, as the sections' clear buttons do.
+template <typename... Controls> void Clear(Controls*... controls) {
+    (controls->setText(QString()), ...);
 }
 
 } // namespace sections

@@ -4,6 +4,7 @@
 #include "core/calculator.h"
 
 #include "app/Unit1.h"
+#include "sections/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 
@@ -86,7 +87,5 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button6Click() {
-    Edit15->setText({});
-    Edit16->setText({});
-    Edit17->setText({});
+    sections::Clear(Edit15, Edit16, Edit17);
 }

@@ -13,10 +13,50 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 
 using namespace widgets;
 using sections::IntegerText;
 using sections::ReadInteger;
+
+namespace {
+
+// One sub-panel's boxes: first numerator, first denominator, second
+// numerator, second denominator, result numerator, result denominator.
+using FractionBoxes = std::array<TForm1::TEdit*, 6>;
+
+// The items of RadioGroup2, each with its own sub-panel.
+enum SubPanel : std::size_t { kAddition, kSubtraction, kMultiplication, kDivision };
+
+// Each sub-panel's boxes, by item.
+std::array<FractionBoxes, 4> SubPanelBoxes(const TForm1& f) {
+    return {{
+        {f.Edit24, f.Edit25, f.Edit26, f.Edit27, f.Edit28, f.Edit29},
+        {f.Edit30, f.Edit31, f.Edit32, f.Edit33, f.Edit34, f.Edit35},
+        {f.Edit36, f.Edit37, f.Edit38, f.Edit39, f.Edit40, f.Edit41},
+        {f.Edit42, f.Edit43, f.Edit44, f.Edit45, f.Edit46, f.Edit47},
+    }};
+}
+
+using Operation = core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t);
+
+// Reads the four operands in order (the first bad box stops it), computes,
+// then writes the result; on failure the result boxes keep their texts.
+void Compute(const FractionBoxes& boxes, Operation operation) {
+    const std::int32_t a = ReadInteger(*boxes[0]);
+    const std::int32_t b = ReadInteger(*boxes[1]);
+    const std::int32_t c = ReadInteger(*boxes[2]);
+    const std::int32_t d = ReadInteger(*boxes[3]);
+    const core::Fraction result = operation(a, b, c, d);
+    boxes[4]->setText(IntegerText(result.numerator));
+    boxes[5]->setText(IntegerText(result.denominator));
+}
+
+void Clear(const FractionBoxes& boxes) {
+    std::apply([](auto*... box) { sections::Clear(box...); }, boxes);
+}
+
+} // namespace
 
 void TForm1::CreateFractionsSection() {
     const Font bar = Bold(32);
@@ -111,12 +151,7 @@ void TForm1::CreateFractionsSection() {
         "Чисельник першого дробу", "Знаменник першого дробу", "Чисельник другого дробу",
         "Знаменник другого дробу", "Чисельник результату",    "Знаменник результату",
     };
-    for (const std::array<TEdit*, 6>& boxes : {
-             std::array<TEdit*, 6>{Edit24, Edit25, Edit26, Edit27, Edit28, Edit29},
-             std::array<TEdit*, 6>{Edit30, Edit31, Edit32, Edit33, Edit34, Edit35},
-             std::array<TEdit*, 6>{Edit36, Edit37, Edit38, Edit39, Edit40, Edit41},
-             std::array<TEdit*, 6>{Edit42, Edit43, Edit44, Edit45, Edit46, Edit47},
-         }) {
+    for (const FractionBoxes& boxes : SubPanelBoxes(*this)) {
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             Describe({{boxes[i], holds[i]}});
         }
@@ -134,68 +169,30 @@ void TForm1::CreateFractionsSection() {
 
 void TForm1::RadioGroup2Click() {
     // By item: addition, subtraction, multiplication, division.
-    const std::array<TPanel*, 4> panels = {Panel9, Panel10, Panel11, Panel12};
-    const int index = RadioGroup2->itemIndex();
-    if (index < 0 || index >= static_cast<int>(panels.size())) {
-        return;
-    }
-    panels[index]->show();
-    for (TPanel* panel : panels) {
-        if (panel != panels[index]) {
-            panel->hide();
-        }
-    }
+    ShowOnly(std::array{Panel9, Panel10, Panel11, Panel12}, RadioGroup2->itemIndex());
 }
-
-namespace {
-
-// One sub-panel's boxes: first numerator, first denominator, second
-// numerator, second denominator, result numerator, result denominator.
-using FractionBoxes = std::array<TForm1::TEdit*, 6>;
-
-using Operation = core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t);
-
-// Reads the four operands in order (the first bad box stops it), computes,
-// then writes the result; on failure the result boxes keep their texts.
-void Compute(const FractionBoxes& boxes, Operation operation) {
-    const std::int32_t a = ReadInteger(*boxes[0]);
-    const std::int32_t b = ReadInteger(*boxes[1]);
-    const std::int32_t c = ReadInteger(*boxes[2]);
-    const std::int32_t d = ReadInteger(*boxes[3]);
-    const core::Fraction result = operation(a, b, c, d);
-    boxes[4]->setText(IntegerText(result.numerator));
-    boxes[5]->setText(IntegerText(result.denominator));
-}
-
-void Clear(const FractionBoxes& boxes) {
-    for (TForm1::TEdit* box : boxes) {
-        box->setText({});
-    }
-}
-
-} // namespace
 
 void TForm1::BitBtn12Click() {
-    Compute({Edit24, Edit25, Edit26, Edit27, Edit28, Edit29}, core::AddFractions);
+    Compute(SubPanelBoxes(*this)[kAddition], core::AddFractions);
 }
 void TForm1::BitBtn13Click() {
-    Clear({Edit24, Edit25, Edit26, Edit27, Edit28, Edit29});
+    Clear(SubPanelBoxes(*this)[kAddition]);
 }
 void TForm1::BitBtn14Click() {
-    Compute({Edit30, Edit31, Edit32, Edit33, Edit34, Edit35}, core::SubtractFractions);
+    Compute(SubPanelBoxes(*this)[kSubtraction], core::SubtractFractions);
 }
 void TForm1::BitBtn15Click() {
-    Clear({Edit30, Edit31, Edit32, Edit33, Edit34, Edit35});
+    Clear(SubPanelBoxes(*this)[kSubtraction]);
 }
 void TForm1::BitBtn16Click() {
-    Compute({Edit36, Edit37, Edit38, Edit39, Edit40, Edit41}, core::MultiplyFractions);
+    Compute(SubPanelBoxes(*this)[kMultiplication], core::MultiplyFractions);
 }
 void TForm1::BitBtn17Click() {
-    Clear({Edit36, Edit37, Edit38, Edit39, Edit40, Edit41});
+    Clear(SubPanelBoxes(*this)[kMultiplication]);
 }
 void TForm1::BitBtn18Click() {
-    Compute({Edit42, Edit43, Edit44, Edit45, Edit46, Edit47}, core::DivideFractions);
+    Compute(SubPanelBoxes(*this)[kDivision], core::DivideFractions);
 }
 void TForm1::BitBtn19Click() {
-    Clear({Edit42, Edit43, Edit44, Edit45, Edit46, Edit47});
+    Clear(SubPanelBoxes(*this)[kDivision]);
 }

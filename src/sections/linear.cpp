@@ -44,7 +44,5 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn3Click() {
-    Edit1->setText({});
-    Edit2->setText({});
-    Edit3->setText({});
+    sections::Clear(Edit1, Edit2, Edit3);
 }

@@ -88,11 +88,7 @@ void TForm1::BitBtn4Click() {
 }
 
 void TForm1::BitBtn5Click() {
-    Label19->setText({});
-    Label13->setText({});
-    Edit4->setText({});
-    Edit5->setText({});
-    Edit6->setText({});
+    sections::Clear(Label19, Label13, Edit4, Edit5, Edit6);
 }
 
 void TForm1::RadioGroup1Click() {
@@ -121,8 +117,5 @@ void TForm1::BitBtn6Click() {
 }
 
 void TForm1::BitBtn7Click() {
-    Edit7->setText({});
-    Edit8->setText({});
-    Label28->setText({});
-    Label29->setText({});
+    sections::Clear(Edit7, Edit8, Label28, Label29);
 }

@@ -50,8 +50,5 @@ void TForm1::Button7Click() {
 }
 
 void TForm1::Button8Click() {
-    Edit20->setText({});
-    Edit21->setText({});
-    Edit22->setText({});
-    Edit23->setText({});
+    sections::Clear(Edit20, Edit21, Edit22, Edit23);
 }

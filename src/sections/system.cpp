@@ -114,15 +114,7 @@ void TForm1::CreateSystemSection() {
 }
 
 void TForm1::BitBtn8Click() {
-    Edit9->setText({});
-    Edit10->setText({});
-    Edit11->setText({});
-    Edit12->setText({});
-    Edit13->setText({});
-    Edit14->setText({});
-    Label37->setText({});
-    Label38->setText({});
-    Label39->setText({});
+    sections::Clear(Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Label37, Label38, Label39);
 }
 
 // Reads the first equation, then the second (a, b, c each), all stored as

@@ -9,4 +9,18 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent) {
     setBackgroundRole(QPalette::Window);
 }
 
+bool ShowOnly(std::span<TPanel* const> panels, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= panels.size()) {
+        return false;
+    }
+    TPanel* chosen = panels[static_cast<std::size_t>(index)];
+    chosen->show();
+    for (TPanel* panel : panels) {
+        if (panel != chosen) {
+            panel->hide();
+        }
+    }
+    return true;
+}
+
 } // namespace widgets

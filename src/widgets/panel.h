@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <span>
 
 namespace widgets {
 
@@ -12,5 +13,10 @@ class TPanel : public QFrame {
   public:
     explicit TPanel(QWidget* parent = nullptr);
 };
+
+// Shows panels[index] and hides the others, as the section switch and the
+// fraction operations do. An index out of range changes nothing and gives
+// false.
+bool ShowOnly(std::span<TPanel* const> panels, int index);
 
 } // namespace widgets

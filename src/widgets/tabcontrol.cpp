@@ -124,13 +124,11 @@ void TTabControl::layoutTabs() const {
 }
 
 void TTabControl::select(int index) {
-    if (index < 0 || index >= count() || index == index_) {
-        return;
+    const int before = index_;
+    setTabIndex(index);
+    if (index_ != before) {
+        emit change();
     }
-    index_ = index;
-    invalidate();
-    describeSelection();
-    emit change();
 }
 
 int TTabControl::tabAt(QPoint position) const {
