@@ -71,6 +71,20 @@ inline QWidget* Focused() {
     return QApplication::focusWidget();
 }
 
+// Puts the focus on the first widget of `order`, presses Tab (Shift+Tab when
+// `backward`) once per widget, and lists where the focus went in the order's
+// own direction: the result equals `order` when Tab runs it all round.
+inline QList<QWidget*> TabRound(const QList<QWidget*>& order, bool backward = false) {
+    const qsizetype count = order.size();
+    QList<QWidget*> seen(count);
+    order.first()->setFocus();
+    for (qsizetype step = 1; step <= count; ++step) {
+        QTest::keyClick(Focused(), Qt::Key_Tab, backward ? Qt::ShiftModifier : Qt::NoModifier);
+        seen[(backward ? count - step : step) % count] = Focused();
+    }
+    return seen;
+}
+
 // Whether `below` lies beneath `above` among their parent's children.
 inline bool Beneath(const QWidget* below, const QWidget* above) {
     const QObjectList& children = below->parentWidget()->children();

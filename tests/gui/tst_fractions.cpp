@@ -97,11 +97,7 @@ class FractionsTest : public QObject {
         // exit button; Enter runs nothing.
         const QList<QWidget*> order = {form->TabControl1, form->RadioGroup2->item(0),
                                        form->BitBtn1};
-        form->TabControl1->setFocus();
-        for (int i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(Focused(), Qt::Key_Tab);
-            QCOMPARE(Focused(), order[i % order.size()]);
-        }
+        QCOMPARE(TabRound(order), order);
         QTest::keyClick(form->RadioGroup2->item(0), Qt::Key_Return);
         QCOMPARE(VisibleSubPanels(*form), QList<int>());
         QVERIFY(dialogs->seen.isEmpty());
@@ -158,11 +154,7 @@ class FractionsTest : public QObject {
             order.append(box);
         }
         order << sub.compute << sub.clear << form->BitBtn1;
-        form->TabControl1->setFocus();
-        for (int i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(Focused(), Qt::Key_Tab);
-            QCOMPARE(Focused(), order[i % order.size()]);
-        }
+        QCOMPARE(TabRound(order), order);
     }
 
     void choosingShowsOnlyItsSubPanel() {

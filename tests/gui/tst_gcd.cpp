@@ -37,11 +37,7 @@ class GcdTest : public QObject {
         // Tab runs through the boxes, then the buttons.
         const QList<QWidget*> order = {form->TabControl1, form->Edit18,   form->Edit19,
                                        form->BitBtn10,    form->BitBtn11, form->BitBtn1};
-        form->TabControl1->setFocus();
-        for (int i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(Focused(), Qt::Key_Tab);
-            QCOMPARE(Focused(), order[i % order.size()]);
-        }
+        QCOMPARE(TabRound(order), order);
     }
 
     void buttonsShowTheResult_data() {

@@ -41,11 +41,7 @@ class LinearTest : public QObject {
 
         const QList<QWidget*> order = {form->TabControl1, form->Edit1,   form->Edit2,  form->Edit3,
                                        form->BitBtn2,     form->BitBtn3, form->BitBtn1};
-        form->TabControl1->setFocus();
-        for (int i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(Focused(), Qt::Key_Tab);
-            QCOMPARE(Focused(), order[i % order.size()]);
-        }
+        QCOMPARE(TabRound(order), order);
     }
 
     void enterComputes_data() {

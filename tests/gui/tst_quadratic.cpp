@@ -75,11 +75,7 @@ class QuadraticTest : public QObject {
             order << form->Edit7 << form->Edit8 << form->BitBtn6 << form->BitBtn7;
         }
         order << form->BitBtn1;
-        form->TabControl1->setFocus();
-        for (int i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(Focused(), Qt::Key_Tab);
-            QCOMPARE(Focused(), order[i % order.size()]);
-        }
+        QCOMPARE(TabRound(order), order);
     }
 
     // Enter clicks BitBtn4 even while the incomplete form, with its own

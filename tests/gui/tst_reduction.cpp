@@ -53,11 +53,7 @@ class ReductionTest : public QObject {
         const QList<QWidget*> order = {form->TabControl1, form->Edit20, form->Edit21,
                                        form->Edit22,      form->Edit23, form->Button7,
                                        form->Button8,     form->BitBtn1};
-        form->TabControl1->setFocus();
-        for (int i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(Focused(), Qt::Key_Tab);
-            QCOMPARE(Focused(), order[i % order.size()]);
-        }
+        QCOMPARE(TabRound(order), order);
     }
 
     void reducesTheFraction_data() {

@@ -89,16 +89,8 @@ class SystemTest : public QObject {
         const QList<QWidget*> order = {form->TabControl1, form->Edit9,  form->Edit10, form->Edit11,
                                        form->Edit12,      form->Edit13, form->Edit14, form->BitBtn8,
                                        form->BitBtn9,     form->BitBtn1};
-        form->TabControl1->setFocus();
-        for (int i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(Focused(), Qt::Key_Tab);
-            QCOMPARE(Focused(), order[i % order.size()]);
-        }
-        // And back.
-        for (int i = order.size() - 1; i >= 0; --i) {
-            QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
-            QCOMPARE(Focused(), order[i]);
-        }
+        QCOMPARE(TabRound(order), order);
+        QCOMPARE(TabRound(order, true), order); // and back
     }
 
     void enterComputes_data() {

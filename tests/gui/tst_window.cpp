@@ -200,15 +200,8 @@ class WindowTest : public QObject {
             if (order.size() > 2) {
                 form->N4->trigger();
             }
-            form->TabControl1->setFocus();
-            for (int i = 1; i <= order.size(); ++i) {
-                QTest::keyClick(Focused(), Qt::Key_Tab);
-                QCOMPARE(Focused(), order[i % order.size()]);
-            }
-            for (int i = order.size() - 1; i >= 0; --i) {
-                QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
-                QCOMPARE(Focused(), order[i]);
-            }
+            QCOMPARE(TabRound(order), order);
+            QCOMPARE(TabRound(order, true), order);
         }
         // The calculator's boxes drop out of the order once another section shows.
         form->N6->trigger();
