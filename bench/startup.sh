@@ -7,6 +7,7 @@
 # Usage: bench/startup.sh [build directory] [runs]   (default: build 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/xvfb.sh
 build=${1:-build}
 runs=${2:-15}
 
@@ -19,14 +20,9 @@ probe=$build/bench/startup_probe
 export LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+xvfb=
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+start_xvfb "$work" 1024x768
 
 # One run of each first, to warm the caches; then alternate.
 "$probe" "$program" >/dev/null 2>&1

@@ -6,6 +6,7 @@
 # by 2; CHYSLOVYR_BUILD_DIR names another build folder than build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/xvfb.sh
 output=$(realpath -m "${1:-docs/window.png}")
 build=${CHYSLOVYR_BUILD_DIR:-build}
 scripts/deps.sh
@@ -23,13 +24,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")" "$build/src/app/window_shot" "$output"
+start_xvfb "$work" 1600x1200
+"$build/src/app/window_shot" "$output"
 echo "$output"

@@ -4,6 +4,7 @@
 # clipboard, and ends the program with Esc, which must give exit status 0.
 # Usage: window_test.sh <chyslovyr> <clipboard_text>
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 program=$1
 clipboard=$2
 
@@ -29,15 +30,7 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display and writes its number when it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" 1024x768 || fail "no X display"
 
 "$program" 2>"$work/program.log" &
 app=$!
