@@ -1,4 +1,4 @@
-// Any text either reads as a value or raises the conversion error; a value
+// Any text either reads as a number or raises the conversion error; a number
 // read is shown and read back to the same text.
 #include "core/error.h"
 #include "core/integer_conversions.h"
@@ -12,15 +12,16 @@
 
 namespace {
 
-void checkReal(std::string_view text, char32_t separator) {
-    core::Extended value = 0;
+void checkReal(std::string_view text, char32_t separator, core::Format format) {
+    core::Real value;
     try {
-        value = core::TextToReal(text, separator);
+        value = core::ReadReal(text, separator, format);
     } catch (const core::Error&) {
         return;
     }
     const std::string shown = core::RealToText(value, separator);
-    if (core::RealToText(core::TextToReal(shown, separator), separator) != shown) {
+    const core::Real back = core::ReadReal(shown, separator, core::Format::Extended);
+    if (core::RealToText(back, separator) != shown) {
         std::abort();
     }
 }
@@ -39,9 +40,11 @@ void checkInteger(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    checkReal(text, U'.');
-    checkReal(text, U',');
-    checkReal(text, U'\u066b');
+    for (const core::Format format : {core::Format::Extended, core::Format::Double}) {
+        checkReal(text, U'.', format);
+        checkReal(text, U',', format);
+        checkReal(text, U'\u066b', format);
+    }
     checkInteger(text);
     return 0;
 }

@@ -10,23 +10,23 @@ std::string Calculate(Operation operation, std::string_view first, std::string_v
     case Operation::Sum:
     case Operation::Difference:
     case Operation::Product: {
-        const Extended a = TextToReal(first, decimalSymbol);
-        const Extended b = TextToReal(second, decimalSymbol);
-        const Extended result = operation == Operation::Sum          ? checkedAdd(a, b)
-                                : operation == Operation::Difference ? checkedSubtract(a, b)
-                                                                     : checkedMultiply(a, b);
-        return RealToText(result, decimalSymbol);
+        const Real a = ReadReal(first, decimalSymbol, Format::Extended);
+        const Real b = ReadReal(second, decimalSymbol, Format::Extended);
+        const Real result = operation == Operation::Sum          ? Real(a + b)
+                            : operation == Operation::Difference ? Real(a - b)
+                                                                 : Real(a * b);
+        return RealToText(Fit(result, Format::Extended), decimalSymbol);
     }
     case Operation::Quotient: {
-        // Each number is stored as a double before the next box is read.
-        const double a = TextToDouble(first, decimalSymbol);
-        const double b = TextToDouble(second, decimalSymbol);
-        return RealToText(checkedDivide(a, b), decimalSymbol);
+        // Each number is read within the double range before the next box is
+        // read; the quotient of two such numbers always fits the extended one.
+        const Real a = ReadReal(first, decimalSymbol, Format::Double);
+        const Real b = ReadReal(second, decimalSymbol, Format::Double);
+        return RealToText(Divide(a, b), decimalSymbol);
     }
-    case Operation::SquareRoot: {
-        const double a = TextToDouble(first, decimalSymbol);
-        return RealToText(checkedSqrt(a), decimalSymbol);
-    }
+    case Operation::SquareRoot:
+        return RealToText(SquareRoot(ReadReal(first, decimalSymbol, Format::Double)),
+                          decimalSymbol);
     }
     return {};
 }

@@ -7,10 +7,12 @@ namespace core {
 
 enum class Operation { Sum, Difference, Product, Quotient, SquareRoot };
 
-// The calculator's computation: converts the texts, computes and returns the
-// result text. The sum, difference and product hold both numbers as extended
-// reals; the quotient and the square root store them as doubles first. The
-// square root ignores `second`. Throws core::Error on failure.
+// The calculator's computation: reads the texts as the exact numbers typed,
+// computes exactly and returns the result rounded once for showing. The sum,
+// difference and product keep the extended range (a result past it
+// overflows, one below it is zero); the quotient and the square root read
+// their numbers within the double range. The square root ignores `second`.
+// Throws core::Error on failure.
 std::string Calculate(Operation operation, std::string_view first, std::string_view second,
                       char32_t decimalSymbol);
 

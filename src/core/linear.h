@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/real.h"
+
 #include <string>
 
 namespace core {
 
 // Solves a·x = c for the linear-equation section and returns the text of its
 // answer box: "безліч" when a and c are both zero, "немає" when only a is
-// zero, "0" when only c is zero, else x = c / a computed in extended
-// precision, stored as a double and shown with `decimalSymbol`. Negative zero
-// counts as zero. Throws core::Error "Floating point overflow" when x does
-// not fit a double.
-std::string SolveLinear(double a, double c, char32_t decimalSymbol);
+// zero, "0" when only c is zero, else the exact x = c / a shown with
+// `decimalSymbol`. x is kept within the double range: throws core::Error
+// "Floating point overflow" past it, and a nonzero x below it shows as 0.
+std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol);
 
 } // namespace core

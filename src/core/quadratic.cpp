@@ -1,36 +1,31 @@
 #include "core/quadratic.h"
 
-#include "core/extended.h"
 #include "core/real_conversions.h"
 
 namespace core {
 
-QuadraticAnswer SolveQuadratic(double a, double b, double c, char32_t decimalSymbol) {
-    const Extended bb = checkedMultiply(b, b);
-    const Extended fourA = checkedMultiply(4, a);
-    const Extended fourAc = checkedMultiply(fourA, c);
-    const double discriminant = storeDouble(checkedSubtract(bb, fourAc));
+QuadraticAnswer SolveQuadratic(const Real& a, const Real& b, const Real& c,
+                               char32_t decimalSymbol) {
+    const Real discriminant = b * b - 4 * a * c;
+    CheckOverflow(discriminant, Format::Double);
 
     if (discriminant < 0) {
         return {"розвязків немає", std::nullopt};
     }
-    const Extended minusB = -static_cast<Extended>(b);
-    const Extended twoA = checkedMultiply(2, a);
+    const Real minusB = -b;
+    const Real twoA = 2 * a;
     if (discriminant == 0) {
-        const Extended x = checkedDivide(minusB, twoA);
-        return {"1 розвязок" + RealToText(x, decimalSymbol), std::nullopt};
+        return {"1 розвязок" + RealToText(Divide(minusB, twoA), decimalSymbol), std::nullopt};
     }
-    const Extended root = checkedSqrt(discriminant);
-    const Extended x1 = checkedDivide(checkedSubtract(minusB, root), twoA);
+    const Surd x1 = SurdQuotient(minusB, -1, discriminant, twoA);
     QuadraticAnswer answer{"1 розвязок x1=" + RealToText(x1, decimalSymbol), std::nullopt};
-    const Extended x2 = checkedDivide(checkedAdd(minusB, root), twoA);
+    const Surd x2 = SurdQuotient(minusB, 1, discriminant, twoA);
     answer.secondLine = "2 розвязок x2=" + RealToText(x2, decimalSymbol);
     return answer;
 }
 
-std::string SolveIncompleteQuadratic(double a, double b, char32_t decimalSymbol) {
-    const Extended minusB = -static_cast<Extended>(b);
-    return "x2=" + RealToText(checkedDivide(minusB, a), decimalSymbol);
+std::string SolveIncompleteQuadratic(const Real& a, const Real& b, char32_t decimalSymbol) {
+    return "x2=" + RealToText(Divide(-b, a), decimalSymbol);
 }
 
 } // namespace core

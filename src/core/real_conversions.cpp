@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace core {
 
@@ -70,6 +72,224 @@ Extended scale(Extended mantissa, std::int64_t exponent) {
     throw Error("'" + std::string(text) + "' is not a valid floating point value");
 }
 
+// A text of the accepted form: ±digits × 10^exponent, where `digits` are the
+// mantissa's digits before and after the separator together, without their
+// leading zeros (which change no step of the reading).
+struct DecimalText {
+    bool negative = false;
+    std::string digits;
+    std::int64_t exponent = 0;
+};
+
+// The parts of an accepted text, or nothing when its form is not accepted.
+std::optional<DecimalText> parse(std::string_view text, const std::string& separator) {
+    DecimalText parsed;
+    const std::size_t end = text.size();
+    std::size_t i = 0;
+    const auto readDigits = [&] {
+        const std::size_t first = i;
+        while (i < end && isDigit(text[i])) {
+            if (text[i] != '0' || !parsed.digits.empty()) {
+                parsed.digits += text[i];
+            }
+            ++i;
+        }
+        return i - first;
+    };
+
+    while (i < end && text[i] == ' ') {
+        ++i;
+    }
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        parsed.negative = text[i] == '-';
+        ++i;
+    }
+    bool hasMantissa = readDigits() > 0;
+    std::int64_t fractionDigits = 0;
+    if (text.substr(i, separator.size()) == separator) {
+        i += separator.size();
+        hasMantissa = true;
+        fractionDigits = static_cast<std::int64_t>(readDigits());
+    }
+    if (!hasMantissa) {
+        return std::nullopt;
+    }
+
+    // Exponent digits are read while the exponent so far is below 500; a digit
+    // left over after that makes the text invalid.
+    std::int64_t exponent = 0;
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        while (i < end && isDigit(text[i]) && exponent < 500) {
+            exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (i < end && isDigit(text[i])) {
+            return std::nullopt;
+        }
+        if (negativeExponent) {
+            exponent = -exponent;
+        }
+    }
+
+    while (i < end && text[i] == ' ') {
+        ++i;
+    }
+    if (i != end) {
+        return std::nullopt;
+    }
+    parsed.exponent = exponent - fractionDigits;
+    return parsed;
+}
+
+// The extended value of an accepted text, built as the reading rules say:
+// the digits accumulated left to right, each step rounded (value × 10, then
+// + digit), then scaled by the power of ten. An infinity when the mantissa or
+// the value passes the extended range.
+Extended extendedValue(const DecimalText& parsed) {
+    Extended mantissa = 0;
+    for (const char digit : parsed.digits) {
+        mantissa *= 10;
+        mantissa += digit - '0';
+    }
+    if (std::isinf(mantissa)) {
+        return mantissa;
+    }
+    return scale(mantissa, parsed.exponent);
+}
+
+// A text the reading rules accept, with the magnitude they give it.
+struct AcceptedText {
+    DecimalText parsed;
+    Extended magnitude;
+};
+
+// Applies the reading rules; throws the conversion error when they reject the
+// text.
+AcceptedText accept(std::string_view text, char32_t decimalSymbol) {
+    auto parsed = parse(text, utf8(decimalSymbol));
+    if (!parsed) {
+        invalidReal(text);
+    }
+    const Extended magnitude = extendedValue(*parsed);
+    if (std::isinf(magnitude)) {
+        invalidReal(text);
+    }
+    return {std::move(*parsed), magnitude};
+}
+
+// The exact value of an accepted text.
+Real exactValue(const DecimalText& parsed) {
+    if (parsed.digits.empty()) {
+        return 0;
+    }
+    mpz_class numerator(parsed.digits, 10);
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(parsed.exponent)));
+    Real value;
+    if (parsed.exponent >= 0) {
+        value = Real(numerator * power);
+    } else {
+        value = Real(numerator, power);
+        value.canonicalize();
+    }
+    return parsed.negative ? Real(-value) : value;
+}
+
+mpz_class powerOfTen(long exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    return power;
+}
+
+// A nonzero magnitude rounded to 15 significant digits: d1.d2…dk × 10^exponent
+// with the trailing zeros dropped.
+struct Rounded {
+    bool negative = false;
+    std::string digits;
+    long exponent = 0;
+
+    friend bool operator==(const Rounded&, const Rounded&) = default;
+};
+
+// Rounds a nonzero number once to 15 significant digits, a remainder of half
+// a unit or more rounding away from zero.
+Rounded roundToFifteenDigits(const Real& value) {
+    const mpz_class numerator = abs(value.get_num());
+    const mpz_class& denominator = value.get_den();
+    // The decimal exponent: within two of the difference of the lengths.
+    long exponent = static_cast<long>(mpz_sizeinbase(numerator.get_mpz_t(), 10)) -
+                    static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 10));
+    static const mpz_class kLow = powerOfTen(14);
+    static const mpz_class kHigh = powerOfTen(15);
+    mpz_class scaled;
+    mpz_class remainder;
+    mpz_class divisor;
+    for (;;) {
+        // scaled = ⌊|value| × 10^(14 − exponent)⌋, which has 15 digits when
+        // the exponent is right.
+        const long shift = 14 - exponent;
+        divisor = shift >= 0 ? denominator : denominator * powerOfTen(-shift);
+        const mpz_class dividend = shift >= 0 ? numerator * powerOfTen(shift) : numerator;
+        mpz_fdiv_qr(scaled.get_mpz_t(), remainder.get_mpz_t(), dividend.get_mpz_t(),
+                    divisor.get_mpz_t());
+        if (scaled >= kHigh) {
+            ++exponent;
+        } else if (scaled < kLow) {
+            --exponent;
+        } else {
+            break;
+        }
+    }
+    if (2 * remainder >= divisor) {
+        ++scaled;
+        if (scaled == kHigh) {
+            scaled = kLow;
+            ++exponent;
+        }
+    }
+    Rounded rounded{value < 0, scaled.get_str(), exponent};
+    rounded.digits.erase(rounded.digits.find_last_not_of('0') + 1);
+    return rounded;
+}
+
+// Writes rounded digits in fixed notation for exponents from -4 to 14, in
+// scientific notation otherwise.
+std::string format(const Rounded& rounded, char32_t decimalSymbol) {
+    const std::string separator = utf8(decimalSymbol);
+    const std::string& digits = rounded.digits;
+    const long exponent = rounded.exponent;
+    std::string out = rounded.negative ? "-" : "";
+    if (exponent > -5 && exponent < 15) {
+        if (exponent >= 0) {
+            const auto whole = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= whole) {
+                out += digits;
+                out.append(whole - digits.size(), '0');
+            } else {
+                out += digits.substr(0, whole) + separator + digits.substr(whole);
+            }
+        } else {
+            out += "0" + separator;
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += digits;
+        }
+    } else {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += separator + digits.substr(1);
+        }
+        out += 'E';
+        out += std::to_string(exponent);
+    }
+    return out;
+}
+
 } // namespace
 
 std::string utf8(char32_t c) {
@@ -93,157 +313,39 @@ std::string utf8(char32_t c) {
 }
 
 Extended TextToReal(std::string_view text, char32_t decimalSymbol) {
-    const std::string separator = utf8(decimalSymbol);
-    const std::size_t end = text.size();
-    std::size_t i = 0;
-
-    while (i < end && text[i] == ' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-
-    // Digits before and after the separator are accumulated together, each
-    // step rounded: value × 10, then + digit.
-    Extended mantissa = 0;
-    bool hasMantissa = false;
-    std::int64_t fractionDigits = 0;
-    while (i < end && isDigit(text[i])) {
-        mantissa *= 10;
-        mantissa += text[i] - '0';
-        hasMantissa = true;
-        ++i;
-    }
-    if (text.substr(i, separator.size()) == separator) {
-        i += separator.size();
-        hasMantissa = true;
-        while (i < end && isDigit(text[i])) {
-            mantissa *= 10;
-            mantissa += text[i] - '0';
-            ++fractionDigits;
-            ++i;
-        }
-    }
-    if (!hasMantissa || std::isinf(mantissa)) {
-        invalidReal(text);
-    }
-
-    // Exponent digits are read while the exponent so far is below 500; a digit
-    // left over after that makes the text invalid.
-    std::int64_t exponent = 0;
-    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            ++i;
-        }
-        while (i < end && isDigit(text[i]) && exponent < 500) {
-            exponent = exponent * 10 + (text[i] - '0');
-            ++i;
-        }
-        if (i < end && isDigit(text[i])) {
-            invalidReal(text);
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
-        }
-    }
-
-    while (i < end && text[i] == ' ') {
-        ++i;
-    }
-    if (i != end) {
-        invalidReal(text);
-    }
-
-    const Extended magnitude = scale(mantissa, exponent - fractionDigits);
-    if (std::isinf(magnitude)) {
-        invalidReal(text);
-    }
-    return negative ? -magnitude : magnitude;
+    const AcceptedText accepted = accept(text, decimalSymbol);
+    return accepted.parsed.negative ? -accepted.magnitude : accepted.magnitude;
 }
 
-double TextToDouble(std::string_view text, char32_t decimalSymbol) {
-    return storeDouble(TextToReal(text, decimalSymbol));
+Real ReadReal(std::string_view text, char32_t decimalSymbol, Format format) {
+    const AcceptedText accepted = accept(text, decimalSymbol);
+    const bool heldAsZero =
+        format == Format::Double ? storeDouble(accepted.magnitude) == 0 : accepted.magnitude == 0;
+    return heldAsZero ? Real(0) : exactValue(accepted.parsed);
 }
 
-std::string RealToText(Extended value, char32_t decimalSymbol) {
+std::string RealToText(const Real& value, char32_t decimalSymbol) {
     if (value == 0) {
         return "0";
     }
-    if (std::isnan(value)) {
-        return "NAN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "INF" : "-INF";
-    }
+    return format(roundToFifteenDigits(value), decimalSymbol);
+}
 
-    // 18 significant digits, rounded to nearest with ties to even by the C
-    // library: "d.ddddddddddddddddde±x".
-    std::array<char, 48> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.17Le", std::fabs(value));
-    std::array<char, 18> digits{};
-    digits[0] = buffer[0];
-    for (std::size_t k = 1; k < digits.size(); ++k) {
-        digits[k] = buffer[k + 1];
+std::string RealToText(const Surd& value, char32_t decimalSymbol) {
+    if (const auto rational = RationalValue(value)) {
+        return RealToText(*rational, decimalSymbol);
     }
-    int exponent = std::atoi(buffer.data() + 20);
-
-    // Then to 15 digits: a 16th digit of 5 or more rounds up.
-    std::size_t count = 15;
-    if (digits[15] >= '5') {
-        std::size_t k = count;
-        while (k > 0 && digits[k - 1] == '9') {
-            digits[k - 1] = '0';
-            --k;
-        }
-        if (k == 0) {
-            digits[0] = '1';
-            count = 1;
-            ++exponent;
-        } else {
-            ++digits[k - 1];
-        }
-    }
-    while (count > 1 && digits[count - 1] == '0') {
-        --count;
-    }
-
-    const std::string separator = utf8(decimalSymbol);
-    std::string out;
-    if (value < 0) {
-        out += '-';
-    }
-    const auto digitsAt = [&](std::size_t from, std::size_t to) {
-        return std::string(digits.data() + from, digits.data() + to);
-    };
-    if (exponent > -5 && exponent < 15) {
-        if (exponent >= 0) {
-            const auto whole = static_cast<std::size_t>(exponent) + 1;
-            if (count <= whole) {
-                out += digitsAt(0, count);
-                out.append(whole - count, '0');
-            } else {
-                out += digitsAt(0, whole) + separator + digitsAt(whole, count);
+    // The value is irrational, so it is neither zero nor halfway between two
+    // 15-digit numbers: bounds close enough round alike.
+    for (long bits = 128;; bits *= 2) {
+        const auto [lower, upper] = Bounds(value, bits);
+        if (lower != 0 && upper != 0) {
+            const Rounded rounded = roundToFifteenDigits(lower);
+            if (rounded == roundToFifteenDigits(upper)) {
+                return format(rounded, decimalSymbol);
             }
-        } else {
-            out += "0" + separator;
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digitsAt(0, count);
         }
-    } else {
-        out += digits[0];
-        if (count > 1) {
-            out += separator + digitsAt(1, count);
-        }
-        out += 'E';
-        out += std::to_string(exponent);
     }
-    return out;
 }
 
 } // namespace core

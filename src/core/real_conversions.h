@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/extended.h"
+#include "core/real.h"
 
 #include <string>
 #include <string_view>
@@ -12,18 +13,27 @@ namespace core {
 // separator, an optional exponent. `decimalSymbol` is the one character of the
 // user's locale that separates the fraction. Throws core::Error
 // "'<text>' is not a valid floating point value" for anything else, and for a
-// value past the extended range.
+// value past the extended range. These rules decide which texts the
+// real-number sections accept.
 Extended TextToReal(std::string_view text, char32_t decimalSymbol);
 
-// Reads the text as TextToReal does and stores the value as a double: a
-// magnitude past the double range throws "Floating point overflow", one below
-// it becomes a denormal or zero.
-double TextToDouble(std::string_view text, char32_t decimalSymbol);
+// Reads a box as the exact decimal typed, for a section that holds the number
+// in `format`. The text is accepted and rejected as TextToReal does; a number
+// held as a double then throws "Floating point overflow" past the double
+// range. A number that `format` would hold as zero (1e-400 as a double) is
+// zero; every other number is its exact decimal value.
+Real ReadReal(std::string_view text, char32_t decimalSymbol, Format format);
 
-// Shows an extended real with 15 significant digits: fixed notation for
-// rounded magnitudes from 0.0001 up to 1e15, scientific ("1E15", "1E-5")
-// otherwise. Zero of either sign is "0".
-std::string RealToText(Extended value, char32_t decimalSymbol);
+// Shows a number rounded once to 15 significant digits, half away from zero:
+// fixed notation for rounded magnitudes from 0.0001 up to 1e15, scientific
+// ("1E15", "1E-5") otherwise, no trailing zeros, "0" for zero. The text does
+// not depend on the C library's locale.
+std::string RealToText(const Real& value, char32_t decimalSymbol);
+
+// Shows a root the same way: its exact value when that is rational, else
+// bounds taken ever closer until both round to the same 15 digits, which is
+// then the correctly rounded value (an irrational number is never halfway).
+std::string RealToText(const Surd& value, char32_t decimalSymbol);
 
 // The UTF-8 bytes of one Unicode character.
 std::string utf8(char32_t character);

@@ -1,16 +1,10 @@
 #include "core/system.h"
 
-#include "core/extended.h"
 #include "core/real_conversions.h"
 
 namespace core {
 
 namespace {
-
-// u·v − w·z with each product and the difference in extended precision.
-Extended differenceOfProducts(double u, double v, double w, double z) {
-    return checkedSubtract(checkedMultiply(u, v), checkedMultiply(w, z));
-}
 
 SystemAnswer verdict(bool infinitelyMany) {
     if (infinitelyMany) {
@@ -21,11 +15,9 @@ SystemAnswer verdict(bool infinitelyMany) {
 
 } // namespace
 
-SystemAnswer SolveSystem(double a1, double b1, double c1, double a2, double b2, double c2,
-                         char32_t decimalSymbol) {
-    // Products of two doubles always fit the extended range, so the singular
-    // tests cannot fail.
-    if (checkedMultiply(a1, b2) == checkedMultiply(b1, a2)) {
+SystemAnswer SolveSystem(const Real& a1, const Real& b1, const Real& c1, const Real& a2,
+                         const Real& b2, const Real& c2, char32_t decimalSymbol) {
+    if (a1 * b2 == b1 * a2) {
         if (a1 == 0 && b1 == 0 && a2 == 0 && b2 == 0) {
             // Both equations read 0 = c.
             return verdict(c1 == 0 && c2 == 0);
@@ -33,16 +25,17 @@ SystemAnswer SolveSystem(double a1, double b1, double c1, double a2, double b2, 
         // The rows are parallel and one of them is not all zero: the system
         // is consistent exactly when the right-hand sides are in the same
         // proportion.
-        const bool proportional = checkedMultiply(b1, c2) == checkedMultiply(b2, c1) &&
-                                  checkedMultiply(a1, c2) == checkedMultiply(a2, c1);
-        return verdict(proportional);
+        return verdict(b1 * c2 == b2 * c1 && a1 * c2 == a2 * c1);
     }
 
-    const double determinant = storeDouble(differenceOfProducts(a1, b2, b1, a2));
-    const double numeratorX = storeDouble(differenceOfProducts(c1, b2, c2, b1));
-    const double numeratorY = storeDouble(differenceOfProducts(a1, c2, a2, c1));
-    const double x = storeDouble(checkedDivide(numeratorX, determinant));
-    const double y = storeDouble(checkedDivide(numeratorY, determinant));
+    const Real determinant = a1 * b2 - b1 * a2;
+    CheckOverflow(determinant, Format::Double);
+    const Real numeratorX = c1 * b2 - c2 * b1;
+    CheckOverflow(numeratorX, Format::Double);
+    const Real numeratorY = a1 * c2 - a2 * c1;
+    CheckOverflow(numeratorY, Format::Double);
+    const Real x = Fit(numeratorX / determinant, Format::Double);
+    const Real y = Fit(numeratorY / determinant, Format::Double);
     return {SystemOutcome::OneSolution,
             {},
             "x = " + RealToText(x, decimalSymbol),

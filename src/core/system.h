@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/real.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,18 +22,16 @@ struct SystemAnswer {
     std::string yLine;
 };
 
-// Solves the system. It is singular when a1·b2 = b1·a2 (extended products,
-// exact comparison). A singular system whose four coefficients are all zero
-// has infinitely many solutions when c1 and c2 are both zero and none
-// otherwise; any other singular system has infinitely many exactly when
-// b1·c2 = b2·c1 and a1·c2 = a2·c1, and none otherwise. A regular system is
-// solved by Cramer's rule: the determinant, the two numerators and x and y
-// are each computed in extended precision and stored as doubles. Throws
-// core::Error "Floating point overflow" when one of them does not fit a
-// double, and "Floating point division by zero" or "Invalid floating point
-// operation" when the determinant is stored as zero. Nothing is produced
-// before the computation has finished.
-SystemAnswer SolveSystem(double a1, double b1, double c1, double a2, double b2, double c2,
-                         char32_t decimalSymbol);
+// Solves the system exactly. It is singular when a1·b2 = b1·a2. A singular
+// system whose four coefficients are all zero has infinitely many solutions
+// when c1 and c2 are both zero and none otherwise; any other singular system
+// has infinitely many exactly when b1·c2 = b2·c1 and a1·c2 = a2·c1, and none
+// otherwise. A regular system is solved by Cramer's rule: the determinant and
+// the two numerators must lie within the double range, and so must x and y,
+// which show as 0 when nonzero but below it. Throws core::Error "Floating
+// point overflow" when one of them does not. Nothing is produced before the
+// computation has finished.
+SystemAnswer SolveSystem(const Real& a1, const Real& b1, const Real& c1, const Real& a2,
+                         const Real& b2, const Real& c2, char32_t decimalSymbol);
 
 } // namespace core

@@ -19,10 +19,11 @@ inline std::int32_t ReadInteger(const QLineEdit& box) {
     return core::TextToInteger(box.text().toStdString());
 }
 
-// The box's whole text as a real number stored as a double; core::Error
-// names the text as typed when it is no number, or reports the overflow.
-inline double ReadDouble(const QLineEdit& box, char32_t decimalSymbol) {
-    return core::TextToDouble(box.text().toStdString(), decimalSymbol);
+// The box's whole text as the exact number typed, for the sections that hold
+// their coefficients within the double range; core::Error names the text as
+// typed when it is no number, or reports the overflow.
+inline core::Real ReadCoefficient(const QLineEdit& box, char32_t decimalSymbol) {
+    return core::ReadReal(box.text().toStdString(), decimalSymbol, core::Format::Double);
 }
 
 // A computed value as the boxes and labels show it.

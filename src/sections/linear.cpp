@@ -35,11 +35,11 @@ void TForm1::CreateLinearSection() {
     OnClick(BitBtn3, &TForm1::BitBtn3Click);
 }
 
-// Reads a, then c, each stored as a double, so a bad a is reported before
+// Reads a, then c, each within the double range, so a bad a is reported before
 // the second box is looked at; Edit3 changes only when all went well.
 void TForm1::BitBtn2Click() {
-    const double a = sections::ReadDouble(*Edit1, decimalSymbol());
-    const double c = sections::ReadDouble(*Edit2, decimalSymbol());
+    const core::Real a = sections::ReadCoefficient(*Edit1, decimalSymbol());
+    const core::Real c = sections::ReadCoefficient(*Edit2, decimalSymbol());
     Edit3->setText(QString::fromStdString(core::SolveLinear(a, c, decimalSymbol())));
 }
 

@@ -75,13 +75,13 @@ void TForm1::CreateQuadraticSection() {
     OnClick(BitBtn7, &TForm1::BitBtn7Click);
 }
 
-// Reads a, b and c in this order, each stored as a double; writes nothing
+// Reads a, b and c in this order, each within the double range; writes nothing
 // unless the whole computation succeeds. An answer without a second line
 // empties Label13, so no root of an earlier equation stays beside it.
 void TForm1::BitBtn4Click() {
-    const double a = sections::ReadDouble(*Edit4, decimalSymbol());
-    const double b = sections::ReadDouble(*Edit5, decimalSymbol());
-    const double c = sections::ReadDouble(*Edit6, decimalSymbol());
+    const core::Real a = sections::ReadCoefficient(*Edit4, decimalSymbol());
+    const core::Real b = sections::ReadCoefficient(*Edit5, decimalSymbol());
+    const core::Real c = sections::ReadCoefficient(*Edit6, decimalSymbol());
     const core::QuadraticAnswer answer = core::SolveQuadratic(a, b, c, decimalSymbol());
     Label19->setText(QString::fromStdString(answer.firstLine));
     Label13->setText(QString::fromStdString(answer.secondLine.value_or(std::string())));
@@ -108,8 +108,8 @@ void TForm1::RadioGroup1Click() {
 // division. Label29 is emptied with it, so a failed division leaves no
 // earlier second root on screen.
 void TForm1::BitBtn6Click() {
-    const double a = sections::ReadDouble(*Edit7, decimalSymbol());
-    const double b = sections::ReadDouble(*Edit8, decimalSymbol());
+    const core::Real a = sections::ReadCoefficient(*Edit7, decimalSymbol());
+    const core::Real b = sections::ReadCoefficient(*Edit8, decimalSymbol());
     Label28->setText(QString::fromUtf8(core::kIncompleteFirstLine.data(),
                                        static_cast<qsizetype>(core::kIncompleteFirstLine.size())));
     Label29->setText({});

@@ -117,18 +117,20 @@ void TForm1::BitBtn8Click() {
     sections::Clear(Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Label37, Label38, Label39);
 }
 
-// Reads the first equation, then the second (a, b, c each), all stored as
-// doubles, and solves before it writes anything. A verdict empties the
+// Reads the first equation, then the second (a, b, c each), each within the
+// double range, and solves before it writes anything. A verdict empties the
 // solution lines and a solution empties the verdict, so two answers never
 // lie over each other.
 void TForm1::BitBtn9Click() {
-    auto read = [this](const TEdit* box) { return sections::ReadDouble(*box, decimalSymbol()); };
-    const double a1 = read(Edit9);
-    const double b1 = read(Edit11);
-    const double c1 = read(Edit13);
-    const double a2 = read(Edit14);
-    const double b2 = read(Edit10);
-    const double c2 = read(Edit12);
+    auto read = [this](const TEdit* box) {
+        return sections::ReadCoefficient(*box, decimalSymbol());
+    };
+    const core::Real a1 = read(Edit9);
+    const core::Real b1 = read(Edit11);
+    const core::Real c1 = read(Edit13);
+    const core::Real a2 = read(Edit14);
+    const core::Real b2 = read(Edit10);
+    const core::Real c2 = read(Edit12);
     const core::SystemAnswer answer = core::SolveSystem(a1, b1, c1, a2, b2, c2, decimalSymbol());
     if (answer.outcome == core::SystemOutcome::OneSolution) {
         Label37->setText({});

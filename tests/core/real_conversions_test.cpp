@@ -145,59 +145,146 @@ TEST(TextToReal, AgreesWithCorrectRoundingOnRandomTexts) {
     }
 }
 
-struct ShowCase {
-    Extended value;
-    const char* text;
-};
+// A number from its exact decimal text.
+core::Real exact(const char* text) {
+    return core::ReadReal(text, U'.', core::Format::Extended);
+}
 
-TEST(RealToText, FifteenDigitsInFixedOrScientificNotation) {
-    const ShowCase cases[] = {
-        {1.0L / 3, "0.333333333333333"},
-        {2.0L / 3, "0.666666666666667"},
-        {std::sqrt(2.0L), "1.4142135623731"},
-        {1e14L, "100000000000000"},
-        {1e15L, "1E15"},
-        {999999999999999.0L, "999999999999999"},
-        {999999999999999.5L, "1E15"},
-        {0.0001L, "0.0001"},
-        {0.00001L, "1E-5"},
-        {0.000123456L, "0.000123456"},
-        {1e600L, "1E600"},
-        {-1.5e-300L, "-1.5E-300"},
-        {-2.5L, "-2.5"},
-        {123456789012.5L, "123456789012.5"},
-        {1.23456789012345678e20L, "1.23456789012346E20"},
-        {0.0L, "0"},
-        {-0.0L, "0"},
-        {10, "10"},
-        {LDBL_MAX, "1.18973149535723E4932"},
-        {LDBL_TRUE_MIN, "3.64519953188247E-4951"},
-        {HUGE_VALL, "INF"},
-        {-HUGE_VALL, "-INF"},
-        {NAN, "NAN"},
+core::Real fraction(long numerator, long denominator) {
+    core::Real value(numerator, denominator);
+    value.canonicalize();
+    return value;
+}
+
+TEST(ReadReal, TakesTheDecimalAsTyped) {
+    EXPECT_EQ(exact("0.1"), fraction(1, 10));
+    EXPECT_EQ(exact("-2.50e-3"), fraction(-1, 400));
+    EXPECT_EQ(exact("  007.  "), 7);
+    EXPECT_EQ(exact("."), 0);
+    EXPECT_EQ(exact("1e30"), core::Real(mpz_class("1000000000000000000000000000000")));
+    EXPECT_EQ(exact("0.000000000000000000001"),
+              core::Real(mpz_class(1), mpz_class("1000000000000000000000")));
+    EXPECT_EQ(core::ReadReal("2,5", U',', core::Format::Double), fraction(5, 2));
+    EXPECT_EQ(core::ReadReal("2\u066b5", U'\u066b', core::Format::Double), fraction(5, 2));
+}
+
+// Whether a text is accepted, and which numbers overflow or count as zero,
+// is decided by the reading rules and the format the section holds it in.
+TEST(ReadReal, KeepsTheRangeOfTheFormat) {
+    const struct {
+        const char* text;
+        core::Format format;
+        const char* outcome; // "zero", "exact", or the error message
+    } rows[] = {
+        {"1e-400", core::Format::Double, "zero"},
+        {"-1e-400", core::Format::Double, "zero"},
+        {"1e-310", core::Format::Double, "exact"}, // a double denormal
+        {"1e-400", core::Format::Extended, "exact"},
+        {"1e-4950", core::Format::Extended, "exact"}, // an extended denormal
+        {"1e-4952", core::Format::Extended, "zero"},
+        {"1e308", core::Format::Double, "exact"},
+        {"1e309", core::Format::Double, "Floating point overflow"},
+        {"-1e400", core::Format::Double, "Floating point overflow"},
+        {"1e400", core::Format::Extended, "exact"},
+        {"1e4933", core::Format::Extended, "'1e4933' is not a valid floating point value"},
+        {"1e4933", core::Format::Double, "'1e4933' is not a valid floating point value"},
+        {"", core::Format::Double, "'' is not a valid floating point value"},
+        {"1,5", core::Format::Extended, "'1,5' is not a valid floating point value"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(RealToText(c.value, U'.'), c.text) << static_cast<double>(c.value);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        try {
+            const core::Real value = core::ReadReal(row.text, U'.', row.format);
+            if (value == 0) {
+                EXPECT_STREQ(row.outcome, "zero");
+            } else {
+                EXPECT_STREQ(row.outcome, "exact");
+                core::Real expected(mpz_class(row.text[0] == '-' ? -1 : 1));
+                const long exponent = std::atol(std::strchr(row.text, 'e') + 1);
+                mpz_class power;
+                mpz_ui_pow_ui(power.get_mpz_t(), 10,
+                              static_cast<unsigned long>(std::labs(exponent)));
+                expected =
+                    exponent < 0 ? core::Real(expected / power) : core::Real(expected * power);
+                EXPECT_EQ(value, expected);
+            }
+        } catch (const core::Error& error) {
+            EXPECT_STREQ(error.what(), row.outcome);
+        }
     }
 }
 
-TEST(RealToText, RoundsTo18DigitsBeforeRoundingTo15) {
-    // 0.1234567890123449999... rounds to 18 digits as ...3450000, whose 16th
-    // digit 5 then rounds the 15th up.
-    EXPECT_EQ(RealToText(0.12345678901234499999L, U'.'), "0.123456789012345");
-    EXPECT_EQ(RealToText(0.12345678901234449L, U'.'), "0.123456789012344");
-    EXPECT_EQ(RealToText(9.9999999999999951L, U'.'), "10");
+struct ShowCase {
+    core::Real value;
+    const char* text;
+};
+
+TEST(RealToText, RoundsOnceToFifteenDigitsInFixedOrScientificNotation) {
+    const ShowCase cases[] = {
+        {fraction(1, 3), "0.333333333333333"},
+        {fraction(2, 3), "0.666666666666667"},
+        {fraction(-2, 3), "-0.666666666666667"},
+        {exact("1e14"), "100000000000000"},
+        {exact("1e15"), "1E15"},
+        {exact("999999999999999"), "999999999999999"},
+        {exact("999999999999999.5"), "1E15"},
+        {exact("0.0001"), "0.0001"},
+        {exact("0.00001"), "1E-5"},
+        {exact("0.000123456"), "0.000123456"},
+        {exact("1e600"), "1E600"},
+        {exact("-1.5e-300"), "-1.5E-300"},
+        {exact("-2.5"), "-2.5"},
+        {exact("123456789012.5"), "123456789012.5"},
+        {exact("1.23456789012345678e20"), "1.23456789012346E20"},
+        {0, "0"},
+        {10, "10"},
+        {exact("0.8"), "0.8"},
+        {exact("1.18973149535723176502e4932"), "1.18973149535723E4932"},
+        {exact("3.6e-4951"), "3.6E-4951"},
+        // Exactly halfway rounds away from zero; just below halfway rounds down.
+        {exact("0.1234567890123445"), "0.123456789012345"},
+        {exact("-0.1234567890123445"), "-0.123456789012345"},
+        {exact("0.12345678901234449999999"), "0.123456789012344"},
+        {exact("9.9999999999999951"), "10"},
+        {exact("9.99999999999999499"), "9.99999999999999"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RealToText(c.value, U'.'), c.text) << c.value.get_str();
+    }
+}
+
+TEST(RealToText, ShowsRootsCorrectlyRounded) {
+    const struct {
+        core::Surd value;
+        const char* text;
+    } cases[] = {
+        {core::SquareRoot(2), "1.4142135623731"},
+        {core::SquareRoot(16), "4"},
+        {core::SquareRoot(fraction(9, 100)), "0.3"},
+        {core::SquareRoot(0), "0"},
+        {core::SquareRoot(exact("1e-600")), "1E-300"},
+        {core::SquareRoot(exact("2e-600")), "1.4142135623731E-300"},
+        // (1 − √2) / −2 and (3 − √8) / 1: a little cancellation, then a lot.
+        {{1, -1, 2, -2}, "0.207106781186548"},
+        {{mpz_class("1000000000000000000"), -1, mpz_class("999999999999999999999999999999999996"),
+          1},
+         "2E-18"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RealToText(c.value, U'.'), c.text);
+    }
 }
 
 TEST(RealToText, UsesTheGivenDecimalSymbol) {
-    EXPECT_EQ(RealToText(2.5L, U','), "2,5");
-    EXPECT_EQ(RealToText(1.5e-10L, U','), "1,5E-10");
-    EXPECT_EQ(RealToText(0.25L, U'\u066b'), "0\u066b25");
+    EXPECT_EQ(RealToText(fraction(5, 2), U','), "2,5");
+    EXPECT_EQ(RealToText(exact("1.5e-10"), U','), "1,5E-10");
+    EXPECT_EQ(RealToText(fraction(1, 4), U'\u066b'), "0\u066b25");
+    EXPECT_EQ(RealToText(core::SquareRoot(2), U','), "1,4142135623731");
 }
 
-// Every double shown with 15 digits and read back lies within half a unit of
-// the 15th digit, and shows the same text again.
-TEST(RealToText, ShownDoublesReadBackTo15Digits) {
+// A number shown with 15 digits and read back lies within half a unit of the
+// 15th digit, and shows the same text again.
+TEST(RealToText, ShownNumbersReadBackTo15Digits) {
     std::mt19937_64 random(42);
     for (int n = 0; n < 20000; ++n) {
         const std::uint64_t bits = random();
@@ -206,9 +293,11 @@ TEST(RealToText, ShownDoublesReadBackTo15Digits) {
         if (!std::isfinite(value) || value == 0) {
             continue;
         }
-        const std::string shown = RealToText(value, U'.');
-        const Extended back = TextToReal(shown, U'.');
-        EXPECT_LE(std::fabs((back - value) / value), 5.0001e-15L) << shown;
+        const core::Real number(value);
+        const std::string shown = RealToText(number, U'.');
+        const core::Real back = exact(shown.c_str());
+        const core::Real error = abs((back - number) / number);
+        EXPECT_LE(error, core::Real(5, 1000000000000000)) << shown;
         EXPECT_EQ(RealToText(back, U'.'), shown);
     }
 }

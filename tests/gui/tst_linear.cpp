@@ -88,6 +88,7 @@ class LinearTest : public QObject {
             {"root below doubles", "1e300", "1e-300", "0"},
             {"negative root below doubles", "1e300", "-1e-300", "0"},
             {"large root", "1e-300", "1e-10", "1E290"},
+            {"rounded once from the exact quotient", "-327", "535", "-1.63608562691131"},
         };
         for (const Case& c : cases) {
             QTest::newRow(c.name) << QString(c.a) << QString(c.c) << QString(c.answer);

@@ -211,6 +211,11 @@ class QuadraticTest : public QObject {
             {"one root, minus zero shows 0", "1", "0", "0", "1 розвязок0", ""},
             {"b below doubles is zero", "1", "1e-400", "0", "1 розвязок0", ""},
             {"no root", "1", "0", "1", "розвязків немає", ""},
+            {"decimal coefficients, one root", "1", "-0.6", "0.09", "1 розвязок0.3", ""},
+            {"decimal coefficients, a root of zero", "-7.45", "-12.9", "0", "1 розвязок x1=0",
+             "2 розвязок x2=-1.73154362416107"},
+            {"roots far apart", "1", "-1000000000", "1", "1 розвязок x1=1E-9",
+             "2 розвязок x2=1000000000"},
         };
         for (const Case& c : cases) {
             QTest::newRow(c.name) << QString(c.a) << QString(c.b) << QString(c.c)

@@ -138,6 +138,27 @@ class SystemTest : public QObject {
             {"parallel lines", {"1", "2", "3", "2", "4", "7"}, kNoSolution, "", ""},
             {"x = 1 and x = 2", {"1", "0", "1", "1", "0", "2"}, kNoSolution, "", ""},
             {"0 = 5 and x + y = 2", {"0", "0", "5", "1", "1", "2"}, kNoSolution, "", ""},
+            {"proportional decimal rows",
+             {"1.1", "2.2", "3.3", "3.3", "6.6", "9.9"},
+             kInfinitelyMany,
+             "",
+             ""},
+            {"parallel decimal rows",
+             {"-16.4", "34", "47.5", "82", "-170", "-255.4"},
+             kNoSolution,
+             "",
+             ""},
+            // The determinant 1e-400 lies below the double range but is no zero.
+            {"determinant below doubles",
+             {"1e-200", "0", "1", "0", "1e-200", "1"},
+             "",
+             "x = 1E200",
+             "y = 1E200"},
+            {"determinant below doubles, zero numerators",
+             {"1e-200", "0", "0", "0", "1e-200", "0"},
+             "",
+             "x = 0",
+             "y = 0"},
         };
         for (const Case& c : cases) {
             QTest::newRow(c.name) << c.coefficients << c.verdict << QString(c.x) << QString(c.y);
@@ -183,12 +204,6 @@ class SystemTest : public QObject {
             << QStringList{"1", "1", "1e400", "x", "1", "1"} << overflow;
         QTest::newRow("determinant beyond doubles")
             << QStringList{"1e200", "0", "1", "0", "1e200", "1"} << overflow;
-        QTest::newRow("determinant below doubles")
-            << QStringList{"1e-200", "0", "1", "0", "1e-200", "1"}
-            << "Floating point division by zero.";
-        QTest::newRow("determinant below doubles, zero numerator")
-            << QStringList{"1e-200", "0", "0", "0", "1e-200", "0"}
-            << "Invalid floating point operation.";
     }
     void failures() {
         QFETCH(QStringList, coefficients);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the .deb and checks that it holds the program, its desktop entry,
-# AppStream file and icons, and that it depends on the Qt runtime and the font.
+# AppStream file and icons, and that it depends on the Qt runtime, the number
+# libraries and the font.
 set -euo pipefail
 build=$1
 id=$2
@@ -22,7 +23,8 @@ for size in 16 24 32 48 64 72 96 128; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 \
+    libgmp10 libgmpxx4ldbl libmpfr6; do
     grep -q "$package" <<<"$depends" || fail "the package does not depend on $package"
 done
 echo "package $(basename "$deb") holds what it should"

@@ -1,0 +1,190 @@
+// What one click costs in each real-number section: reading its boxes as the
+// exact numbers typed, computing exactly and showing the answer, on school
+// inputs (up to six significant digits) and on extreme ones (hundreds of
+// digits, exponents near the range limits). The reference beside them is the
+// binary way a click used to go: strtold for each box, the same formula in
+// extended precision and snprintf for the answer.
+// Targets: every school computation under 50 µs, every one under 1 ms.
+#include "core/calculator.h"
+#include "core/linear.h"
+#include "core/quadratic.h"
+#include "core/real_conversions.h"
+#include "core/system.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Boxes = std::vector<std::string>;
+
+// A mantissa of `digits` digits (1234567890123…) with a decimal exponent.
+std::string longNumber(int digits, int exponent, bool negative = false) {
+    std::string text = negative ? "-" : "";
+    for (int k = 0; k < digits; ++k) {
+        text += static_cast<char>('1' + k % 9);
+        if (k == 0) {
+            text += '.';
+        }
+    }
+    return text + "e" + std::to_string(exponent);
+}
+
+core::Real coefficient(const std::string& text) {
+    return core::ReadReal(text, U'.', core::Format::Double);
+}
+
+void calculate(benchmark::State& state, core::Operation operation, Boxes boxes) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(core::Calculate(operation, boxes[0], boxes[1], U'.'));
+    }
+}
+
+void linear(benchmark::State& state, Boxes boxes) {
+    for (auto _ : state) {
+        const core::Real a = coefficient(boxes[0]);
+        benchmark::DoNotOptimize(core::SolveLinear(a, coefficient(boxes[1]), U'.'));
+    }
+}
+
+void quadratic(benchmark::State& state, Boxes boxes) {
+    for (auto _ : state) {
+        const core::Real a = coefficient(boxes[0]);
+        const core::Real b = coefficient(boxes[1]);
+        benchmark::DoNotOptimize(core::SolveQuadratic(a, b, coefficient(boxes[2]), U'.'));
+    }
+}
+
+void incompleteQuadratic(benchmark::State& state, Boxes boxes) {
+    for (auto _ : state) {
+        const core::Real a = coefficient(boxes[0]);
+        benchmark::DoNotOptimize(core::SolveIncompleteQuadratic(a, coefficient(boxes[1]), U'.'));
+    }
+}
+
+void system(benchmark::State& state, Boxes boxes) {
+    for (auto _ : state) {
+        const core::Real k[] = {coefficient(boxes[0]), coefficient(boxes[1]),
+                                coefficient(boxes[2]), coefficient(boxes[3]),
+                                coefficient(boxes[4]), coefficient(boxes[5])};
+        benchmark::DoNotOptimize(core::SolveSystem(k[0], k[1], k[2], k[3], k[4], k[5], U'.'));
+    }
+}
+
+// The binary quadratic: three strtold readings, the roots in extended
+// precision, two snprintf texts.
+void binaryQuadraticReference(benchmark::State& state, Boxes boxes) {
+    char buffer[64];
+    for (auto _ : state) {
+        const long double a = std::strtold(boxes[0].c_str(), nullptr);
+        const long double b = std::strtold(boxes[1].c_str(), nullptr);
+        const long double c = std::strtold(boxes[2].c_str(), nullptr);
+        const long double root = std::sqrt(b * b - 4 * a * c);
+        std::snprintf(buffer, sizeof buffer, "%.15Lg", (-b - root) / (2 * a));
+        benchmark::DoNotOptimize(std::string(buffer));
+        std::snprintf(buffer, sizeof buffer, "%.15Lg", (-b + root) / (2 * a));
+        benchmark::DoNotOptimize(std::string(buffer));
+    }
+}
+
+void registerAll() {
+    using core::Operation;
+    const std::string huge = longNumber(300, 4900);
+    const std::string tiny = longNumber(300, -4900, true);
+    const std::string big = longNumber(300, 150);
+    const std::string small = longNumber(300, -300);
+    const std::string largest = longNumber(300, 307);
+    const std::string denormal = longNumber(300, -320);
+
+    const struct {
+        const char* name;
+        Operation operation;
+        Boxes school;
+        Boxes extreme;
+    } calculator[] = {
+        {"sum", Operation::Sum, {"123.456", "-0.0789"}, {huge, tiny}},
+        {"difference",
+         Operation::Difference,
+         {"98765.4", "0.000123"},
+         {huge, longNumber(299, 4899)}},
+        {"product", Operation::Product, {"-12.345", "6.789"}, {huge, tiny}},
+        {"quotient", Operation::Quotient, {"1", "7.00003"}, {largest, denormal}},
+        {"root", Operation::SquareRoot, {"2.25001", ""}, {largest, ""}},
+    };
+    for (const auto& row : calculator) {
+        benchmark::RegisterBenchmark((std::string("school/calculator/") + row.name).c_str(),
+                                     calculate, row.operation, row.school);
+        benchmark::RegisterBenchmark((std::string("extreme/calculator/") + row.name).c_str(),
+                                     calculate, row.operation, row.extreme);
+    }
+    benchmark::RegisterBenchmark("school/linear", linear, Boxes{"-327", "535"});
+    benchmark::RegisterBenchmark("extreme/linear", linear, Boxes{big, largest});
+    benchmark::RegisterBenchmark("school/quadratic", quadratic, Boxes{"2.5", "-7.3", "1.25"});
+    benchmark::RegisterBenchmark("school/quadratic/one root", quadratic,
+                                 Boxes{"1", "-0.6", "0.09"});
+    // Roots 1e-9 and 1e9: one of them only shows after heavy cancellation.
+    benchmark::RegisterBenchmark("school/quadratic/far roots", quadratic,
+                                 Boxes{"1", "-1000000000", "1"});
+    benchmark::RegisterBenchmark("extreme/quadratic", quadratic, Boxes{small, big, small});
+    benchmark::RegisterBenchmark("extreme/quadratic/denormal a", quadratic,
+                                 Boxes{denormal, big, largest});
+    benchmark::RegisterBenchmark("school/incomplete quadratic", incompleteQuadratic,
+                                 Boxes{"-7.45", "-12.9"});
+    benchmark::RegisterBenchmark("extreme/incomplete quadratic", incompleteQuadratic,
+                                 Boxes{denormal, largest});
+    benchmark::RegisterBenchmark("school/system", system,
+                                 Boxes{"1.5", "-2.25", "3.1", "0.4", "7.75", "-1.2"});
+    benchmark::RegisterBenchmark("extreme/system", system,
+                                 Boxes{big, small, big, small, big, small});
+    benchmark::RegisterBenchmark("reference/binary quadratic", binaryQuadraticReference,
+                                 Boxes{"2.5", "-7.3", "1.25"});
+}
+
+// Keeps the slowest time of each kind and prints it against its target.
+class TargetReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            const std::string name = run.benchmark_name();
+            const std::string kind = name.substr(0, name.find('/'));
+            const double nanoseconds = run.GetAdjustedRealTime(); // the default unit
+            slowest_[kind] = std::max(slowest_[kind], nanoseconds);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printTargets() const {
+        const auto show = [&](const char* kind, double targetMicroseconds) {
+            const auto found = slowest_.find(kind);
+            if (found != slowest_.end()) {
+                std::printf("slowest %s computation: %.2f µs (target: under %.0f µs)\n", kind,
+                            found->second / 1000, targetMicroseconds);
+            }
+        };
+        show("school", 50);
+        show("extreme", 1000);
+        if (const auto found = slowest_.find("reference"); found != slowest_.end()) {
+            std::printf("the binary reference: %.2f µs\n", found->second / 1000);
+        }
+    }
+
+  private:
+    std::map<std::string, double> slowest_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printTargets();
+    benchmark::Shutdown();
+    return 0;
+}

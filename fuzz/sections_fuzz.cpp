@@ -1,0 +1,110 @@
+// Every section's computation on any texts typed into its boxes: it answers
+// or raises core::Error, never anything else, and every number it shows reads
+// back as a number. The input is split at newlines into the boxes' texts.
+#include "core/calculator.h"
+#include "core/error.h"
+#include "core/fractions.h"
+#include "core/gcd.h"
+#include "core/integer_conversions.h"
+#include "core/linear.h"
+#include "core/quadratic.h"
+#include "core/real_conversions.h"
+#include "core/system.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kBoxes = 6;
+
+// The number in a shown line, after its words, reads back as a number.
+void checkShown(std::string_view line) {
+    if (line == "безліч" || line == "немає" || line == "розвязків немає") {
+        return;
+    }
+    for (const std::string_view words :
+         {"1 розвязок x1=", "2 розвязок x2=", "1 розвязок", "x2=", "x = ", "y = "}) {
+        if (line.starts_with(words)) {
+            line.remove_prefix(words.size());
+            break;
+        }
+    }
+    try {
+        core::TextToReal(line, U'.');
+    } catch (const core::Error&) {
+        std::abort();
+    }
+}
+
+template <class Computation> void run(Computation computation) {
+    try {
+        computation();
+    } catch (const core::Error&) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::array<std::string_view, kBoxes> box{};
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    for (auto& text : box) {
+        const std::size_t end = rest.find('\n');
+        text = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    const auto real = [&](std::size_t k) {
+        return core::ReadReal(box[k], U'.', core::Format::Double);
+    };
+
+    for (const auto operation :
+         {core::Operation::Sum, core::Operation::Difference, core::Operation::Product,
+          core::Operation::Quotient, core::Operation::SquareRoot}) {
+        run([&] { checkShown(core::Calculate(operation, box[0], box[1], U'.')); });
+    }
+    run([&] {
+        const core::Real a = real(0);
+        checkShown(core::SolveLinear(a, real(1), U'.'));
+    });
+    run([&] {
+        const core::Real a = real(0);
+        const core::Real b = real(1);
+        const auto answer = core::SolveQuadratic(a, b, real(2), U'.');
+        checkShown(answer.firstLine);
+        if (answer.secondLine) {
+            checkShown(*answer.secondLine);
+        }
+    });
+    run([&] {
+        const core::Real a = real(0);
+        checkShown(core::SolveIncompleteQuadratic(a, real(1), U'.'));
+    });
+    run([&] {
+        const core::Real k[] = {real(0), real(1), real(2), real(3), real(4), real(5)};
+        const auto answer = core::SolveSystem(k[0], k[1], k[2], k[3], k[4], k[5], U'.');
+        if (answer.outcome == core::SystemOutcome::OneSolution) {
+            checkShown(answer.xLine);
+            checkShown(answer.yLine);
+        }
+    });
+
+    run([&] {
+        const std::int32_t a = core::TextToInteger(box[0]);
+        const std::int32_t b = core::TextToInteger(box[1]);
+        const core::Wide g = core::SubtractiveGcd(a, b);
+        core::IntegerToText(core::CommonMultiple(a, b, g));
+        core::ReduceFraction(a, b);
+        const std::int32_t c = core::TextToInteger(box[2]);
+        const std::int32_t d = core::TextToInteger(box[3]);
+        run([&] { core::AddFractions(a, b, c, d); });
+        run([&] { core::SubtractFractions(a, b, c, d); });
+        run([&] { core::MultiplyFractions(a, b, c, d); });
+        run([&] { core::DivideFractions(a, b, c, d); });
+    });
+    return 0;
+}
