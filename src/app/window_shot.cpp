@@ -1,5 +1,6 @@
 // Draws the window as the README shows it: the quadratic section with
-// x² − 3x + 2 = 0 solved through its own button, saved as a PNG. It runs on
+// 2x² − 0.6x − 0.2 = 0 solved through its own button (the roots -0.2 and 0.5,
+// exact for the decimals typed), saved as a PNG. It runs on
 // any display (Xvfb in scripts/screenshot.sh) and at any QT_SCALE_FACTOR; the
 // image has the window's pixels at that scale.
 //   window_shot <file.png>
@@ -21,9 +22,9 @@ int main(int argc, char** argv) {
     TForm1 form;
     form.show();
     form.N5->trigger();
-    form.Edit4->setText("1");
-    form.Edit5->setText("-3");
-    form.Edit6->setText("2");
+    form.Edit4->setText("2");
+    form.Edit5->setText("-0.6");
+    form.Edit6->setText("-0.2");
     form.BitBtn4->click();
 
     int status = 0;
