@@ -96,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run([&] {
         const std::int32_t a = core::TextToInteger(box[0]);
         const std::int32_t b = core::TextToInteger(box[1]);
-        const core::Wide g = core::SubtractiveGcd(a, b);
-        core::IntegerToText(core::CommonMultiple(a, b, g));
+        core::IntegerToText(core::SubtractiveGcd(a, b));
+        run([&] { core::IntegerToText(core::LeastCommonMultiple(a, b)); });
         core::ReduceFraction(a, b);
         const std::int32_t c = core::TextToInteger(box[2]);
         const std::int32_t d = core::TextToInteger(box[3]);

@@ -11,9 +11,4 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 using Extended = long double;
 
-// Stores an extended value into a double, rounded to nearest. A magnitude that
-// rounds past the double range throws "Floating point overflow"; one below it
-// becomes a denormal or zero.
-double storeDouble(Extended value);
-
 } // namespace core

@@ -26,8 +26,8 @@ template <typename Unsigned> Unsigned subtractUntilEqual(Unsigned first, Unsigne
 } // namespace
 
 Wide SubtractiveGcd(Wide first, Wide second) {
-    const UnsignedWide a = magnitude(first);
-    const UnsignedWide b = magnitude(second);
+    const UnsignedWide a = Magnitude(first);
+    const UnsignedWide b = Magnitude(second);
     if (a == 0 || b == 0) {
         return static_cast<Wide>(a | b);
     }
@@ -40,12 +40,13 @@ Wide SubtractiveGcd(Wide first, Wide second) {
     return static_cast<Wide>(subtractUntilEqual(a, b));
 }
 
-Wide CommonMultiple(Wide first, Wide second, Wide g) {
-    if (g == 0) {
+Wide LeastCommonMultiple(Wide first, Wide second) {
+    const Wide divisor = SubtractiveGcd(first, second);
+    if (divisor == 0) {
         throw Error(message::kDivisionByZero);
     }
-    const UnsignedWide quotient = magnitude(first) * magnitude(second) / magnitude(g);
-    return static_cast<Wide>(g < 0 ? UnsignedWide{0} - quotient : quotient);
+    return static_cast<Wide>(Magnitude(first) * Magnitude(second) /
+                             static_cast<UnsignedWide>(divisor));
 }
 
 } // namespace core

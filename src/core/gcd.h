@@ -12,10 +12,11 @@ namespace core {
 // negative Wide (whose magnitude 2^127 has no Wide value).
 Wide SubtractiveGcd(Wide first, Wide second);
 
-// The least common multiple |first * second| / g for g = SubtractiveGcd(first,
-// second), exact and never negative; 0 when either operand is 0. Throws
-// core::Error "Division by zero" when g is 0. Exact while |first * second| is
-// below 2^127, which holds for every product of two 64-bit values.
-Wide CommonMultiple(Wide first, Wide second, Wide g);
+// The least common multiple |first * second| / SubtractiveGcd(first, second),
+// exact and never negative; 0 when one operand is 0 and the other is not.
+// Throws core::Error "Division by zero" when both are 0, whose greatest
+// common divisor is 0. Exact while |first * second| is below 2^127, which
+// holds for every product of two 64-bit values.
+Wide LeastCommonMultiple(Wide first, Wide second);
 
 } // namespace core

@@ -91,7 +91,7 @@ std::string IntegerToText(Wide value) {
     // 2^127 has 39 digits; one more place for the sign.
     char buffer[40];
     char* first = buffer + sizeof buffer;
-    UnsignedWide rest = magnitude(value);
+    UnsignedWide rest = Magnitude(value);
     do {
         *--first = static_cast<char>('0' + static_cast<int>(rest % 10));
         rest /= 10;

@@ -16,6 +16,39 @@ namespace core {
 
 namespace {
 
+// The UTF-8 bytes of one Unicode character: the decimal symbol as it stands
+// in a text.
+std::string utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// Stores an extended value into a double, rounded to nearest. A magnitude that
+// rounds past the double range throws "Floating point overflow"; one below it
+// becomes a denormal or zero.
+double storeDouble(Extended value) {
+    const auto stored = static_cast<double>(value);
+    if (std::isinf(stored)) {
+        throw Error(message::kOverflow);
+    }
+    return stored;
+}
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -291,26 +324,6 @@ std::string format(const Rounded& rounded, char32_t decimalSymbol) {
 }
 
 } // namespace
-
-std::string utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 Extended TextToReal(std::string_view text, char32_t decimalSymbol) {
     const AcceptedText accepted = accept(text, decimalSymbol);

@@ -35,7 +35,4 @@ std::string RealToText(const Real& value, char32_t decimalSymbol);
 // then the correctly rounded value (an irrational number is never halfway).
 std::string RealToText(const Surd& value, char32_t decimalSymbol);
 
-// The UTF-8 bytes of one Unicode character.
-std::string utf8(char32_t character);
-
 } // namespace core

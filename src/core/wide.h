@@ -9,7 +9,7 @@ __extension__ typedef __int128 Wide;
 __extension__ typedef unsigned __int128 UnsignedWide;
 
 // |value| without overflow, also for the most negative Wide.
-constexpr UnsignedWide magnitude(Wide value) {
+constexpr UnsignedWide Magnitude(Wide value) {
     return value < 0 ? UnsignedWide{0} - static_cast<UnsignedWide>(value)
                      : static_cast<UnsignedWide>(value);
 }

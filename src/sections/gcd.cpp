@@ -43,6 +43,6 @@ void TForm1::BitBtn10Click() {
 void TForm1::BitBtn11Click() {
     const std::int32_t first = ReadInteger(*Edit18);
     const std::int32_t second = ReadInteger(*Edit19);
-    const core::Wide g = core::SubtractiveGcd(first, second);
-    Label47->setText(QStringLiteral("НСК=") + IntegerText(core::CommonMultiple(first, second, g)));
+    Label47->setText(QStringLiteral("НСК=") +
+                     IntegerText(core::LeastCommonMultiple(first, second)));
 }

@@ -22,7 +22,7 @@ std::string gcdText(Wide first, Wide second) {
 
 std::string lcmText(Wide first, Wide second) {
     try {
-        return IntegerToText(CommonMultiple(first, second, SubtractiveGcd(first, second)));
+        return IntegerToText(LeastCommonMultiple(first, second));
     } catch (const Error& error) {
         return error.what();
     }
@@ -71,15 +71,6 @@ TEST(GcdAndLcm, OfTwoNumbers) {
 
 TEST(GcdAndLcm, OfHexadecimalEntries) {
     EXPECT_EQ(gcdText(TextToInteger("$C"), TextToInteger("0x12")), "6");
-}
-
-TEST(CommonMultiple, ReportsAZeroDivisor) {
-    try {
-        CommonMultiple(5, 7, 0);
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), "Division by zero");
-    }
 }
 
 // Subtracts the smaller number from the larger, one subtraction per step,
