@@ -151,9 +151,14 @@ class TargetReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            const std::string name = run.benchmark_name();
+            // With repetitions, only their median counts.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") {
+                continue;
+            }
+            const std::string name = run.run_name.function_name;
             const std::string kind = name.substr(0, name.find('/'));
-            const double nanoseconds = run.GetAdjustedRealTime(); // the default unit
+            // Processor time, so that other work on the machine does not count.
+            const double nanoseconds = run.GetAdjustedCPUTime(); // the default unit
             slowest_[kind] = std::max(slowest_[kind], nanoseconds);
         }
         ConsoleReporter::ReportRuns(runs);
