@@ -12,7 +12,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/${CHYSLOVYR_APP_ID}.metainfo.xml
 
 # The hicolor icons are drawn at build time by the same code that draws the
 # window's icon.
-set(icon_sizes 16 24 32 48 64 72 96 128)
+set(icon_sizes ${CHYSLOVYR_ICON_SIZES})
 set(icon_dir ${CMAKE_BINARY_DIR}/icons)
 set(icon_outputs ${icon_dir}/scalable/${CHYSLOVYR_APP_ID}.svg)
 foreach(size IN LISTS icon_sizes)
@@ -42,6 +42,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libgmp10 (>= 2:6.2), libgmpxx4ldbl (>= 2:6.2), libmpfr6 (>= 4.1), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4), fonts-liberation2")
+# The libraries the program links come from dpkg-shlibdeps; by hand only
+# what no link shows: Qt's platform plugins and the font the window draws in.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-liberation2")
 include(CPack)

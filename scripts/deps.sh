@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils
-    desktop-file-utils appstream file
+    desktop-file-utils appstream file dpkg-dev binutils
 )
 
 missing=()

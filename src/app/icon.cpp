@@ -66,7 +66,8 @@ QImage EmblemImage(int size) {
 
 QIcon WindowIcon() {
     QIcon icon;
-    for (const int size : {128, 96, 72, 64, 48, 32, 24, 16}) {
+    // The sizes the desktop's icons are drawn in, named by the build.
+    for (const int size : {CHYSLOVYR_ICON_SIZES}) {
         icon.addPixmap(QPixmap::fromImage(EmblemImage(size)));
     }
     return icon;

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the .deb and checks that it holds the program, its desktop entry,
-# AppStream file and icons, and that it depends on the Qt runtime, the number
-# libraries and the font.
+# AppStream file and icons, and that it depends on the packages of every library
+# it links, on Qt's platform plugins and on the font.
+# Usage: deb_test.sh <build dir> <app id> <icon sizes...>
 set -euo pipefail
 build=$1
 id=$2
+shift 2
+icon_sizes=("$@")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -18,13 +21,23 @@ expect "./usr/bin/chyslovyr$"
 expect "./usr/share/applications/$id.desktop$"
 expect "./usr/share/metainfo/$id.metainfo.xml$"
 expect "./usr/share/icons/hicolor/scalable/apps/$id.svg$"
-for size in 16 24 32 48 64 72 96 128; do
+for size in "${icon_sizes[@]}"; do
     expect "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png$"
 done
 
+# Every shared library the program needs comes from a package it depends on;
+# the platform plugins and the font, which no link shows, are named too.
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 \
-    libgmp10 libgmpxx4ldbl libmpfr6; do
-    grep -q "$package" <<<"$depends" || fail "the package does not depend on $package"
+depends_on() { tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF -- "$1"; }
+dpkg-deb -x "$deb" "$out/root"
+for library in $(objdump -p "$out/root/usr/bin/chyslovyr" | awk '/NEEDED/ { print $2 }'); do
+    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64/ { print $NF; exit }')
+    [ -n "$path" ] || fail "$library is not on this system"
+    owner=$(dpkg -S "$(realpath "$path")" 2>/dev/null | head -n1 | cut -d: -f1) ||
+        owner=$(dpkg -S "$path" | head -n1 | cut -d: -f1)
+    depends_on "$owner" || fail "the package does not depend on $owner, which holds $library"
+done
+for package in qt6-qpa-plugins fonts-liberation2; do
+    depends_on "$package" || fail "the package does not depend on $package"
 done
 echo "package $(basename "$deb") holds what it should"

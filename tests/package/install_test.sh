@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder and checks what a desktop needs:
 # the program, a valid desktop entry, a valid AppStream file and the icons.
+# Usage: install_test.sh <build dir> <app id> <icon sizes...>
 set -euo pipefail
 build=$1
 id=$2
+shift 2
+icon_sizes=("$@")
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -15,7 +18,7 @@ desktop="$root/usr/share/applications/$id.desktop"
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 [ -f "$desktop" ] || fail "no desktop entry"
 [ -f "$metainfo" ] || fail "no AppStream file"
-for size in 16 24 32 48 64 72 96 128; do
+for size in "${icon_sizes[@]}"; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$png" ] || fail "no ${size}px icon"
     file "$png" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" || fail "${size}px icon is not a ${size}x${size} RGBA PNG: $(file -b "$png")"
