@@ -119,6 +119,11 @@ void TForm1::CreateShell() {
                      {&BitBtn1, "BitBtn1", "Form1", 528, 416, 137, 33, "Вихід", strip, 1, bkCancel},
                  });
     Describe({{TabControl1, "Розділи"}});
+    // Screen readers name each section panel by its tab.
+    const std::array<TPanel*, 7> panels = SectionPanels();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        panels[i]->setAccessibleName(TabControl1->tabs()[static_cast<qsizetype>(i)]);
+    }
     OnChange(TabControl1, &TForm1::TabControl1Change);
     OnClick(BitBtn1, &TForm1::BitBtn1Click);
 }

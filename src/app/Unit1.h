@@ -51,7 +51,9 @@
 //    caption beside a box its buddy and name, {Edit4, "Коефіцієнт a"} names
 //    a box by what it holds or a sign button by its action, and a named
 //    label, {Label47, "Результат"}, is a result display whose text is read
-//    out and can be copied.
+//    out and can be copied. A panel a section builds is named by what it
+//    holds, {Panel9, "Додавання дробів"}; the section panels take their
+//    tab's caption from the shell.
 //
 // Tests drive the real TForm1 (tests/gui); widgets::SetDialogObserver lets
 // them read and close the message dialogs and error boxes.

@@ -146,6 +146,12 @@ void TForm1::CreateFractionsSection() {
     for (TPanel* panel : {Panel9, Panel10, Panel11, Panel12}) {
         panel->hide();
     }
+    Describe({
+        {Panel9, "Додавання дробів"},
+        {Panel10, "Віднімання дробів"},
+        {Panel11, "Множення дробів"},
+        {Panel12, "Ділення дробів"},
+    });
     // Every sub-panel's six boxes, named by what they hold.
     const std::array<const char*, 6> holds = {
         "Чисельник першого дробу", "Знаменник першого дробу", "Чисельник другого дробу",

@@ -58,6 +58,7 @@ void TForm1::CreateQuadraticSection() {
                  });
     Panel5->hide();
     Describe({
+        {Panel5, "Неповне квадратне рівняння"},
         {Edit4, "Коефіцієнт a"},
         {Edit5, "Коефіцієнт b"},
         {Edit6, "Коефіцієнт c"},

@@ -2,9 +2,36 @@
 
 #include "widgets/label.h"
 
+#include <QAccessibleWidget>
 #include <QString>
+#include <QVariant>
 
 namespace widgets {
+
+namespace {
+
+constexpr const char* kRoleProperty = "chyslovyrAccessibleRole";
+
+// Qt asks the factories for each class of an object from the most derived
+// one up; the first interface given is kept for the object's life.
+QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) {
+        return nullptr;
+    }
+    const QVariant role = object->property(kRoleProperty);
+    if (!role.isValid()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                 static_cast<QAccessible::Role>(role.toUInt()));
+}
+
+AnnouncementObserver& Observer() {
+    static AnnouncementObserver observer;
+    return observer;
+}
+
+} // namespace
 
 void Describe(std::initializer_list<Description> descriptions) {
     for (const Description& description : descriptions) {
@@ -19,6 +46,28 @@ void Describe(std::initializer_list<Description> descriptions) {
             label->setResultDisplay();
         }
     }
+}
+
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&RoleFactory);
+        return true;
+    }();
+    (void)installed;
+    widget->setProperty(kRoleProperty, static_cast<uint>(role));
+}
+
+void Announce(QAccessibleEvent& event) {
+    if (Observer()) {
+        Observer()(event);
+    }
+    if (QAccessible::isActive()) {
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void SetAnnouncementObserver(AnnouncementObserver observer) {
+    Observer() = std::move(observer);
 }
 
 } // namespace widgets

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessible>
+#include <functional>
 #include <initializer_list>
 
 class QWidget;
@@ -30,5 +32,21 @@ struct Description {
 };
 
 void Describe(std::initializer_list<Description> descriptions);
+
+// Exposes `widget` to screen readers with `role` instead of the one Qt gives
+// its class (a panel is a QFrame, which Qt exposes as a frame, the role of a
+// top-level window). Call it right after the widget is made, before a
+// screen reader can ask for it or be told of it (setAccessibleName and the
+// like tell it): the role is read then and kept.
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Tells a listening screen reader of `event` (nothing when none listens).
+void Announce(QAccessibleEvent& event);
+
+// Lets tests hear what screen readers are told: while set, the observer is
+// called with each event given to Announce, whether a screen reader listens
+// or not.
+using AnnouncementObserver = std::function<void(const QAccessibleEvent& event)>;
+void SetAnnouncementObserver(AnnouncementObserver observer);
 
 } // namespace widgets

@@ -1,7 +1,9 @@
 #include "widgets/dialogs.h"
 
+#include "widgets/accessible.h"
 #include "widgets/application.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -18,6 +20,36 @@
 
 namespace widgets {
 
+// A message dialog of its own class, so that screen readers can be told the
+// error box is an alert: Qt exposes a QDialog as a dialog whatever is set.
+class MessageBox : public QDialog {
+    Q_OBJECT
+  public:
+    MessageBox(QWidget* owner, const QString& text, bool alert)
+        : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint),
+          alert_(alert) {
+        if (alert) {
+            SetAccessibleRole(this, QAccessible::AlertMessage);
+        }
+        // The message is what a screen reader reads of the box.
+        setAccessibleDescription(text);
+    }
+
+  protected:
+    // An alert is read out as soon as it shows, wherever the focus is.
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        if (alert_) {
+            QAccessibleEvent shown(this, QAccessible::Alert);
+            Announce(shown);
+        }
+    }
+
+  private:
+    bool alert_;
+};
+
 namespace {
 
 DialogObserver& Observer() {
@@ -26,9 +58,7 @@ DialogObserver& Observer() {
 }
 
 void Run(QWidget* owner, const QString& text, bool errorIcon) {
-    QDialog dialog(owner ? owner->window() : nullptr, Qt::Dialog | Qt::WindowTitleHint |
-                                                          Qt::WindowCloseButtonHint |
-                                                          Qt::MSWindowsFixedSizeDialogHint);
+    MessageBox dialog(owner ? owner->window() : nullptr, text, errorIcon);
     dialog.setObjectName(errorIcon ? "ErrorBox" : "MessageDialog");
     dialog.setWindowTitle(ApplicationTitle());
     dialog.setModal(true);
@@ -41,6 +71,7 @@ void Run(QWidget* owner, const QString& text, bool errorIcon) {
     if (errorIcon) {
         auto* icon = new QLabel(&dialog);
         icon->setObjectName("icon");
+        icon->setAccessibleName(QString::fromUtf8("Помилка"));
         const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
         icon->setPixmap(dialog.style()
                             ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &dialog)
@@ -136,3 +167,5 @@ void SetDialogObserver(DialogObserver observer) {
 }
 
 } // namespace widgets
+
+#include "dialogs.moc"

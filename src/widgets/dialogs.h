@@ -10,11 +10,14 @@ namespace widgets {
 
 // The plain message dialog: modal, centred on the screen, caption the
 // application title, no icon, the text wrapped at half the screen's width,
-// one centred "OK" that answers Enter and Esc.
+// one centred "OK" that answers Enter and Esc. Screen readers see a dialog
+// whose description is the text.
 void ShowMessage(QWidget* owner, const QString& text);
 
 // The error box: like the plain message dialog, with the error icon, and the
-// message given a closing full stop by ErrorText.
+// message given a closing full stop by ErrorText. Screen readers see an alert
+// whose description is that text, told as soon as it shows; the icon is named
+// "Помилка".
 void ShowErrorBox(QWidget* owner, const QString& message);
 
 // An error message as the error box shows it: a full stop is appended when

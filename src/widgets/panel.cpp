@@ -1,5 +1,7 @@
 #include "widgets/panel.h"
 
+#include "widgets/accessible.h"
+
 namespace widgets {
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
@@ -7,6 +9,8 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent) {
     setLineWidth(1);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
+    // A panel, not a window: screen readers name it by what it holds.
+    SetAccessibleRole(this, QAccessible::Pane);
 }
 
 bool ShowOnly(std::span<TPanel* const> panels, int index) {

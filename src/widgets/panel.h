@@ -7,7 +7,8 @@ namespace widgets {
 
 // A raised panel that holds other controls. It paints its background, so a
 // panel laid over others hides them; hiding it hides its content from view,
-// from Tab and from Enter.
+// from Tab and from Enter. Screen readers see it as a panel; give it an
+// accessible name that says what it holds.
 class TPanel : public QFrame {
     Q_OBJECT
   public:

@@ -1,5 +1,9 @@
 #include "widgets/tabcontrol.h"
 
+#include "widgets/accessible.h"
+#include "widgets/tablist.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +11,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
+#include <QTimer>
 
 namespace widgets {
 
@@ -19,6 +24,7 @@ constexpr int kTabPadding = 8;  // above and below a tab's caption
 TTabControl::TTabControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect);
+    InstallTabListAccessibility();
 }
 
 void TTabControl::setTabs(const QStringList& tabs) {
@@ -37,9 +43,25 @@ void TTabControl::setTabIndex(int index) {
     if (index < 0 || index >= count() || index == index_) {
         return;
     }
+    const int before = index_;
     index_ = index;
     invalidate();
     describeSelection();
+    announceSelection(before);
+}
+
+void TTabControl::selectAsUser(int index) {
+    const int before = index_;
+    setTabIndex(index);
+    if (index_ != before) {
+        emit change();
+    }
+}
+
+void TTabControl::selectNextAsUser(bool forward) {
+    if (count() > 0) {
+        selectAsUser((index_ + (forward ? 1 : count() - 1)) % count());
+    }
 }
 
 QRect TTabControl::tabRect(int index) const {
@@ -63,6 +85,30 @@ void TTabControl::invalidate() {
 // selected tab's caption as its description.
 void TTabControl::describeSelection() {
     setAccessibleDescription(index_ >= 0 ? tabs_[index_] : QString());
+}
+
+// The tabs are the strip's first accessible children: child `index` is tab
+// `index`. A screen reader hears the tab left and the one now selected; while
+// the strip has the focus, the focus moves with the selection.
+void TTabControl::announceSelection(int before) {
+    if (hasFocus()) {
+        announceFocus();
+    }
+    for (const int tab : {before, index_}) {
+        if (tab >= 0) {
+            QAccessibleEvent selection(this, QAccessible::Selection);
+            selection.setChild(tab);
+            Announce(selection);
+        }
+    }
+}
+
+void TTabControl::announceFocus() {
+    if (index_ >= 0) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(index_);
+        Announce(focus);
+    }
 }
 
 int TTabControl::rowCount() const {
@@ -120,14 +166,6 @@ void TTabControl::layoutTabs() const {
             rowOf_[i] = r;
             x += widths[i] + share;
         }
-    }
-}
-
-void TTabControl::select(int index) {
-    const int before = index_;
-    setTabIndex(index);
-    if (index_ != before) {
-        emit change();
     }
 }
 
@@ -199,7 +237,7 @@ void TTabControl::paintEvent(QPaintEvent*) {
 
 void TTabControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        select(tabAt(event->position().toPoint()));
+        selectAsUser(tabAt(event->position().toPoint()));
     }
     QWidget::mousePressEvent(event);
 }
@@ -207,15 +245,26 @@ void TTabControl::mousePressEvent(QMouseEvent* event) {
 void TTabControl::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Left) {
-            select(index_ - 1);
+            selectAsUser(index_ - 1);
             return;
         }
         if (event->key() == Qt::Key_Right) {
-            select(index_ + 1);
+            selectAsUser(index_ + 1);
             return;
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+// The focus lies on the selected tab. Qt tells a screen reader that the strip
+// took the focus once this event is done; the tab is announced after that.
+void TTabControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) {
+            announceFocus();
+        }
+    });
 }
 
 void TTabControl::resizeEvent(QResizeEvent* event) {

@@ -16,6 +16,12 @@ namespace widgets {
 // another tab, or Left/Right while the strip has the focus. Setting the index
 // from the program (setTabIndex) emits nothing, nor does a click on the tab
 // that is already selected.
+//
+// Screen readers see a page-tab list named by the strip's accessible name,
+// with one page tab per caption, in caption order, before the strip's child
+// controls; each tab's action selects it as a click does (tablist.h). A
+// change of the selected tab is announced, as a focus change too while the
+// strip has the keyboard focus.
 class TTabControl : public QWidget {
     Q_OBJECT
   public:
@@ -27,6 +33,14 @@ class TTabControl : public QWidget {
 
     int tabIndex() const { return index_; }
     void setTabIndex(int index);
+
+    // Selects tab `index` as the user's click does: emits change when the
+    // selection moved. The selected tab, or an index out of range, does
+    // nothing.
+    void selectAsUser(int index);
+    // Selects the next tab (the previous one when not `forward`) as the user
+    // does, after the last the first again.
+    void selectNextAsUser(bool forward);
 
     // Where tab `index` is drawn, in the strip's coordinates.
     QRect tabRect(int index) const;
@@ -41,6 +55,7 @@ class TTabControl : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -49,7 +64,8 @@ class TTabControl : public QWidget {
     void layoutTabs() const;
     void invalidate();
     void describeSelection();
-    void select(int index);
+    void announceSelection(int before);
+    void announceFocus();
     int tabAt(QPoint position) const;
 
     QStringList tabs_;

@@ -85,6 +85,24 @@ inline QList<QWidget*> TabRound(const QList<QWidget*>& order, bool backward = fa
     return seen;
 }
 
+// The section panels as the tab strip numbers them.
+inline QList<QWidget*> Panels(const TForm1& form) {
+    return {form.Panel1, form.Panel2, form.Panel3, form.Panel4,
+            form.Panel6, form.Panel7, form.Panel8};
+}
+
+// Indices of the section panels visible (with all their parents) in the window.
+inline QList<int> VisibleSections(const TForm1& form) {
+    QList<int> visible;
+    const QList<QWidget*> panels = Panels(form);
+    for (int i = 0; i < panels.size(); ++i) {
+        if (panels[i]->isVisibleTo(form.client())) {
+            visible.append(i);
+        }
+    }
+    return visible;
+}
+
 // Whether `below` lies beneath `above` among their parent's children.
 inline bool Beneath(const QWidget* below, const QWidget* above) {
     const QObjectList& children = below->parentWidget()->children();
