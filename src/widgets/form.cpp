@@ -4,6 +4,7 @@
 #include "widgets/bitbtn.h"
 #include "widgets/panel.h"
 #include "widgets/radiogroup.h"
+#include "widgets/tabcontrol.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -153,17 +154,39 @@ bool TForm::handleKey(QWidget* receiver, QKeyEvent* event) {
         }
         return false;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
+    case Qt::Key_Backtab: {
+        const bool back = event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) != 0;
         if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
-            const bool back =
-                event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) != 0;
             focusNextPrevChild(!back);
             return true;
+        }
+        if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier) {
+            return switchTab(!back);
+        }
+        return false;
+    }
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        if (modifiers == Qt::ControlModifier) {
+            return switchTab(event->key() == Qt::Key_PageDown);
         }
         return false;
     default:
         return false;
     }
+}
+
+TTabControl* TForm::tabStrip() const {
+    return client_->findChild<TTabControl*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool TForm::switchTab(bool forward) {
+    TTabControl* strip = tabStrip();
+    if (!strip || !strip->isEnabled() || strip->isHidden()) {
+        return false;
+    }
+    strip->selectNextAsUser(forward);
+    return true;
 }
 
 bool TForm::focusNextPrevChild(bool next) {

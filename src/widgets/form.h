@@ -8,6 +8,8 @@ class QScrollArea;
 
 namespace widgets {
 
+class TTabControl;
+
 // A main window laid out in pixels, with the keyboard of such a window:
 //  - Esc alone clicks the cancel button (a TBitBtn of kind bkCancel) wherever
 //    the focus is; Esc with Shift, Ctrl or Alt does nothing.
@@ -19,6 +21,10 @@ namespace widgets {
 //    SetTabOrder) in that order, each container's own controls following the
 //    container, skipping hidden and disabled ones and the content of hidden
 //    panels; after the last comes the first again.
+//  - Ctrl+Tab and Ctrl+Page Down select the next tab of the window's tab strip
+//    (the first TTabControl on client()), Ctrl+Shift+Tab and Ctrl+Page Up the
+//    previous one, after the last the first again, as the user's selection
+//    does: the strip emits change. Wherever the focus is.
 // The controls lie on client(), inside a scroll area: when the window is
 // smaller than its content it scrolls, when larger the rest stays empty.
 class TForm : public QMainWindow {
@@ -51,6 +57,8 @@ class TForm : public QMainWindow {
 
   private:
     bool handleKey(QWidget* receiver, QKeyEvent* event);
+    TTabControl* tabStrip() const;
+    bool switchTab(bool forward);
 
     QScrollArea* scroll_;
     QWidget* client_;

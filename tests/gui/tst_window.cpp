@@ -13,24 +13,6 @@
 
 namespace {
 
-// The section panels as the tab strip numbers them.
-QList<QWidget*> Panels(const TForm1& form) {
-    return {form.Panel1, form.Panel2, form.Panel3, form.Panel4,
-            form.Panel6, form.Panel7, form.Panel8};
-}
-
-// Indices of the section panels visible (with all their parents) in the window.
-QList<int> VisibleSections(const TForm1& form) {
-    QList<int> visible;
-    const QList<QWidget*> panels = Panels(form);
-    for (int i = 0; i < panels.size(); ++i) {
-        if (panels[i]->isVisibleTo(form.client())) {
-            visible.append(i);
-        }
-    }
-    return visible;
-}
-
 void ClickTab(TForm1& form, int index) {
     QTest::mouseClick(form.TabControl1, Qt::LeftButton, {},
                       form.TabControl1->tabRect(index).center());
@@ -88,6 +70,57 @@ class WindowTest : public QObject {
         QCOMPARE(VisibleSections(*form), QList<int>{1});
         QTest::keyClick(form->TabControl1, Qt::Key_Left);
         QCOMPARE(VisibleSections(*form), QList<int>{0});
+    }
+
+    // Ctrl+Tab and Ctrl+Page Down go to the next section, Ctrl+Shift+Tab (a
+    // Backtab from the keyboard) and Ctrl+Page Up to the previous one, round
+    // the ends, from wherever the focus is, as the user's selection does.
+    void ctrlTabSwitchesSections_data() {
+        QTest::addColumn<int>("from"); // the section chosen before, -1: none yet
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("to");
+        const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+        const Qt::KeyboardModifiers ctrlShift(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Tab at start") << -1 << "TabControl1" << int(Qt::Key_Tab) << ctrl << 1;
+        QTest::newRow("Ctrl+Tab in a box") << 0 << "Edit16" << int(Qt::Key_Tab) << ctrl << 1;
+        QTest::newRow("Ctrl+Page Down") << 2 << "Edit1" << int(Qt::Key_PageDown) << ctrl << 3;
+        QTest::newRow("Ctrl+Tab past the last") << 6 << "BitBtn1" << int(Qt::Key_Tab) << ctrl << 0;
+        QTest::newRow("Ctrl+Page Down past the last")
+            << 6 << "TabControl1" << int(Qt::Key_PageDown) << ctrl << 0;
+        QTest::newRow("Ctrl+Shift+Tab as Backtab, before the first")
+            << 0 << "Button3" << int(Qt::Key_Backtab) << ctrlShift << 6;
+        QTest::newRow("Ctrl+Shift+Tab") << 4 << "Edit18" << int(Qt::Key_Tab) << ctrlShift << 3;
+        QTest::newRow("Ctrl+Page Up before the first")
+            << -1 << "BitBtn1" << int(Qt::Key_PageUp) << ctrl << 6;
+        QTest::newRow("Ctrl+Page Up") << 5 << "Edit21" << int(Qt::Key_PageUp) << ctrl << 4;
+    }
+    void ctrlTabSwitchesSections() {
+        QFETCH(int, from);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, to);
+        const QList<QAction*> items = {form->N4, form->N5, form->N6, form->N7,
+                                       form->N8, form->N9, form->N10};
+        if (from >= 0) {
+            items[from]->trigger();
+        }
+        auto* target = form->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QCOMPARE(Focused(), target);
+        QSignalSpy changes(form->TabControl1, &widgets::TTabControl::change);
+        DialogCatcher dialogs;
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(form->TabControl1->tabIndex(), to);
+        QCOMPARE(VisibleSections(*form), QList<int>{to});
+        QVERIFY(dialogs.seen.isEmpty());
+        QVERIFY(form->isVisible());
+        // The focus stays in the window, on a control a user can reach.
+        QVERIFY(form->tabStops().contains(Focused()));
     }
 
     void menuSwitchMovesTheTabWithoutItsEvent_data() {
