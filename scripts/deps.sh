@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils
+    python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon
     desktop-file-utils appstream file dpkg-dev binutils
 )
 
