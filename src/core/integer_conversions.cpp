@@ -75,15 +75,61 @@ std::optional<std::int32_t> parse(std::string_view text) {
     return static_cast<std::int32_t>(negative ? -signedValue : signedValue);
 }
 
+// Whether a rejected text has the form of an integer, decimal or
+// hexadecimal, so that only its value is out of range.
+bool isIntegerForm(std::string_view text) {
+    std::string_view rest = text.substr(text.find_first_not_of(' '));
+    int base = 10;
+    for (const std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
+        if (rest.starts_with(prefix)) {
+            rest.remove_prefix(prefix.size());
+            base = 16;
+            break;
+        }
+    }
+    if (base == 10 && (rest.starts_with('-') || rest.starts_with('+'))) {
+        rest.remove_prefix(1);
+    }
+    if (rest.empty()) {
+        return false;
+    }
+    for (const char character : rest) {
+        if (digitValue(character, base) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Ends a kept working with why `text` is no 32-bit integer.
+[[noreturn]] void explainRejection(std::string_view text, Working* working, std::string_view name,
+                                   const std::string& message) {
+    std::string subject(name);
+    if (!subject.empty()) {
+        subject += " = ";
+    }
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        Fail(working, name, reason::kEmpty, message);
+    }
+    if (isIntegerForm(text)) {
+        Fail(working, subject + std::string(text.substr(start)), reason::kIntegerRange, message);
+    }
+    Fail(working, subject + "«" + std::string(text) + "»", reason::kNotAnInteger, message);
+}
+
 } // namespace
 
-std::int32_t TextToInteger(std::string_view text) {
+std::int32_t TextToInteger(std::string_view text, Working* working, std::string_view name) {
     if (const auto value = parse(text)) {
         return *value;
     }
     std::string message = "'";
     message.append(text);
     message.append("' is not a valid integer value");
+    if (working != nullptr) {
+        explainRejection(text, working, name, message);
+    }
     throw Error(message);
 }
 

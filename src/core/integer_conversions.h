@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/wide.h"
+#include "core/working.h"
 
 #include <cstdint>
 #include <string>
@@ -14,8 +15,11 @@ namespace core {
 // after "$", "x", "X", "0x" or "0X" (no sign) whose value fits 32 bits and is
 // read as a two's-complement pattern ("$FFFFFFFF" is -1). Nothing may follow
 // the last digit. Throws core::Error "'<text>' is not a valid integer value"
-// with the text exactly as typed otherwise.
-std::int32_t TextToInteger(std::string_view text);
+// with the text exactly as typed otherwise. When it fails and `working` is
+// given, the working ends with the reason, naming the box by `name`:
+// "a = «x»: це не ціле число", or the range for a number too large.
+std::int32_t TextToInteger(std::string_view text, Working* working = nullptr,
+                           std::string_view name = {});
 
 // The decimal digits of any value, with a leading "-" when negative and
 // nothing else: no plus sign, no leading zeros, no grouping.

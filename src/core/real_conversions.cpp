@@ -101,10 +101,6 @@ Extended scale(Extended mantissa, std::int64_t exponent) {
     return value;
 }
 
-[[noreturn]] void invalidReal(std::string_view text) {
-    throw Error("'" + std::string(text) + "' is not a valid floating point value");
-}
-
 // A text of the accepted form: ±digits × 10^exponent, where `digits` are the
 // mantissa's digits before and after the separator together, without their
 // leading zeros (which change no step of the reading).
@@ -202,16 +198,55 @@ struct AcceptedText {
     Extended magnitude;
 };
 
+// The subject of a reason line about a box: "a = 1e400", or the text alone
+// for a box without a name.
+std::string boxSubject(std::string_view name, std::string_view shown) {
+    std::string subject(name);
+    if (!subject.empty()) {
+        subject += " = ";
+    }
+    subject += shown;
+    return subject;
+}
+
+// The text without its leading and trailing blanks.
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Throws the conversion error for a rejected text, first ending a kept
+// working with the reason.
+[[noreturn]] void rejectReal(std::string_view text, Working* working, std::string_view name,
+                             bool tooLarge) {
+    const std::string message = "'" + std::string(text) + "' is not a valid floating point value";
+    if (working == nullptr) {
+        throw Error(message);
+    }
+    const std::string_view typed = trimmed(text);
+    if (tooLarge) {
+        Fail(working, boxSubject(name, typed), reason::kTooLarge, message);
+    }
+    if (typed.empty()) {
+        Fail(working, name, reason::kEmpty, message);
+    }
+    Fail(working, boxSubject(name, "«" + std::string(typed) + "»"), reason::kNotANumber, message);
+}
+
 // Applies the reading rules; throws the conversion error when they reject the
 // text.
-AcceptedText accept(std::string_view text, char32_t decimalSymbol) {
+AcceptedText accept(std::string_view text, char32_t decimalSymbol, Working* working = nullptr,
+                    std::string_view name = {}) {
     auto parsed = parse(text, utf8(decimalSymbol));
     if (!parsed) {
-        invalidReal(text);
+        rejectReal(text, working, name, false);
     }
     const Extended magnitude = extendedValue(*parsed);
     if (std::isinf(magnitude)) {
-        invalidReal(text);
+        rejectReal(text, working, name, true);
     }
     return {std::move(*parsed), magnitude};
 }
@@ -330,10 +365,17 @@ Extended TextToReal(std::string_view text, char32_t decimalSymbol) {
     return accepted.parsed.negative ? -accepted.magnitude : accepted.magnitude;
 }
 
-Real ReadReal(std::string_view text, char32_t decimalSymbol, Format format) {
-    const AcceptedText accepted = accept(text, decimalSymbol);
-    const bool heldAsZero =
-        format == Format::Double ? storeDouble(accepted.magnitude) == 0 : accepted.magnitude == 0;
+Real ReadReal(std::string_view text, char32_t decimalSymbol, Format format, Working* working,
+              std::string_view name) {
+    const AcceptedText accepted = accept(text, decimalSymbol, working, name);
+    bool heldAsZero = accepted.magnitude == 0;
+    if (format == Format::Double) {
+        try {
+            heldAsZero = storeDouble(accepted.magnitude) == 0;
+        } catch (const Error& error) {
+            Fail(working, boxSubject(name, trimmed(text)), reason::kTooLarge, error.what());
+        }
+    }
     return heldAsZero ? Real(0) : exactValue(accepted.parsed);
 }
 
@@ -359,6 +401,79 @@ std::string RealToText(const Surd& value, char32_t decimalSymbol) {
             }
         }
     }
+}
+
+namespace {
+
+// Whether RealToText shows `value` exactly: its text reads back as the value.
+bool shownExactly(const Real& value, const std::string& shown, char32_t decimalSymbol) {
+    const auto parsed = parse(shown, utf8(decimalSymbol));
+    return parsed && exactValue(*parsed) == value;
+}
+
+// Whether the value has a finite decimal form: its denominator in lowest terms
+// has no prime factor but 2 and 5.
+bool hasFiniteDecimal(const Real& value) {
+    mpz_class rest = value.get_den();
+    mpz_class factor = 2;
+    mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
+    factor = 5;
+    mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
+    return rest == 1;
+}
+
+constexpr std::size_t kShortFractionDigits = 15;
+
+// Whether |number| has at most kShortFractionDigits decimal digits.
+bool isShort(const mpz_class& number) {
+    // The size in base 10 is exact or one too many.
+    const std::size_t estimate = mpz_sizeinbase(number.get_mpz_t(), 10);
+    if (estimate > kShortFractionDigits + 1) {
+        return false;
+    }
+    return estimate <= kShortFractionDigits ||
+           abs(number) < powerOfTen(static_cast<long>(kShortFractionDigits));
+}
+
+} // namespace
+
+std::string NumberText(const Real& value, char32_t decimalSymbol) {
+    std::string shown = RealToText(value, decimalSymbol);
+    return shownExactly(value, shown, decimalSymbol) ? shown : "≈" + shown;
+}
+
+std::string FactorText(const Real& value, char32_t decimalSymbol) {
+    std::string shown = NumberText(value, decimalSymbol);
+    return value < 0 || shown.starts_with("≈") ? "(" + shown + ")" : shown;
+}
+
+std::string FractionText(const Real& value) {
+    return value.get_str(10);
+}
+
+std::string ResultText(const Real& value, char32_t decimalSymbol) {
+    const std::string shown = RealToText(value, decimalSymbol);
+    if (shownExactly(value, shown, decimalSymbol)) {
+        return " = " + shown;
+    }
+    if (!hasFiniteDecimal(value) && isShort(value.get_num()) && isShort(value.get_den())) {
+        return " = " + FractionText(value) + " ≈ " + shown;
+    }
+    return " ≈ " + shown;
+}
+
+std::string ResultText(const Real& exact, const Real& held, char32_t decimalSymbol) {
+    if (exact != held) {
+        return " ≈ " + RealToText(held, decimalSymbol);
+    }
+    return ResultText(held, decimalSymbol);
+}
+
+std::string ResultText(const Surd& value, char32_t decimalSymbol) {
+    if (const auto rational = RationalValue(value)) {
+        return ResultText(*rational, decimalSymbol);
+    }
+    return " ≈ " + RealToText(value, decimalSymbol);
 }
 
 } // namespace core
