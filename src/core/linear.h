@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/real.h"
+#include "core/working.h"
 
 #include <string>
 
@@ -11,6 +12,9 @@ namespace core {
 // zero, "0" when only c is zero, else the exact x = c / a shown with
 // `decimalSymbol`. x is kept within the double range: throws core::Error
 // "Floating point overflow" past it, and a nonzero x below it shows as 0.
-std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol);
+// With `working`, writes the equation with its numbers, then x = c : a or why
+// no x or every x solves it.
+std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol,
+                        Working* working = nullptr);
 
 } // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/real.h"
+#include "core/working.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +26,11 @@ struct QuadraticAnswer {
 // There is no test for a = 0: the division fails. Throws core::Error:
 // "Floating point overflow" when D is past the double range, "Floating point
 // division by zero" or "Invalid floating point operation" from the division.
-QuadraticAnswer SolveQuadratic(const Real& a, const Real& b, const Real& c, char32_t decimalSymbol);
+// With `working`, writes D with the numbers put in and its value, the verdict
+// from its sign, and each root's formula with the numbers put in (√D exact
+// when D is a square), or why the computation stopped.
+QuadraticAnswer SolveQuadratic(const Real& a, const Real& b, const Real& c, char32_t decimalSymbol,
+                               Working* working = nullptr);
 
 // The first line of the incomplete form a·x² + b·x = 0. Its root is always
 // zero, so the line is fixed and is shown before anything is computed.
@@ -34,7 +39,9 @@ inline constexpr std::string_view kIncompleteFirstLine = "x1=0";
 // The second line of the incomplete form: "x2=" followed by the exact (−b) / a.
 // There is no test for a = 0: the division throws core::Error "Floating point
 // division by zero" (b not zero) or "Invalid floating point operation" (b
-// zero).
-std::string SolveIncompleteQuadratic(const Real& a, const Real& b, char32_t decimalSymbol);
+// zero). With `working`, writes x·(a·x + b) = 0 with the numbers put in,
+// x₁ = 0 and x₂ = −b : a.
+std::string SolveIncompleteQuadratic(const Real& a, const Real& b, char32_t decimalSymbol,
+                                     Working* working = nullptr);
 
 } // namespace core

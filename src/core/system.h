@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/real.h"
+#include "core/working.h"
 
 #include <string>
 #include <string_view>
@@ -30,8 +31,12 @@ struct SystemAnswer {
 // the two numerators must lie within the double range, and so must x and y,
 // which show as 0 when nonzero but below it. Throws core::Error "Floating
 // point overflow" when one of them does not. Nothing is produced before the
-// computation has finished.
+// computation has finished. With `working`, writes Δ = a1·b2 − b1·a2 with the
+// numbers put in, then Δx, Δy, x = Δx : Δ and y = Δy : Δ, or for Δ = 0 whether
+// the rows are proportional and why that gives infinitely many solutions or
+// none.
 SystemAnswer SolveSystem(const Real& a1, const Real& b1, const Real& c1, const Real& a2,
-                         const Real& b2, const Real& c2, char32_t decimalSymbol);
+                         const Real& b2, const Real& c2, char32_t decimalSymbol,
+                         Working* working = nullptr);
 
 } // namespace core
