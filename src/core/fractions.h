@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/wide.h"
+#include "core/working.h"
 
 #include <cstdint>
 
@@ -19,7 +20,9 @@ struct Fraction {
 // (-4/6 and 4/-6 give -2/3); 0 over any nonzero denominator gives 0/1. An
 // improper fraction stays improper. Throws core::Error "Division by zero" when
 // the denominator is 0. Both parts must lie above the most negative Wide.
-Fraction ReduceFraction(Wide numerator, Wide denominator);
+// With `working`, writes НСД of numerator and denominator and the division of
+// both by it ("12/18 = (12 : 6)/(18 : 6) = 2/3").
+Fraction ReduceFraction(Wide numerator, Wide denominator, Working* working = nullptr);
 
 // The four operations on a/b and c/d, formed exactly (never wrapped) and
 // reduced with ReduceFraction:
@@ -33,5 +36,19 @@ Fraction AddFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32
 Fraction SubtractFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
 Fraction MultiplyFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
 Fraction DivideFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
+
+// The same, writing into `working` when it is given: the new denominator (the
+// common one for a sum or difference), the new numerator, the fraction they
+// make and its reduction as ReduceFraction writes it. They are overloads
+// rather than a default argument so that the four-operand forms keep their
+// plain function type, which the fraction section picks its operation by.
+Fraction AddFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                      Working* working);
+Fraction SubtractFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                           Working* working);
+Fraction MultiplyFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                           Working* working);
+Fraction DivideFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                         Working* working);
 
 } // namespace core

@@ -1,9 +1,12 @@
 #include "core/gcd.h"
 
 #include "core/error.h"
+#include "core/integer_conversions.h"
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace core {
 
@@ -23,9 +26,55 @@ template <typename Unsigned> Unsigned subtractUntilEqual(Unsigned first, Unsigne
     return first;
 }
 
+// A magnitude as the working writes it.
+std::string magnitudeText(UnsignedWide value) {
+    return IntegerToText(static_cast<Wide>(value));
+}
+
+// Euclid's algorithm on |first| and |second|, a line per division, ending at
+// the greatest common divisor: the value the subtractions reach, since a run
+// of subtractions of one value is a division with remainder.
+Wide euclidWithWorking(Wide first, Wide second, Working* working) {
+    UnsignedWide a = Magnitude(first);
+    UnsignedWide b = Magnitude(second);
+    if (first < 0 || second < 0) {
+        AddLine(working, "НСД(" + IntegerToText(first) + ", " + IntegerToText(second) + ") = НСД(" +
+                             magnitudeText(a) + ", " + magnitudeText(b) + ")");
+    }
+    if (a == 0 || b == 0) {
+        const UnsignedWide divisor = a | b;
+        AddLine(working, "НСД(" + magnitudeText(a) + ", " + magnitudeText(b) +
+                             ") = " + magnitudeText(divisor));
+        return static_cast<Wide>(divisor);
+    }
+    if (a < b) {
+        std::swap(a, b);
+    }
+    for (;;) {
+        const UnsignedWide quotient = a / b;
+        const UnsignedWide remainder = a % b;
+        std::string line =
+            magnitudeText(a) + " = " + magnitudeText(quotient) + "·" + magnitudeText(b);
+        if (remainder != 0) {
+            line += " + " + magnitudeText(remainder);
+        }
+        AddLine(working, std::move(line));
+        if (remainder == 0) {
+            break;
+        }
+        a = b;
+        b = remainder;
+    }
+    AddLine(working, "НСД = " + magnitudeText(b));
+    return static_cast<Wide>(b);
+}
+
 } // namespace
 
-Wide SubtractiveGcd(Wide first, Wide second) {
+Wide SubtractiveGcd(Wide first, Wide second, Working* working) {
+    if (working != nullptr) {
+        return euclidWithWorking(first, second, working);
+    }
     const UnsignedWide a = Magnitude(first);
     const UnsignedWide b = Magnitude(second);
     if (a == 0 || b == 0) {
@@ -40,13 +89,22 @@ Wide SubtractiveGcd(Wide first, Wide second) {
     return static_cast<Wide>(subtractUntilEqual(a, b));
 }
 
-Wide LeastCommonMultiple(Wide first, Wide second) {
-    const Wide divisor = SubtractiveGcd(first, second);
+Wide LeastCommonMultiple(Wide first, Wide second, Working* working) {
+    const Wide divisor = SubtractiveGcd(first, second, working);
     if (divisor == 0) {
-        throw Error(message::kDivisionByZero);
+        Fail(working, "НСД = 0", reason::kDivisionByZero, message::kDivisionByZero);
     }
-    return static_cast<Wide>(Magnitude(first) * Magnitude(second) /
-                             static_cast<UnsignedWide>(divisor));
+    const UnsignedWide product = Magnitude(first) * Magnitude(second);
+    const auto multiple = static_cast<Wide>(product / static_cast<UnsignedWide>(divisor));
+    if (working != nullptr) {
+        const auto factor = [](Wide value) {
+            return value < 0 ? "(" + IntegerToText(value) + ")" : IntegerToText(value);
+        };
+        AddLine(working, "НСК = |a·b| : НСД = |" + factor(first) + "·" + factor(second) +
+                             "| : " + IntegerToText(divisor) + " = " + magnitudeText(product) +
+                             " : " + IntegerToText(divisor) + " = " + IntegerToText(multiple));
+    }
+    return multiple;
 }
 
 } // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/wide.h"
+#include "core/working.h"
 
 namespace core {
 
@@ -9,14 +10,18 @@ namespace core {
 // is what subtracting the smaller from the larger until both are equal gives,
 // with each run of subtractions of the same value taken as one remainder step,
 // so it answers at once for any input. Exact for every operand above the most
-// negative Wide (whose magnitude 2^127 has no Wide value).
-Wide SubtractiveGcd(Wide first, Wide second);
+// negative Wide (whose magnitude 2^127 has no Wide value). With `working`,
+// writes the lines of Euclid's algorithm on the magnitudes ("1071 = 2·462 +
+// 147", …, "147 = 7·21") ending at "НСД = 21".
+Wide SubtractiveGcd(Wide first, Wide second, Working* working = nullptr);
 
 // The least common multiple |first * second| / SubtractiveGcd(first, second),
 // exact and never negative; 0 when one operand is 0 and the other is not.
 // Throws core::Error "Division by zero" when both are 0, whose greatest
 // common divisor is 0. Exact while |first * second| is below 2^127, which
-// holds for every product of two 64-bit values.
-Wide LeastCommonMultiple(Wide first, Wide second);
+// holds for every product of two 64-bit values. With `working`, writes the
+// greatest common divisor's working, then НСК = |a·b| : НСД with the numbers
+// put in.
+Wide LeastCommonMultiple(Wide first, Wide second, Working* working = nullptr);
 
 } // namespace core
