@@ -1,0 +1,508 @@
+// The working behind each section's answer: the exact lines for school
+// examples and for every way a computation stops, and, over random school
+// inputs, that the working ends at the answer the section shows.
+#include "core/calculator.h"
+#include "core/error.h"
+#include "core/fractions.h"
+#include "core/gcd.h"
+#include "core/integer_conversions.h"
+#include "core/linear.h"
+#include "core/quadratic.h"
+#include "core/real_conversions.h"
+#include "core/system.h"
+#include "core/working.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::Real;
+using core::Working;
+using Lines = std::vector<std::string>;
+
+Real number(const char* text) {
+    return core::ReadReal(text, U'.', core::Format::Double);
+}
+
+std::string fraction(core::Fraction f) {
+    return core::IntegerToText(f.numerator) + "/" + core::IntegerToText(f.denominator);
+}
+
+std::string quadraticAnswer(const core::QuadraticAnswer& answer) {
+    return answer.firstLine + (answer.secondLine ? " | " + *answer.secondLine : "");
+}
+
+std::string systemAnswer(const core::SystemAnswer& answer) {
+    return answer.outcome == core::SystemOutcome::OneSolution ? answer.xLine + " | " + answer.yLine
+                                                              : answer.verdict;
+}
+
+// A section's computation given a working; returns the answer's text.
+using Computation = std::function<std::string(Working*)>;
+
+// The answer, or the error box's message.
+std::string outcomeOf(const Computation& computation, Working* working) {
+    try {
+        return computation(working);
+    } catch (const core::Error& error) {
+        return error.what();
+    }
+}
+
+struct Case {
+    const char* what;
+    Computation computation;
+    Lines lines;
+    bool failed = false;
+};
+
+void expectWorking(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Working working;
+        const std::string answer = outcomeOf(c.computation, &working);
+        EXPECT_EQ(working.lines, c.lines);
+        EXPECT_EQ(working.failed, c.failed);
+        // The answer or error is the one the section gives without a working.
+        EXPECT_EQ(answer, outcomeOf(c.computation, nullptr));
+    }
+}
+
+Computation calculate(core::Operation operation, const char* first, const char* second = "",
+                      char32_t decimalSymbol = U'.') {
+    return [=](Working* w) { return core::Calculate(operation, first, second, decimalSymbol, w); };
+}
+
+TEST(Working, Calculator) {
+    using core::Operation;
+    expectWorking({
+        {"sum with a negative operand", calculate(Operation::Sum, "2", "-3"), {"2 + (-3) = -1"}},
+        {"difference", calculate(Operation::Difference, "5", "0.5"), {"5 − 0.5 = 4.5"}},
+        {"product", calculate(Operation::Product, "-2", "3"), {"(-2)·3 = -6"}},
+        {"quotient with no finite decimal",
+         calculate(Operation::Quotient, "1", "3"),
+         {"1 : 3 = 1/3 ≈ 0.333333333333333"}},
+        {"decimal symbol of the locale",
+         calculate(Operation::Quotient, "1", "4", U','),
+         {"1 : 4 = 0,25"}},
+        {"irrational root", calculate(Operation::SquareRoot, "2"), {"√2 ≈ 1.4142135623731"}},
+        {"exact root", calculate(Operation::SquareRoot, "0.25"), {"√0.25 = 0.5"}},
+        {"rounded sum",
+         calculate(Operation::Sum, "0.1234567890123456", "0"),
+         {"≈0.123456789012346 + 0 ≈ 0.123456789012346"}},
+        {"division by zero",
+         calculate(Operation::Quotient, "1", "0"),
+         {"1 : 0", "друге число = 0: ділення на нуль неможливе"},
+         true},
+        {"zero by zero",
+         calculate(Operation::Quotient, "0", "0"),
+         {"0 : 0", "друге число = 0: ділення на нуль неможливе"},
+         true},
+        {"root of a negative number",
+         calculate(Operation::SquareRoot, "-4"),
+         {"√(-4): квадратного кореня з від'ємного числа не існує"},
+         true},
+        {"result past the range",
+         calculate(Operation::Product, "1e4000", "1e4000"),
+         {"1E4000·1E4000", "1E8000: число завелике"},
+         true},
+        {"not a number",
+         calculate(Operation::Sum, "2", "2x"),
+         {"друге число = «2x»: це не число"},
+         true},
+        {"empty box",
+         calculate(Operation::Sum, "  ", "2"),
+         {"перше число: число не введено"},
+         true},
+        {"past the extended range",
+         calculate(Operation::Sum, "1e4933", "1"),
+         {"перше число = 1e4933: число завелике"},
+         true},
+        {"past the double range",
+         calculate(Operation::Quotient, " 1e400 ", "2"),
+         {"перше число = 1e400: число завелике"},
+         true},
+        {"separator of another locale",
+         calculate(Operation::Sum, "1.5", "1", U','),
+         {"перше число = «1.5»: це не число"},
+         true},
+    });
+}
+
+Computation linear(const char* a, const char* c) {
+    return [=](Working* w) { return core::SolveLinear(number(a), number(c), U'.', w); };
+}
+
+TEST(Working, LinearEquation) {
+    expectWorking({
+        {"whole root", linear("2", "4"), {"2·x = 4", "x = 4 : 2 = 2"}},
+        {"negative a", linear("-2", "4"), {"(-2)·x = 4", "x = 4 : (-2) = -2"}},
+        {"no finite decimal", linear("3", "1"), {"3·x = 1", "x = 1 : 3 = 1/3 ≈ 0.333333333333333"}},
+        {"c zero", linear("5", "0"), {"5·x = 0", "x = 0 : 5 = 0"}},
+        {"every x", linear("0", "0"), {"0·x = 0", "0·x = 0 при будь-якому x: розв'язків безліч"}},
+        {"no x", linear("0", "5"), {"0·x = 5", "0·x = 0 ≠ 5 при будь-якому x: розв'язків немає"}},
+        {"x held as zero below the range",
+         linear("1e300", "1e-300"),
+         {"1E300·x = 1E-300", "x = 1E-300 : 1E300 ≈ 0"}},
+        {"x past the range",
+         linear("1e-300", "1e300"),
+         {"1E-300·x = 1E300", "x = 1E300 : 1E-300", "x = 1E600: число завелике"},
+         true},
+    });
+}
+
+Computation quadratic(const char* a, const char* b, const char* c) {
+    return [=](Working* w) {
+        return quadraticAnswer(core::SolveQuadratic(number(a), number(b), number(c), U'.', w));
+    };
+}
+
+Computation incomplete(const char* a, const char* b) {
+    return
+        [=](Working* w) { return core::SolveIncompleteQuadratic(number(a), number(b), U'.', w); };
+}
+
+TEST(Working, QuadraticEquation) {
+    expectWorking({
+        {"two roots, D a square",
+         quadratic("1", "-3", "2"),
+         {"D = b² − 4·a·c = (-3)² − 4·1·2 = 1", "D > 0: два розв'язки", "√D = √1 = 1",
+          "x₁ = (−b − √D) : (2·a) = (3 − 1) : (2·1) = 1",
+          "x₂ = (−b + √D) : (2·a) = (3 + 1) : (2·1) = 2"}},
+        {"two irrational roots",
+         quadratic("1", "0", "-2"),
+         {"D = b² − 4·a·c = 0² − 4·1·(-2) = 8", "D > 0: два розв'язки",
+          "√D = √8 ≈ 2.82842712474619",
+          "x₁ = (−b − √D) : (2·a) = (0 − √8) : (2·1) ≈ -1.4142135623731",
+          "x₂ = (−b + √D) : (2·a) = (0 + √8) : (2·1) ≈ 1.4142135623731"}},
+        {"a root with no finite decimal",
+         quadratic("3", "-1", "0"),
+         {"D = b² − 4·a·c = (-1)² − 4·3·0 = 1", "D > 0: два розв'язки", "√D = √1 = 1",
+          "x₁ = (−b − √D) : (2·a) = (1 − 1) : (2·3) = 0",
+          "x₂ = (−b + √D) : (2·a) = (1 + 1) : (2·3) = 1/3 ≈ 0.333333333333333"}},
+        {"one root",
+         quadratic("1", "2", "1"),
+         {"D = b² − 4·a·c = 2² − 4·1·1 = 0", "D = 0: один розв'язок",
+          "x = −b : (2·a) = -2 : (2·1) = -1"}},
+        {"no roots",
+         quadratic("1", "1", "1"),
+         {"D = b² − 4·a·c = 1² − 4·1·1 = -3", "D < 0: розв'язків немає"}},
+        {"a zero, two roots",
+         quadratic("0", "2", "1"),
+         {"D = b² − 4·a·c = 2² − 4·0·1 = 4", "D > 0: два розв'язки", "√D = √4 = 2",
+          "x₁ = (−b − √D) : (2·a) = (-2 − 2) : (2·0)", "a = 0: ділення на нуль неможливе"},
+         true},
+        {"a zero, one root",
+         quadratic("0", "0", "1"),
+         {"D = b² − 4·a·c = 0² − 4·0·1 = 0", "D = 0: один розв'язок", "x = −b : (2·a) = 0 : (2·0)",
+          "a = 0: ділення на нуль неможливе"},
+         true},
+        {"D past the range",
+         quadratic("1", "1e200", "1"),
+         {"D = b² − 4·a·c = (1E200)² − 4·1·1", "D = 1E400: число завелике"},
+         true},
+        {"incomplete",
+         incomplete("2", "-4"),
+         {"x·(2·x − 4) = 0", "x₁ = 0", "x₂ = −b : a = 4 : 2 = 2"}},
+        {"incomplete, no finite decimal",
+         incomplete("3", "1"),
+         {"x·(3·x + 1) = 0", "x₁ = 0", "x₂ = −b : a = -1 : 3 = -1/3 ≈ -0.333333333333333"}},
+        {"incomplete, a zero",
+         incomplete("0", "1"),
+         {"x·(0·x + 1) = 0", "x₁ = 0", "x₂ = −b : a = -1 : 0", "a = 0: ділення на нуль неможливе"},
+         true},
+    });
+}
+
+Computation system(const char* a1, const char* b1, const char* c1, const char* a2, const char* b2,
+                   const char* c2) {
+    return [=](Working* w) {
+        return systemAnswer(core::SolveSystem(number(a1), number(b1), number(c1), number(a2),
+                                              number(b2), number(c2), U'.', w));
+    };
+}
+
+TEST(Working, System) {
+    expectWorking({
+        {"one solution",
+         system("2", "1", "5", "1", "-1", "1"),
+         {"Δ = a1·b2 − b1·a2 = 2·(-1) − 1·1 = -3", "Δx = c1·b2 − c2·b1 = 5·(-1) − 1·1 = -6",
+          "Δy = a1·c2 − a2·c1 = 2·1 − 1·5 = -3", "x = Δx : Δ = -6 : (-3) = 2",
+          "y = Δy : Δ = -3 : (-3) = 1"}},
+        {"proportional rows and right-hand sides",
+         system("1", "2", "3", "2", "4", "6"),
+         {"Δ = a1·b2 − b1·a2 = 1·4 − 2·2 = 0", "Δ = 0: коефіцієнти при x і y пропорційні",
+          "b1·c2 − b2·c1 = 2·6 − 4·3 = 0", "a1·c2 − a2·c1 = 1·6 − 2·3 = 0",
+          "вільні члени в тій самій пропорції: система має безліч розв'язків"}},
+        {"proportional rows only",
+         system("1", "2", "3", "2", "4", "7"),
+         {"Δ = a1·b2 − b1·a2 = 1·4 − 2·2 = 0", "Δ = 0: коефіцієнти при x і y пропорційні",
+          "b1·c2 − b2·c1 = 2·7 − 4·3 = 2", "a1·c2 − a2·c1 = 1·7 − 2·3 = 1",
+          "вільні члени не в тій самій пропорції: система розв'язків не має"}},
+        {"all coefficients zero",
+         system("0", "0", "0", "0", "0", "1"),
+         {"Δ = a1·b2 − b1·a2 = 0·0 − 0·0 = 0",
+          "a1 = b1 = a2 = b2 = 0: рівняння мають вигляд 0 = 0 і 0 = 1",
+          "рівність неправильна: система розв'язків не має"}},
+        {"determinant past the range",
+         system("1e200", "0", "1", "0", "1e200", "1"),
+         {"Δ = a1·b2 − b1·a2 = 1E200·1E200 − 0·0", "Δ = 1E400: число завелике"},
+         true},
+    });
+}
+
+TEST(Working, GreatestCommonDivisorAndLeastCommonMultiple) {
+    const auto gcd = [](core::Wide a, core::Wide b) -> Computation {
+        return [=](Working* w) { return core::IntegerToText(core::SubtractiveGcd(a, b, w)); };
+    };
+    const auto lcm = [](core::Wide a, core::Wide b) -> Computation {
+        return [=](Working* w) { return core::IntegerToText(core::LeastCommonMultiple(a, b, w)); };
+    };
+    expectWorking({
+        {"Euclid's algorithm",
+         gcd(1071, 462),
+         {"1071 = 2·462 + 147", "462 = 3·147 + 21", "147 = 7·21", "НСД = 21"}},
+        {"smaller number first", gcd(4, 6), {"6 = 1·4 + 2", "4 = 2·2", "НСД = 2"}},
+        {"a zero and a negative number",
+         gcd(-12, 0),
+         {"НСД(-12, 0) = НСД(12, 0)", "НСД(12, 0) = 12"}},
+        {"least common multiple",
+         lcm(1071, 462),
+         {"1071 = 2·462 + 147", "462 = 3·147 + 21", "147 = 7·21", "НСД = 21",
+          "НСК = |a·b| : НСД = |1071·462| : 21 = 494802 : 21 = 23562"}},
+        {"least common multiple of a negative number",
+         lcm(-4, 6),
+         {"НСД(-4, 6) = НСД(4, 6)", "6 = 1·4 + 2", "4 = 2·2", "НСД = 2",
+          "НСК = |a·b| : НСД = |(-4)·6| : 2 = 24 : 2 = 12"}},
+        {"both zero", lcm(0, 0), {"НСД(0, 0) = 0", "НСД = 0: ділення на нуль неможливе"}, true},
+    });
+}
+
+TEST(Working, Fractions) {
+    const auto reduce = [](core::Wide n, core::Wide d) -> Computation {
+        return [=](Working* w) { return fraction(core::ReduceFraction(n, d, w)); };
+    };
+    using Operation =
+        core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t, Working*);
+    const auto apply = [](Operation operation, std::int32_t a, std::int32_t b, std::int32_t c,
+                          std::int32_t d) -> Computation {
+        return [=](Working* w) { return fraction(operation(a, b, c, d, w)); };
+    };
+    expectWorking({
+        {"reduction", reduce(12, 18), {"НСД(12, 18) = 6", "12/18 = (12 : 6)/(18 : 6) = 2/3"}},
+        {"negative denominator",
+         reduce(4, -6),
+         {"НСД(4, -6) = 2", "4/(-6) = (4 : 2)/((-6) : 2) = 2/(-3) = -2/3"}},
+        {"already in lowest terms", reduce(2, 3), {"НСД(2, 3) = 1", "дріб нескоротний: 2/3"}},
+        {"zero numerator", reduce(0, 5), {"0/5 = 0/1"}},
+        {"zero denominator", reduce(5, 0), {"знаменник = 0: ділення на нуль неможливе"}, true},
+        {"sum",
+         apply(core::AddFractions, 1, 4, 1, 4),
+         {"спільний знаменник: 4·4 = 16", "чисельник: 1·4 + 4·1 = 8", "1/4 + 1/4 = 8/16",
+          "НСД(8, 16) = 8", "8/16 = (8 : 8)/(16 : 8) = 1/2"}},
+        {"difference with a negative numerator",
+         apply(core::SubtractFractions, 1, 2, -1, 3),
+         {"спільний знаменник: 2·3 = 6", "чисельник: 1·3 − 2·(-1) = 5", "1/2 − (-1/3) = 5/6",
+          "НСД(5, 6) = 1", "дріб нескоротний: 5/6"}},
+        {"product",
+         apply(core::MultiplyFractions, 2, 3, 3, 4),
+         {"чисельник: 2·3 = 6", "знаменник: 3·4 = 12", "2/3 · 3/4 = 6/12", "НСД(6, 12) = 6",
+          "6/12 = (6 : 6)/(12 : 6) = 1/2"}},
+        {"quotient",
+         apply(core::DivideFractions, 1, 2, 3, 4),
+         {"1/2 : 3/4 = 1/2 · 4/3", "чисельник: 1·4 = 4", "знаменник: 2·3 = 6", "1/2 : 3/4 = 4/6",
+          "НСД(4, 6) = 2", "4/6 = (4 : 2)/(6 : 2) = 2/3"}},
+        {"zero first denominator",
+         apply(core::AddFractions, 1, 0, 1, 4),
+         {"знаменник першого дробу = 0: ділення на нуль неможливе"},
+         true},
+        {"zero second denominator",
+         apply(core::MultiplyFractions, 1, 2, 1, 0),
+         {"знаменник другого дробу = 0: ділення на нуль неможливе"},
+         true},
+        {"division by a zero fraction",
+         apply(core::DivideFractions, 1, 2, 0, 4),
+         {"чисельник другого дробу = 0: ділення на нуль неможливе"},
+         true},
+    });
+}
+
+TEST(Working, IntegerBoxes) {
+    const auto read = [](const char* text) -> Computation {
+        return [=](Working* w) { return core::IntegerToText(core::TextToInteger(text, w, "a")); };
+    };
+    expectWorking({
+        {"accepted", read(" 12"), {}},
+        {"not an integer", read("1.5"), {"a = «1.5»: це не ціле число"}, true},
+        {"empty", read(""), {"a: число не введено"}, true},
+        {"decimal out of range",
+         read(" -2147483649"),
+         {"a = -2147483649: число поза межами від -2147483648 до 2147483647"},
+         true},
+        {"hexadecimal out of range",
+         read("$100000000"),
+         {"a = $100000000: число поза межами від -2147483648 до 2147483647"},
+         true},
+    });
+}
+
+// The number a working line ends at: the text after its last blank.
+std::string lastNumber(const std::string& line) {
+    return line.substr(line.rfind(' ') + 1);
+}
+
+// The answer's text after `words`.
+std::string after(const std::string& answer, const std::string& words) {
+    EXPECT_TRUE(answer.starts_with(words)) << answer;
+    return answer.substr(std::min(words.size(), answer.size()));
+}
+
+// Runs `computation` with and without a working. Either both fail with the
+// same message and the working is marked failed, or both give the same answer
+// and `check` compares the working's end with it.
+void expectSameOutcome(const Computation& computation,
+                       const std::function<void(const std::string&, const Lines&)>& check) {
+    std::optional<std::string> plain;
+    std::string plainError;
+    try {
+        plain = computation(nullptr);
+    } catch (const core::Error& error) {
+        plainError = error.what();
+    }
+    Working working;
+    try {
+        const std::string answer = computation(&working);
+        ASSERT_EQ(plain, answer);
+        ASSERT_FALSE(working.failed);
+        ASSERT_FALSE(working.lines.empty());
+        check(answer, working.lines);
+    } catch (const core::Error& error) {
+        EXPECT_FALSE(plain.has_value()) << *plain;
+        EXPECT_EQ(error.what(), plainError);
+        EXPECT_TRUE(working.failed);
+        EXPECT_FALSE(working.lines.empty());
+    }
+}
+
+void endsAtTheAnswer(const std::string& answer, const Lines& lines) {
+    EXPECT_EQ(lastNumber(lines.back()), answer);
+}
+
+TEST(Working, EndsAtTheAnswerOnRandomSchoolInputs) {
+    std::mt19937 engine(20240613);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(engine);
+    };
+    // A whole number or one with a decimal or two, zero often enough to reach
+    // every branch.
+    const auto schoolNumber = [&]() -> std::string {
+        switch (between(0, 4)) {
+        case 0:
+            return "0";
+        case 1:
+            return std::to_string(between(-200, 200)) + "." + std::to_string(between(1, 99));
+        default:
+            return std::to_string(between(-20, 20));
+        }
+    };
+    const auto schoolInteger = [&] { return between(0, 5) == 0 ? 0 : between(-60, 60); };
+
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> box(6);
+        for (std::string& text : box) {
+            text = schoolNumber();
+        }
+        SCOPED_TRACE(box[0] + " " + box[1] + " " + box[2] + " " + box[3] + " " + box[4] + " " +
+                     box[5]);
+        const auto n = [&](std::size_t k) { return number(box[k].c_str()); };
+
+        for (const auto operation :
+             {core::Operation::Sum, core::Operation::Difference, core::Operation::Product,
+              core::Operation::Quotient, core::Operation::SquareRoot}) {
+            expectSameOutcome(
+                [&](Working* w) { return core::Calculate(operation, box[0], box[1], U'.', w); },
+                endsAtTheAnswer);
+        }
+        expectSameOutcome([&](Working* w) { return core::SolveLinear(n(0), n(1), U'.', w); },
+                          [](const std::string& answer, const Lines& lines) {
+                              if (answer == "безліч" || answer == "немає") {
+                                  EXPECT_TRUE(lines.back().ends_with("розв'язків " + answer));
+                              } else {
+                                  endsAtTheAnswer(answer, lines);
+                              }
+                          });
+        expectSameOutcome(
+            [&](Working* w) {
+                return quadraticAnswer(core::SolveQuadratic(n(0), n(1), n(2), U'.', w));
+            },
+            [](const std::string& answer, const Lines& lines) {
+                const std::size_t bar = answer.find(" | ");
+                if (bar != std::string::npos) {
+                    ASSERT_GE(lines.size(), 2u);
+                    EXPECT_EQ(lastNumber(lines[lines.size() - 2]),
+                              after(answer.substr(0, bar), "1 розвязок x1="));
+                    EXPECT_EQ(lastNumber(lines.back()),
+                              after(answer.substr(bar + 3), "2 розвязок x2="));
+                } else if (answer == "розвязків немає") {
+                    EXPECT_EQ(lines.back(), "D < 0: розв'язків немає");
+                } else {
+                    EXPECT_EQ(lastNumber(lines.back()), after(answer, "1 розвязок"));
+                }
+            });
+        expectSameOutcome(
+            [&](Working* w) { return core::SolveIncompleteQuadratic(n(0), n(1), U'.', w); },
+            [](const std::string& answer, const Lines& lines) {
+                EXPECT_EQ(lastNumber(lines.back()), after(answer, "x2="));
+            });
+        expectSameOutcome(
+            [&](Working* w) {
+                return systemAnswer(core::SolveSystem(n(0), n(1), n(2), n(3), n(4), n(5), U'.', w));
+            },
+            [](const std::string& answer, const Lines& lines) {
+                const std::size_t bar = answer.find(" | ");
+                if (bar != std::string::npos) {
+                    ASSERT_GE(lines.size(), 2u);
+                    EXPECT_EQ(lastNumber(lines[lines.size() - 2]),
+                              after(answer.substr(0, bar), "x = "));
+                    EXPECT_EQ(lastNumber(lines.back()), after(answer.substr(bar + 3), "y = "));
+                } else if (answer == core::kInfinitelyManyVerdict) {
+                    EXPECT_TRUE(lines.back().ends_with("система має безліч розв'язків"));
+                } else {
+                    EXPECT_TRUE(lines.back().ends_with("система розв'язків не має"));
+                }
+            });
+
+        const std::int32_t a = schoolInteger();
+        const std::int32_t b = schoolInteger();
+        const std::int32_t c = schoolInteger();
+        const std::int32_t d = schoolInteger();
+        SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
+                     std::to_string(d));
+        expectSameOutcome(
+            [&](Working* w) { return core::IntegerToText(core::SubtractiveGcd(a, b, w)); },
+            endsAtTheAnswer);
+        expectSameOutcome(
+            [&](Working* w) { return core::IntegerToText(core::LeastCommonMultiple(a, b, w)); },
+            endsAtTheAnswer);
+        expectSameOutcome([&](Working* w) { return fraction(core::ReduceFraction(a, b, w)); },
+                          endsAtTheAnswer);
+        using WithWorking =
+            core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t, Working*);
+        for (const WithWorking operation :
+             std::initializer_list<WithWorking>{core::AddFractions, core::SubtractFractions,
+                                                core::MultiplyFractions, core::DivideFractions}) {
+            expectSameOutcome([&](Working* w) { return fraction(operation(a, b, c, d, w)); },
+                              endsAtTheAnswer);
+        }
+    }
+}
+
+} // namespace
