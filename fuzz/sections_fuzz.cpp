@@ -1,6 +1,8 @@
 // Every section's computation on any texts typed into its boxes: it answers
 // or raises core::Error, never anything else, and every number it shows reads
-// back as a number. The input is split at newlines into the boxes' texts.
+// back as a number. Run again with a working, it gives the same answer or the
+// same error, and the working is marked failed exactly when it stops. The
+// input is split at newlines into the boxes' texts.
 #include "core/calculator.h"
 #include "core/error.h"
 #include "core/fractions.h"
@@ -10,11 +12,13 @@
 #include "core/quadratic.h"
 #include "core/real_conversions.h"
 #include "core/system.h"
+#include "core/working.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -46,6 +50,36 @@ template <class Computation> void run(Computation computation) {
         computation();
     } catch (const core::Error&) {
     }
+}
+
+// The answer or the error's message, with a failed working marked so and
+// ending with its reason.
+template <class Computation> std::string outcome(Computation computation, core::Working* working) {
+    try {
+        std::string answer = computation(working);
+        if (working != nullptr && working->failed) {
+            std::abort();
+        }
+        return answer;
+    } catch (const core::Error& error) {
+        if (working != nullptr && (!working->failed || working->lines.empty())) {
+            std::abort();
+        }
+        return std::string("error: ") + error.what();
+    }
+}
+
+// The computation without and with a working comes to the same outcome.
+template <class Computation> void compareWithWorking(Computation computation) {
+    core::Working working;
+    if (outcome(computation, nullptr) != outcome(computation, &working)) {
+        std::abort();
+    }
+}
+
+std::string fractionText(core::Fraction fraction) {
+    return core::IntegerToText(fraction.numerator) + "/" +
+           core::IntegerToText(fraction.denominator);
 }
 
 } // namespace
@@ -106,5 +140,68 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         run([&] { core::MultiplyFractions(a, b, c, d); });
         run([&] { core::DivideFractions(a, b, c, d); });
     });
+
+    // The same computations with a working. Each box is read with one too,
+    // as the window does.
+    const auto realIn = [&](std::size_t k, core::Working* working) {
+        return core::ReadReal(box[k], U'.', core::Format::Double, working, "a");
+    };
+    for (const auto operation :
+         {core::Operation::Sum, core::Operation::Difference, core::Operation::Product,
+          core::Operation::Quotient, core::Operation::SquareRoot}) {
+        compareWithWorking([&](core::Working* working) {
+            return core::Calculate(operation, box[0], box[1], U',', working);
+        });
+    }
+    compareWithWorking([&](core::Working* working) {
+        const core::Real a = realIn(0, working);
+        return core::SolveLinear(a, realIn(1, working), U'.', working);
+    });
+    compareWithWorking([&](core::Working* working) {
+        const core::Real a = realIn(0, working);
+        const core::Real b = realIn(1, working);
+        const auto answer = core::SolveQuadratic(a, b, realIn(2, working), U'.', working);
+        return answer.firstLine + "|" + answer.secondLine.value_or("");
+    });
+    compareWithWorking([&](core::Working* working) {
+        const core::Real a = realIn(0, working);
+        return core::SolveIncompleteQuadratic(a, realIn(1, working), U'.', working);
+    });
+    compareWithWorking([&](core::Working* working) {
+        core::Real k[6];
+        for (std::size_t i = 0; i < kBoxes; ++i) {
+            k[i] = realIn(i, working);
+        }
+        const auto answer = core::SolveSystem(k[0], k[1], k[2], k[3], k[4], k[5], U'.', working);
+        return answer.verdict + "|" + answer.xLine + "|" + answer.yLine;
+    });
+
+    const auto integerIn = [&](std::size_t k, core::Working* working) {
+        return core::TextToInteger(box[k], working, "a");
+    };
+    compareWithWorking([&](core::Working* working) {
+        const std::int32_t a = integerIn(0, working);
+        return core::IntegerToText(core::SubtractiveGcd(a, integerIn(1, working), working));
+    });
+    compareWithWorking([&](core::Working* working) {
+        const std::int32_t a = integerIn(0, working);
+        return core::IntegerToText(core::LeastCommonMultiple(a, integerIn(1, working), working));
+    });
+    compareWithWorking([&](core::Working* working) {
+        const std::int32_t a = integerIn(0, working);
+        return fractionText(core::ReduceFraction(a, integerIn(1, working), working));
+    });
+    using WithWorking =
+        core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t, core::Working*);
+    for (const WithWorking operation :
+         std::initializer_list<WithWorking>{core::AddFractions, core::SubtractFractions,
+                                            core::MultiplyFractions, core::DivideFractions}) {
+        compareWithWorking([&](core::Working* working) {
+            const std::int32_t a = integerIn(0, working);
+            const std::int32_t b = integerIn(1, working);
+            const std::int32_t c = integerIn(2, working);
+            return fractionText(operation(a, b, c, integerIn(3, working), working));
+        });
+    }
     return 0;
 }
