@@ -30,4 +30,8 @@ char32_t DecimalSymbolOf(const QLocale& locale) {
     return DecimalSymbolOf(locale.decimalPoint());
 }
 
+char32_t DecimalSymbol() {
+    return DecimalSymbolOf(QLocale::system());
+}
+
 } // namespace widgets

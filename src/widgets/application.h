@@ -20,4 +20,9 @@ QString ApplicationTitle();
 char32_t DecimalSymbolOf(const QString& decimalPoint);
 char32_t DecimalSymbolOf(const QLocale& locale);
 
+// The decimal symbol of the user's locale as it is now: the one source for the
+// window and every box. Qt reads the system locale again when it changes, so
+// asking each time needs no notice of the change.
+char32_t DecimalSymbol();
+
 } // namespace widgets

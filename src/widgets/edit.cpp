@@ -1,10 +1,8 @@
 #include "widgets/edit.h"
 
 #include "widgets/application.h"
-#include "widgets/form.h"
 
 #include <QKeyEvent>
-#include <QLocale>
 #include <limits>
 
 namespace widgets {
@@ -28,18 +26,11 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     }
     // The same key press, typing the decimal symbol instead of the key's
     // own character: selection, undo and read-only work as for any key.
-    const char32_t symbol = decimalSymbol();
+    const char32_t symbol = DecimalSymbol();
     QKeyEvent typed(event->type(), event->key(), event->modifiers(), QString::fromUcs4(&symbol, 1),
                     event->isAutoRepeat(), event->count());
     QLineEdit::keyPressEvent(&typed);
     event->setAccepted(typed.isAccepted());
-}
-
-char32_t TEdit::decimalSymbol() const {
-    if (const auto* form = qobject_cast<const TForm*>(window())) {
-        return form->decimalSymbol();
-    }
-    return DecimalSymbolOf(QLocale::system());
 }
 
 } // namespace widgets

@@ -6,8 +6,8 @@ namespace widgets {
 
 // A single-line edit box: starts empty, takes any text without a length
 // limit, selects its text when Tab brings the focus to it.
-//  - The keypad's decimal key types the decimal symbol of the window's
-//    locale (TForm::decimalSymbol), so a number can be typed on the keypad
+//  - The keypad's decimal key types the decimal symbol of the user's locale
+//    (widgets::DecimalSymbol), so a number can be typed on the keypad
 //    alone; the main keyboard's full stop and comma type themselves.
 //  - A text the program writes shows from its first character: a long
 //    result is cut at the right edge, not the left.
@@ -22,9 +22,6 @@ class TEdit : public QLineEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    char32_t decimalSymbol() const;
 };
 
 } // namespace widgets

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -82,8 +81,7 @@ int TabOrderOf(const QWidget* control) {
 }
 
 TForm::TForm(QWidget* parent)
-    : QMainWindow(parent), scroll_(new QScrollArea(this)), client_(new QWidget),
-      decimalSymbol_(DecimalSymbolOf(QLocale::system())) {
+    : QMainWindow(parent), scroll_(new QScrollArea(this)), client_(new QWidget) {
     scroll_->setObjectName("scrollArea");
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(false);
@@ -93,7 +91,10 @@ TForm::TForm(QWidget* parent)
     client_->setObjectName("client");
     scroll_->setWidget(client_);
     setCentralWidget(scroll_);
-    qApp->installEventFilter(this);
+}
+
+char32_t TForm::decimalSymbol() const {
+    return DecimalSymbol();
 }
 
 void TForm::fitClientToContent() {
@@ -118,17 +119,17 @@ QAbstractButton* TForm::cancelButton() const {
     return FindButton(client_, client_, [](const TBitBtn& b) { return b.isCancelButton(); });
 }
 
-bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* receiver = static_cast<QWidget*>(watched);
-        if (receiver->window() == this && handleKey(receiver, static_cast<QKeyEvent*>(event))) {
-            return true;
-        }
+// Tab and Shift+Tab reach focusNextPrevChild from whichever control has the
+// focus: Qt passes the move up the parents to the window. Every other key a
+// control leaves alone (edit boxes, buttons and the tab strip leave Esc,
+// Enter, Ctrl+Tab and Ctrl+Page Up/Down alone) comes up the parents to here.
+void TForm::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(QApplication::focusWidget(), event)) {
+        QMainWindow::keyPressEvent(event);
     }
-    return QMainWindow::eventFilter(watched, event);
 }
 
-bool TForm::handleKey(QWidget* receiver, QKeyEvent* event) {
+bool TForm::handleKey(QWidget* focused, QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -142,9 +143,9 @@ bool TForm::handleKey(QWidget* receiver, QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (modifiers == Qt::NoModifier) {
-            auto* focused = qobject_cast<QPushButton*>(receiver);
-            if (focused && focused->isEnabled()) {
-                focused->click();
+            auto* button = qobject_cast<QPushButton*>(focused);
+            if (button && button->isEnabled()) {
+                button->click();
                 return true;
             }
             if (QAbstractButton* button = defaultButton()) {
@@ -154,17 +155,14 @@ bool TForm::handleKey(QWidget* receiver, QKeyEvent* event) {
         }
         return false;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
-        const bool back = event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) != 0;
-        if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
-            focusNextPrevChild(!back);
-            return true;
-        }
+    case Qt::Key_Backtab:
+        // Tab and Shift+Tab alone never come here (see above).
         if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier) {
+            const bool back =
+                event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) != 0;
             return switchTab(!back);
         }
         return false;
-    }
     case Qt::Key_PageDown:
     case Qt::Key_PageUp:
         if (modifiers == Qt::ControlModifier) {
@@ -210,13 +208,6 @@ bool TForm::focusNextPrevChild(bool next) {
     widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     scroll_->ensureWidgetVisible(widget, 0, 0);
     return true;
-}
-
-void TForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) {
-        decimalSymbol_ = DecimalSymbolOf(QLocale::system());
-    }
-    QMainWindow::changeEvent(event);
 }
 
 } // namespace widgets

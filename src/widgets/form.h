@@ -39,9 +39,8 @@ class TForm : public QMainWindow {
     // Makes the scrolling extent the extent of the controls now on client().
     void fitClientToContent();
 
-    // The decimal symbol of the user's locale: its one character, else ".".
-    // Read at creation and again on each locale change.
-    char32_t decimalSymbol() const { return decimalSymbol_; }
+    // The decimal symbol of the user's locale (widgets::DecimalSymbol).
+    char32_t decimalSymbol() const;
 
     // The Tab stops as they are now, in order.
     QList<QWidget*> tabStops() const;
@@ -51,18 +50,16 @@ class TForm : public QMainWindow {
     QAbstractButton* cancelButton() const;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void changeEvent(QEvent* event) override;
 
   private:
-    bool handleKey(QWidget* receiver, QKeyEvent* event);
+    bool handleKey(QWidget* focused, QKeyEvent* event);
     TTabControl* tabStrip() const;
     bool switchTab(bool forward);
 
     QScrollArea* scroll_;
     QWidget* client_;
-    char32_t decimalSymbol_;
 };
 
 // A control's place in its parent's tab order; controls without one (-1)
