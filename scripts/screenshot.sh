@@ -6,7 +6,6 @@
 # by 2; CHYSLOVYR_BUILD_DIR names another build folder than build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/xvfb.sh
 output=$(realpath -m "${1:-docs/window.png}")
 build=${CHYSLOVYR_BUILD_DIR:-build}
 scripts/deps.sh
@@ -16,14 +15,5 @@ mkdir -p "$(dirname "$output")"
 
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_xvfb "$work" 1600x1200
-"$build/src/app/window_shot" "$output"
+scripts/xvfb.sh 1600x1200 "$build/src/app/window_shot" "$output"
 echo "$output"

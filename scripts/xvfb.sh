@@ -1,12 +1,23 @@
-# Sourced by the scripts that need a private X display.
-# start_xvfb <work dir> <width>x<height>: starts Xvfb on a free display,
-# waits until it is ready, exports DISPLAY and leaves its process id in
-# $xvfb for the caller to end. Returns 1, with Xvfb's own words on stderr,
-# when it does not start.
+#!/usr/bin/env bash
+# A private X display for the scripts and tests that show the real window.
+#
+# Sourced, it gives two functions:
+#   start_xvfb <work dir> <width>x<height>: starts Xvfb on a free display,
+#     waits until it is ready, exports DISPLAY and leaves its process id in
+#     $xvfb. Returns 1, with Xvfb's own words on stderr, when it does not
+#     start.
+#   stop_xvfb: ends that Xvfb and waits until it has gone, so that the
+#     display number is free for the next one. Safe to call twice.
+# Run, it starts a display, runs a command on it and ends the display:
+#   scripts/xvfb.sh <width>x<height> <command> [arguments...]
+# and exits with the command's status (77 when Xvfb is not installed).
+
 start_xvfb() {
     local work=$1 size=$2
     # Xvfb picks a free display and writes its number when it is ready.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: the server would otherwise reset whenever its last client
+    # leaves, refusing connections meanwhile.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
@@ -14,7 +25,36 @@ start_xvfb() {
     done
     if [ ! -s "$work/display" ]; then
         echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+        stop_xvfb
         return 1
     fi
     export DISPLAY=":$(head -n1 "$work/display")"
 }
+
+stop_xvfb() {
+    if [ -n "${xvfb:-}" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+        xvfb=
+    fi
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    set -uo pipefail
+    if [ $# -lt 2 ]; then
+        echo "usage: $0 <width>x<height> <command> [arguments...]" >&2
+        exit 2
+    fi
+    if ! command -v Xvfb >/dev/null; then
+        echo "Xvfb is not installed: skipped"
+        exit 77
+    fi
+    size=$1
+    shift
+    work=$(mktemp -d)
+    xvfb=
+    trap 'stop_xvfb; rm -rf "$work"' EXIT
+    start_xvfb "$work" "$size" || exit 1
+    "$@"
+    exit $?
+fi

@@ -1,13 +1,13 @@
 """Reads the real program's window as a screen reader does, over AT-SPI.
 
-Starts the program on a private Xvfb display with a private D-Bus session
-(whose accessibility bus at-spi-bus-launcher brings up), finds the seven page
+Starts the program with a private D-Bus session (whose accessibility bus
+at-spi-bus-launcher brings up), on the private display that scripts/xvfb.sh
+gives it, finds the seven page
 tabs of the tab strip by name, selects "Дії з дробами" through its action and
 sees that section's panel shown, then divides with empty boxes in the
 calculator and reads the error box as an alert with its message.
 
-Usage: accessibility_test.py <chyslovyr>
-Exit status 77 when Xvfb is not installed (the test is skipped).
+Usage: scripts/xvfb.sh <size> accessibility_test.py <chyslovyr>
 """
 
 import os
@@ -30,8 +30,8 @@ def fail(message):
 
 def started(command, work, name, env=None):
     """Starts a helper that writes one line to a file descriptor once it is
-    ready (Xvfb its display, dbus-daemon its address); returns the process
-    and that line, or fails with what the helper said."""
+    ready (dbus-daemon its address); returns the process and that line, or
+    fails with what the helper said."""
     read, write = os.pipe()
     log = open(os.path.join(work, f"{name}.log"), "w")
     process = subprocess.Popen([part.replace("FD", str(write)) for part in command],
@@ -61,9 +61,8 @@ def wait_for(what, probe, seconds=20):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    if not shutil.which("Xvfb"):
-        print("Xvfb is not installed: skipped")
-        return 77
+    if not os.environ.get("DISPLAY"):
+        fail("no DISPLAY: run under scripts/xvfb.sh")
     for tool in ("dbus-daemon", "/usr/libexec/at-spi-bus-launcher"):
         if not shutil.which(tool):
             fail(f"{tool} is missing: install dbus-daemon and at-spi2-core (scripts/deps.sh)")
@@ -77,10 +76,7 @@ def main():
     os.chmod(work, 0o700)
     helpers = []
     try:
-        xvfb, display = started(["Xvfb", "-displayfd", "FD", "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"], work, "Xvfb")
-        helpers.append(xvfb)
-        env = dict(os.environ, DISPLAY=f":{display}", XDG_RUNTIME_DIR=work, LC_ALL="C.UTF-8")
+        env = dict(os.environ, XDG_RUNTIME_DIR=work, LC_ALL="C.UTF-8")
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "NO_AT_BRIDGE"):
             env.pop(name, None)
         bus, address = started(["dbus-daemon", "--session", "--nofork", "--print-address=FD"],
@@ -138,7 +134,8 @@ def run(program, work, env, helpers):
             if child is not None and node_name(child) == os.path.basename(program):
                 return child
         if app.poll() is not None:
-            fail(f"the program ended with status {app.returncode}")
+            with open(os.path.join(work, "program.log")) as said:
+                fail(f"the program ended with status {app.returncode}: {said.read().strip()}")
         return None
 
     program_node = wait_for("the program did not show on the accessibility bus", application)

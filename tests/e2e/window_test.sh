@@ -2,26 +2,21 @@
 # Starts the real program on a private Xvfb display, waits for its window,
 # does a calculation with real key presses, reads the result back through the
 # clipboard, and ends the program with Esc, which must give exit status 0.
+# Runs on a private display: scripts/xvfb.sh <size> window_test.sh ...
 # Usage: window_test.sh <chyslovyr> <clipboard_text>
 set -euo pipefail
-source "$(dirname "$0")/../../scripts/xvfb.sh"
 program=$1
 clipboard=$2
 
-if ! command -v Xvfb >/dev/null; then
-    echo "Xvfb is not installed: skipped"
-    exit 77
-fi
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/xvfb.sh" >&2; exit 1; }
 command -v xdotool >/dev/null || { echo "xdotool is not installed" >&2; exit 1; }
 
 export LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
-xvfb=
 app=
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -29,8 +24,6 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-
-start_xvfb "$work" 1024x768 || fail "no X display"
 
 "$program" 2>"$work/program.log" &
 app=$!
