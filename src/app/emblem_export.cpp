@@ -3,7 +3,7 @@
 //   emblem_export <folder> <icon name> <size>...
 // gives <folder>/<size>/<icon name>.png and <folder>/scalable/<icon name>.svg.
 
-#include "app/icon.h"
+#include "window/icon.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // Project1: starts the application, creates the main window and runs the
 // message loop until the window closes.
 
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 #include "app/startup.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // image has the window's pixels at that scale.
 //   window_shot <file.png>
 
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 
 #include <QApplication>
 #include <QPixmap>

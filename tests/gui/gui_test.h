@@ -2,7 +2,7 @@
 
 // Helpers shared by the window's tests.
 
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 #include "widgets/dialogs.h"
 
 #include <QApplication>

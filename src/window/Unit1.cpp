@@ -1,7 +1,7 @@
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 
-#include "app/guard.h"
-#include "app/icon.h"
+#include "window/guard.h"
+#include "window/icon.h"
 #include "widgets/accessible.h"
 #include "widgets/dialogs.h"
 #include "widgets/layout.h"

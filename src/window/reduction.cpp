@@ -1,8 +1,8 @@
 // Fraction reduction: a numerator and a denominator in lowest terms, Panel7.
 
-#include "app/Unit1.h"
+#include "window/Unit1.h"
 #include "core/fractions.h"
-#include "sections/boxes.h"
+#include "window/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 

@@ -1,4 +1,4 @@
-#include "app/guard.h"
+#include "window/guard.h"
 
 #include "widgets/dialogs.h"
 

@@ -3,7 +3,7 @@
 // TForm1: the program's one window. Its fields are its controls, under their
 // designer names; its methods are the event handlers.
 //
-// How a section is built (src/sections/<section>.cpp, one file per section):
+// How a section is built (src/window/<section>.cpp, one file per section):
 //
 // 1. Fields. In this class, in the section's block below, declare one public
 //    field per control, `widgets::TEdit* Edit15 = nullptr;`, and one method

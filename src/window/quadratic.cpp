@@ -4,8 +4,8 @@
 
 #include "core/quadratic.h"
 
-#include "app/Unit1.h"
-#include "sections/boxes.h"
+#include "window/Unit1.h"
+#include "window/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 
