@@ -1,10 +1,10 @@
 #include "window/Unit1.h"
 
-#include "window/guard.h"
-#include "window/icon.h"
 #include "widgets/accessible.h"
 #include "widgets/dialogs.h"
 #include "widgets/layout.h"
+#include "window/guard.h"
+#include "window/icon.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,10 +3,10 @@
 
 #include "core/calculator.h"
 
-#include "window/Unit1.h"
-#include "window/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
+#include "window/Unit1.h"
+#include "window/boxes.h"
 
 #include <string>
 

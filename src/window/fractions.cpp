@@ -5,10 +5,10 @@
 
 #include "core/fractions.h"
 
-#include "window/Unit1.h"
-#include "window/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
+#include "window/Unit1.h"
+#include "window/boxes.h"
 
 #include <array>
 #include <cstddef>

@@ -2,10 +2,10 @@
 
 #include "core/linear.h"
 
-#include "window/Unit1.h"
-#include "window/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
+#include "window/Unit1.h"
+#include "window/boxes.h"
 
 using namespace widgets;
 

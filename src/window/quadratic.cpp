@@ -4,10 +4,10 @@
 
 #include "core/quadratic.h"
 
-#include "window/Unit1.h"
-#include "window/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
+#include "window/Unit1.h"
+#include "window/boxes.h"
 
 using namespace widgets;
 

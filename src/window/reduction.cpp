@@ -1,10 +1,10 @@
 // Fraction reduction: a numerator and a denominator in lowest terms, Panel7.
 
-#include "window/Unit1.h"
 #include "core/fractions.h"
-#include "window/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
+#include "window/Unit1.h"
+#include "window/boxes.h"
 
 #include <cstdint>
 

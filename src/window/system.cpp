@@ -2,10 +2,10 @@
 
 #include "core/system.h"
 
-#include "window/Unit1.h"
-#include "window/boxes.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
+#include "window/Unit1.h"
+#include "window/boxes.h"
 
 #include <QPainter>
 #include <QPainterPath>
