@@ -2,15 +2,17 @@
 
 // Helpers shared by the window's tests.
 
-#include "window/Unit1.h"
 #include "widgets/dialogs.h"
+#include "window/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QList>
 #include <QScreen>
 #include <QTest>
+#include <memory>
 
 // What a test saw of one message dialog or error box.
 struct SeenDialog {
@@ -108,3 +110,39 @@ inline bool Beneath(const QWidget* below, const QWidget* above) {
     const QObjectList& children = below->parentWidget()->children();
     return children.indexOf(below) < children.indexOf(above);
 }
+
+// The set-up every window test shares. Before each test: a new TForm1, shown
+// and active; when `catchDialogs`, a DialogCatcher that records and closes
+// every message dialog and error box the test opens; then the section of the
+// menu item `section`, when one is given. After each test both are gone.
+class WindowFixture : public QObject {
+    Q_OBJECT
+  public:
+    using MenuItem = QAction* TForm1::*;
+    explicit WindowFixture(MenuItem section = nullptr, bool catchDialogs = false)
+        : section_(section), catchDialogs_(catchDialogs) {}
+
+  protected:
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<DialogCatcher> dialogs;
+
+  private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        QVERIFY(ShowActive(*form));
+        if (catchDialogs_) {
+            dialogs = std::make_unique<DialogCatcher>();
+        }
+        if (section_ != nullptr) {
+            (form.get()->*section_)->trigger();
+        }
+    }
+    void cleanup() {
+        dialogs.reset();
+        form.reset();
+    }
+
+  private:
+    MenuItem section_;
+    bool catchDialogs_;
+};

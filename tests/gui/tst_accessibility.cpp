@@ -89,16 +89,10 @@ struct SpokenDialog {
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowFixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-    }
-    void cleanup() { form.reset(); }
-
     // Every control that can take the focus, and every result label (each
     // starts empty, no caption does), has a name a screen reader can speak,
     // in every section and sub-panel, shown or not.
@@ -458,9 +452,6 @@ class AccessibilityTest : public QObject {
         QCOMPARE(seen[0].iconName, icon);
         QCOMPARE(seen[0].alerted, alerted);
     }
-
-  private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(AccessibilityTest)

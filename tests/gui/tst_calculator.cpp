@@ -7,17 +7,13 @@
 #include <QClipboard>
 #include <memory>
 
-class CalculatorTest : public QObject {
+class CalculatorTest : public WindowFixture {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-        form->N4->trigger();
-    }
-    void cleanup() { form.reset(); }
+  public:
+    CalculatorTest() : WindowFixture(&TForm1::N4) {}
 
+  private slots:
     void layout() {
         const QList<QPushButton*> row = {form->Button1, form->Button2, form->Button4,
                                          form->Button5, form->Button6, form->Button3};
@@ -193,9 +189,6 @@ class CalculatorTest : public QObject {
         QVERIFY(dialogs.seen.front().onScreen);
         QCOMPARE(form->Edit15->text(), entry);
     }
-
-  private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(CalculatorTest)

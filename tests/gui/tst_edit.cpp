@@ -9,16 +9,10 @@
 
 using widgets::TEdit;
 
-class EditTest : public QObject {
+class EditTest : public WindowFixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-    }
-    void cleanup() { form.reset(); }
-
     // Keypad and main keyboard, in every box of the window, shown or not.
     void decimalKeysType_data() {
         QTest::addColumn<int>("key");
@@ -98,9 +92,6 @@ class EditTest : public QObject {
         const int cursor = out->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
         QVERIFY2(cursor < 8, qPrintable(QString::number(cursor)));
     }
-
-  private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(EditTest)

@@ -71,21 +71,13 @@ QList<int> VisibleSubPanels(const TForm1& form) {
 
 } // namespace
 
-class FractionsTest : public QObject {
+class FractionsTest : public WindowFixture {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-        dialogs = std::make_unique<DialogCatcher>();
-        form->N10->trigger();
-    }
-    void cleanup() {
-        dialogs.reset();
-        form.reset();
-    }
+  public:
+    FractionsTest() : WindowFixture(&TForm1::N10, true) {}
 
+  private slots:
     void startsWithOnlyTheRadioGroup() {
         QCOMPARE(form->RadioGroup2->title(), QString("Дія"));
         QCOMPARE(form->RadioGroup2->items(),
@@ -373,9 +365,6 @@ class FractionsTest : public QObject {
         QRadioButton* item = form->RadioGroup2->item(operation);
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
     }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<DialogCatcher> dialogs;
 };
 
 QTEST_MAIN(FractionsTest)

@@ -5,21 +5,13 @@
 
 #include <memory>
 
-class GcdTest : public QObject {
+class GcdTest : public WindowFixture {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-        dialogs = std::make_unique<DialogCatcher>();
-        form->N8->trigger();
-    }
-    void cleanup() {
-        dialogs.reset();
-        form.reset();
-    }
+  public:
+    GcdTest() : WindowFixture(&TForm1::N8, true) {}
 
+  private slots:
     void layout() {
         QCOMPARE(form->Label44->text(), QString("Знаходження НСД та НСК чисел"));
         QCOMPARE(form->Label45->text(), QString("Перше число:"));
@@ -168,10 +160,6 @@ class GcdTest : public QObject {
         QTest::mouseClick(form->BitBtn11, Qt::LeftButton);
         QCOMPARE(form->Label47->text(), QString("НСК=20"));
     }
-
-  private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<DialogCatcher> dialogs;
 };
 
 QTEST_MAIN(GcdTest)

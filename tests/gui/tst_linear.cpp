@@ -6,17 +6,13 @@
 
 #include <memory>
 
-class LinearTest : public QObject {
+class LinearTest : public WindowFixture {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-        form->N6->trigger();
-    }
-    void cleanup() { form.reset(); }
+  public:
+    LinearTest() : WindowFixture(&TForm1::N6) {}
 
+  private slots:
     void layout() {
         QCOMPARE(form->Label4->text(), QString("Введіть коефіцієнти"));
         QCOMPARE(form->Label5->text(), QString("за зразком: "));
@@ -179,9 +175,6 @@ class LinearTest : public QObject {
         QCOMPARE(form->Edit2->text(), QString("1"));
         QCOMPARE(form->Edit3->text(), QString("kept"));
     }
-
-  private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(LinearTest)

@@ -5,17 +5,13 @@
 
 #include <memory>
 
-class LocaleTest : public QObject {
+class LocaleTest : public WindowFixture {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-        form->N4->trigger();
-    }
-    void cleanup() { form.reset(); }
+  public:
+    LocaleTest() : WindowFixture(&TForm1::N4) {}
 
+  private slots:
     void commaIsTheDecimalSymbol_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
@@ -60,9 +56,6 @@ class LocaleTest : public QObject {
         QTest::keyClick(form->Edit16, Qt::Key_Period);
         QCOMPARE(form->Edit16->text(), QString("."));
     }
-
-  private:
-    std::unique_ptr<TForm1> form;
 };
 
 int main(int argc, char** argv) {

@@ -8,17 +8,13 @@
 #include <QRadioButton>
 #include <memory>
 
-class QuadraticTest : public QObject {
+class QuadraticTest : public WindowFixture {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-        form->N5->trigger();
-    }
-    void cleanup() { form.reset(); }
+  public:
+    QuadraticTest() : WindowFixture(&TForm1::N5) {}
 
+  private slots:
     void layout() {
         QCOMPARE(form->Label16->text(), QString("Введіть коефіцієнти"));
         QCOMPARE(form->Label17->text(), QString("за зразком: "));
@@ -414,8 +410,6 @@ class QuadraticTest : public QObject {
         TypeInto(form->Edit8, b);
         QTest::mouseClick(form->BitBtn6, Qt::LeftButton);
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(QuadraticTest)

@@ -5,21 +5,13 @@
 
 #include <memory>
 
-class ReductionTest : public QObject {
+class ReductionTest : public WindowFixture {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-        dialogs = std::make_unique<DialogCatcher>();
-        form->N9->trigger();
-    }
-    void cleanup() {
-        dialogs.reset();
-        form.reset();
-    }
+  public:
+    ReductionTest() : WindowFixture(&TForm1::N9, true) {}
 
+  private slots:
     void layout() {
         QCOMPARE(form->Label49->text(), QString("Дріб до скорочення:"));
         QCOMPARE(form->Label52->text(), QString("Дріб після скорочення:"));
@@ -187,10 +179,6 @@ class ReductionTest : public QObject {
         QCOMPARE(form->Edit22->text(), QString("5"));
         QCOMPARE(form->Edit23->text(), QString("2"));
     }
-
-  private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<DialogCatcher> dialogs;
 };
 
 QTEST_MAIN(ReductionTest)

@@ -29,16 +29,10 @@ int Greys(const QImage& image) {
 
 } // namespace
 
-class ScaleTest : public QObject {
+class ScaleTest : public WindowFixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-    }
-    void cleanup() { form.reset(); }
-
     void layoutKeepsItsPixels() {
         QCOMPARE(form->devicePixelRatioF(), kScale);
         form->N5->trigger();
@@ -81,9 +75,6 @@ class ScaleTest : public QObject {
                                 .arg(Greys(drawn))
                                 .arg(Greys(blownUp))));
     }
-
-  private:
-    std::unique_ptr<TForm1> form;
 };
 
 int main(int argc, char** argv) {

@@ -14,17 +14,13 @@ const QString kNoSolution = "Система розв'язків не має  ";
 
 } // namespace
 
-class SystemTest : public QObject {
+class SystemTest : public WindowFixture {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-        form->N7->trigger();
-    }
-    void cleanup() { form.reset(); }
+  public:
+    SystemTest() : WindowFixture(&TForm1::N7) {}
 
+  private slots:
     void layout() {
         QCOMPARE(form->Label30->text(), QString("Системи лінійних  рівнянь   з  двома  змінними "));
         QVERIFY(form->Label30->font().bold());
@@ -253,8 +249,6 @@ class SystemTest : public QObject {
         Type(coefficients);
         QTest::mouseClick(form->BitBtn9, Qt::LeftButton);
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(SystemTest)

@@ -20,16 +20,10 @@ void ClickTab(TForm1& form, int index) {
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public WindowFixture {
     Q_OBJECT
 
   private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-    }
-    void cleanup() { form.reset(); }
-
     void startsWithNoSectionShown() {
         QCOMPARE(form->windowTitle(), QString("Числовир"));
         QCOMPARE(form->Label1->text(), QString("Числовир"));
@@ -307,9 +301,6 @@ class WindowTest : public QObject {
         QCOMPARE(form->TabControl1->pos(), QPoint(32, 48));
         QCOMPARE(form->BitBtn1->geometry(), QRect(528, 416, 137, 33));
     }
-
-  private:
-    std::unique_ptr<TForm1> form;
 };
 
 QTEST_MAIN(WindowTest)
