@@ -1,5 +1,6 @@
 // What one click costs in each real-number section: reading its boxes as the
-// exact numbers typed, computing exactly and showing the answer, on school
+// exact numbers typed, computing exactly, showing the answer and writing the
+// working behind it (Хід розв'язання), on school
 // inputs (up to six significant digits) and on extreme ones (hundreds of
 // digits, exponents near the range limits). The reference beside them is the
 // binary way a click used to go: strtold for each box, the same formula in
@@ -42,29 +43,34 @@ core::Real coefficient(const std::string& text) {
 
 void calculate(benchmark::State& state, core::Operation operation, Boxes boxes) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(core::Calculate(operation, boxes[0], boxes[1], U'.'));
+        core::Working working;
+        benchmark::DoNotOptimize(core::Calculate(operation, boxes[0], boxes[1], U'.', &working));
     }
 }
 
 void linear(benchmark::State& state, Boxes boxes) {
     for (auto _ : state) {
+        core::Working working;
         const core::Real a = coefficient(boxes[0]);
-        benchmark::DoNotOptimize(core::SolveLinear(a, coefficient(boxes[1]), U'.'));
+        benchmark::DoNotOptimize(core::SolveLinear(a, coefficient(boxes[1]), U'.', &working));
     }
 }
 
 void quadratic(benchmark::State& state, Boxes boxes) {
     for (auto _ : state) {
+        core::Working working;
         const core::Real a = coefficient(boxes[0]);
         const core::Real b = coefficient(boxes[1]);
-        benchmark::DoNotOptimize(core::SolveQuadratic(a, b, coefficient(boxes[2]), U'.'));
+        benchmark::DoNotOptimize(core::SolveQuadratic(a, b, coefficient(boxes[2]), U'.', &working));
     }
 }
 
 void incompleteQuadratic(benchmark::State& state, Boxes boxes) {
     for (auto _ : state) {
+        core::Working working;
         const core::Real a = coefficient(boxes[0]);
-        benchmark::DoNotOptimize(core::SolveIncompleteQuadratic(a, coefficient(boxes[1]), U'.'));
+        benchmark::DoNotOptimize(
+            core::SolveIncompleteQuadratic(a, coefficient(boxes[1]), U'.', &working));
     }
 }
 
@@ -73,7 +79,9 @@ void system(benchmark::State& state, Boxes boxes) {
         const core::Real k[] = {coefficient(boxes[0]), coefficient(boxes[1]),
                                 coefficient(boxes[2]), coefficient(boxes[3]),
                                 coefficient(boxes[4]), coefficient(boxes[5])};
-        benchmark::DoNotOptimize(core::SolveSystem(k[0], k[1], k[2], k[3], k[4], k[5], U'.'));
+        core::Working working;
+        benchmark::DoNotOptimize(
+            core::SolveSystem(k[0], k[1], k[2], k[3], k[4], k[5], U'.', &working));
     }
 }
 

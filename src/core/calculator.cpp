@@ -37,9 +37,6 @@ std::string Calculate(Operation operation, std::string_view first, std::string_v
         const Real result = operation == Operation::Sum          ? Real(a + b)
                             : operation == Operation::Difference ? Real(a - b)
                                                                  : Real(a * b);
-        if (working == nullptr) {
-            return RealToText(Fit(result, Format::Extended), decimalSymbol);
-        }
         const std::string formula =
             (operation == Operation::Product ? FactorText(a, decimalSymbol)
                                              : NumberText(a, decimalSymbol)) +
@@ -58,9 +55,6 @@ std::string Calculate(Operation operation, std::string_view first, std::string_v
         // read; the quotient of two such numbers always fits the extended one.
         const Real a = ReadReal(first, decimalSymbol, Format::Double, working, kFirstBox);
         const Real b = ReadReal(second, decimalSymbol, Format::Double, working, kSecondBox);
-        if (working == nullptr) {
-            return RealToText(Divide(a, b), decimalSymbol);
-        }
         const std::string formula =
             NumberText(a, decimalSymbol) + sign(operation) + FactorText(b, decimalSymbol);
         if (b == 0) {
@@ -74,9 +68,6 @@ std::string Calculate(Operation operation, std::string_view first, std::string_v
     }
     case Operation::SquareRoot: {
         const Real a = ReadReal(first, decimalSymbol, Format::Double, working, kFirstBox);
-        if (working == nullptr) {
-            return RealToText(SquareRoot(a), decimalSymbol);
-        }
         const std::string formula = "√" + FactorText(a, decimalSymbol);
         if (a < 0) {
             Fail(working, formula, reason::kNegativeRoot, message::kInvalidOperation);

@@ -6,24 +6,17 @@
 namespace core {
 
 std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol, Working* working) {
-    if (working != nullptr) {
-        AddLine(working, FactorText(a, decimalSymbol) + "·x = " + NumberText(c, decimalSymbol));
-    }
+    AddLine(working, FactorText(a, decimalSymbol) + "·x = " + NumberText(c, decimalSymbol));
     if (a == 0) {
-        if (working != nullptr) {
-            // 0·x is 0 for every x.
-            AddLine(working, c == 0 ? "0·x = 0 при будь-якому x: розв'язків безліч"
-                                    : "0·x = 0 ≠ " + NumberText(c, decimalSymbol) +
-                                          " при будь-якому x: розв'язків немає");
-        }
+        // 0·x is 0 for every x.
+        AddLine(working, c == 0 ? "0·x = 0 при будь-якому x: розв'язків безліч"
+                                : "0·x = 0 ≠ " + NumberText(c, decimalSymbol) +
+                                      " при будь-якому x: розв'язків немає");
         return c == 0 ? "безліч" : "немає";
     }
     if (c == 0) {
         AddLine(working, "x = 0 : " + FactorText(a, decimalSymbol) + " = 0");
         return "0";
-    }
-    if (working == nullptr) {
-        return RealToText(Fit(c / a, Format::Double), decimalSymbol);
     }
     const std::string formula =
         "x = " + NumberText(c, decimalSymbol) + " : " + FactorText(a, decimalSymbol);

@@ -49,8 +49,10 @@ Surd writeRoot(const Real& minusB, int sign, const Real& discriminant, const Rea
         working);
 }
 
-QuadraticAnswer solveWithWorking(const Real& a, const Real& b, const Real& c,
-                                 char32_t decimalSymbol, Working* working) {
+// The roots and their working, written as they are computed; without a
+// working the lines are simply not kept.
+QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t decimalSymbol,
+                      Working* working) {
     const Real discriminant = b * b - 4 * a * c;
     const std::string formula = "D = b² − 4·a·c = " + powerBase(b, decimalSymbol) + "² − 4·" +
                                 FactorText(a, decimalSymbol) + "·" + FactorText(c, decimalSymbol);
@@ -91,32 +93,11 @@ QuadraticAnswer solveWithWorking(const Real& a, const Real& b, const Real& c,
 
 QuadraticAnswer SolveQuadratic(const Real& a, const Real& b, const Real& c, char32_t decimalSymbol,
                                Working* working) {
-    if (working != nullptr) {
-        return solveWithWorking(a, b, c, decimalSymbol, working);
-    }
-    const Real discriminant = b * b - 4 * a * c;
-    CheckOverflow(discriminant, Format::Double);
-
-    if (discriminant < 0) {
-        return {"розвязків немає", std::nullopt};
-    }
-    const Real minusB = -b;
-    const Real twoA = 2 * a;
-    if (discriminant == 0) {
-        return {"1 розвязок" + RealToText(Divide(minusB, twoA), decimalSymbol), std::nullopt};
-    }
-    const Surd x1 = SurdQuotient(minusB, -1, discriminant, twoA);
-    QuadraticAnswer answer{"1 розвязок x1=" + RealToText(x1, decimalSymbol), std::nullopt};
-    const Surd x2 = SurdQuotient(minusB, 1, discriminant, twoA);
-    answer.secondLine = "2 розвязок x2=" + RealToText(x2, decimalSymbol);
-    return answer;
+    return solve(a, b, c, decimalSymbol, working);
 }
 
 std::string SolveIncompleteQuadratic(const Real& a, const Real& b, char32_t decimalSymbol,
                                      Working* working) {
-    if (working == nullptr) {
-        return "x2=" + RealToText(Divide(-b, a), decimalSymbol);
-    }
     const Real minusB = -b;
     AddLine(working, "x·(" + FactorText(a, decimalSymbol) + "·x" +
                          (b < 0 ? " − " + NumberText(minusB, decimalSymbol)

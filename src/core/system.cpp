@@ -87,9 +87,10 @@ SystemAnswer singularWithWorking(const Real& a1, const Real& b1, const Real& c1,
     return verdict(infinitelyMany);
 }
 
-SystemAnswer solveWithWorking(const Real& a1, const Real& b1, const Real& c1, const Real& a2,
-                              const Real& b2, const Real& c2, char32_t decimalSymbol,
-                              Working* working) {
+// The answer and its working, written as it is computed; without a working
+// the lines are simply not kept.
+SystemAnswer solve(const Real& a1, const Real& b1, const Real& c1, const Real& a2, const Real& b2,
+                   const Real& c2, char32_t decimalSymbol, Working* working) {
     const Real determinant = a1 * b2 - b1 * a2;
     writeDeterminant("Δ", "a1·b2 − b1·a2", determinant,
                      differenceOfProducts(a1, b2, b1, a2, decimalSymbol), decimalSymbol, working);
@@ -114,32 +115,7 @@ SystemAnswer solveWithWorking(const Real& a1, const Real& b1, const Real& c1, co
 
 SystemAnswer SolveSystem(const Real& a1, const Real& b1, const Real& c1, const Real& a2,
                          const Real& b2, const Real& c2, char32_t decimalSymbol, Working* working) {
-    if (working != nullptr) {
-        return solveWithWorking(a1, b1, c1, a2, b2, c2, decimalSymbol, working);
-    }
-    if (a1 * b2 == b1 * a2) {
-        if (a1 == 0 && b1 == 0 && a2 == 0 && b2 == 0) {
-            // Both equations read 0 = c.
-            return verdict(c1 == 0 && c2 == 0);
-        }
-        // The rows are parallel and one of them is not all zero: the system
-        // is consistent exactly when the right-hand sides are in the same
-        // proportion.
-        return verdict(b1 * c2 == b2 * c1 && a1 * c2 == a2 * c1);
-    }
-
-    const Real determinant = a1 * b2 - b1 * a2;
-    CheckOverflow(determinant, Format::Double);
-    const Real numeratorX = c1 * b2 - c2 * b1;
-    CheckOverflow(numeratorX, Format::Double);
-    const Real numeratorY = a1 * c2 - a2 * c1;
-    CheckOverflow(numeratorY, Format::Double);
-    const Real x = Fit(numeratorX / determinant, Format::Double);
-    const Real y = Fit(numeratorY / determinant, Format::Double);
-    return {SystemOutcome::OneSolution,
-            {},
-            "x = " + RealToText(x, decimalSymbol),
-            "y = " + RealToText(y, decimalSymbol)};
+    return solve(a1, b1, c1, a2, b2, c2, decimalSymbol, working);
 }
 
 } // namespace core
