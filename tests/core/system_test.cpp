@@ -37,6 +37,14 @@ TEST(SolveSystem, SolvesARegularSystem) {
          "x = 1 | y = -1"},
         // The determinant 1e-400 is below the double range, but not zero.
         {"tiny determinant", {"1e-200", "0", "1", "0", "1e-200", "1"}, "x = 1E200 | y = 1E200"},
+        {"tiny determinant, x numerator zero",
+         {"1e-200", "0", "0", "0", "1e-200", "1"},
+         "x = 0 | y = 1E200"},
+        // a1·b2 = (2^53 − 1)² and b1·a2 = 2^106 − 2^54 are equal once rounded to
+        // 64 bits, but the determinant is 1: the system has one solution.
+        {"products that differ past 64 bits",
+         {"9007199254740991", "9007199254740990", "1", "9007199254740992", "9007199254740991", "1"},
+         "x = 1 | y = -1"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
