@@ -7,6 +7,7 @@
 #include "window/icon.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -85,6 +86,10 @@ void TForm1::CreateMenu() {
     N3 = item(aa1, "N3", "Вихід");
     N1 = MainMenu1->addMenu(QString::fromUtf8("Довідка"));
     N1->setObjectName("N1");
+    N13 = item(N1, "N13", "Хід розв'язання");
+    // Ctrl+H: H as in the working's help; no box, button or key of the
+    // window uses it (a box leaves Ctrl+H to the menu).
+    N13->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     N11 = item(N1, "N11", "Про програму");
     N12 = item(N1, "N12", "Автор");
 
@@ -96,6 +101,7 @@ void TForm1::CreateMenu() {
     OnClick(N9, &TForm1::N9Click);
     OnClick(N10, &TForm1::N10Click);
     OnClick(N3, &TForm1::N3Click);
+    OnClick(N13, &TForm1::N13Click);
     OnClick(N11, &TForm1::N11Click);
     OnClick(N12, &TForm1::N12Click);
 }
@@ -185,8 +191,21 @@ void TForm1::N12Click() {
     ShowMessage(this, QString::fromUtf8(kAuthor));
 }
 
+// After every handler the working window shows the visible section's working:
+// a section switch shows another section's, a computation or clear button
+// has just replaced its own. A handler that ends by an error has kept its
+// working up to the failing step (NewWorking gave it the section's own), so
+// the window shows the reason before the guard opens the error box.
 void TForm1::Run(Handler handler) {
-    app::RunGuarded(this, [this, handler] { (this->*handler)(); });
+    app::RunGuarded(this, [this, handler] {
+        try {
+            (this->*handler)();
+        } catch (...) {
+            ShowWorking();
+            throw;
+        }
+        ShowWorking();
+    });
 }
 
 void TForm1::OnClick(QAbstractButton* button, Handler handler) {

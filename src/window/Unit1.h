@@ -46,7 +46,14 @@
 //    are numbers, and writes its results; it catches nothing. A core::Error
 //    it throws ends it there and shows the error box.
 //
-// 6. Screen readers: after the table, widgets::Describe (widgets/accessible.h)
+// 6. Working: a compute handler starts with `core::Working* working =
+//    NewWorking(kSection)` and passes `working` to each box it reads (with
+//    the name the working gives the box) and to its computation; a clear
+//    button calls ClearWorking(kSection). A section with more than one form
+//    names the form in both calls. The working window follows by itself
+//    after every handler, also one that ends by an error (see Run).
+//
+// 7. Screen readers: after the table, widgets::Describe (widgets/accessible.h)
 //    names what a caption in words does not: {Edit15, Label41} makes the
 //    caption beside a box its buddy and name, {Edit4, "Коефіцієнт a"} names
 //    a box by what it holds or a sign button by its action, and a named
@@ -58,6 +65,7 @@
 // Tests drive the real TForm1 (tests/gui); widgets::SetDialogObserver lets
 // them read and close the message dialogs and error boxes.
 
+#include "core/working.h"
 #include "widgets/bitbtn.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
@@ -72,6 +80,10 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+
+namespace widgets {
+class TextWindow;
+}
 
 class TForm1 : public widgets::TForm {
     Q_OBJECT
@@ -102,8 +114,9 @@ class TForm1 : public widgets::TForm {
     QAction* N8 = nullptr;
     QAction* N9 = nullptr;
     QAction* N10 = nullptr;
-    QAction* N3 = nullptr; // "Вихід"
-    QMenu* N1 = nullptr;   // "Довідка"
+    QAction* N3 = nullptr;  // "Вихід"
+    QMenu* N1 = nullptr;    // "Довідка"
+    QAction* N13 = nullptr; // "Хід розв'язання", Ctrl+H
     QAction* N11 = nullptr;
     QAction* N12 = nullptr;
 
@@ -129,6 +142,25 @@ class TForm1 : public widgets::TForm {
     void N3Click();
     void N11Click();
     void N12Click();
+
+    // ---- The working window (window/working.cpp) ------------------------------
+    // The sections by their tab index.
+    enum Section : int {
+        kCalculator,
+        kQuadratic,
+        kLinear,
+        kSystem,
+        kGcd,
+        kReduction,
+        kFractions,
+        kSectionCount
+    };
+
+    // Opens the window "Хід розв'язання" beside this one, or brings it to the
+    // front when it is open.
+    void N13Click();
+    // The window "Хід розв'язання" once it has been opened, else null.
+    widgets::TextWindow* workingWindow() const { return workingWindow_; }
 
     // ---- Calculator (sections/calculator.cpp) -------------------------------
     TLabel* Label40 = nullptr;
@@ -367,4 +399,25 @@ class TForm1 : public widgets::TForm {
 
     std::array<TPanel*, 7> SectionPanels() const;
     void ChooseSection(int index);
+
+    // The working of each section's last computation, empty when there is
+    // none, and which of the section's forms computed it: the quadratic
+    // section's full (0) or incomplete (1) form, the fraction section's
+    // operation by its item; 0 in the other sections.
+    struct SectionWorking {
+        core::Working working;
+        int form = 0;
+    };
+    std::array<SectionWorking, kSectionCount> workings_;
+    widgets::TextWindow* workingWindow_ = nullptr;
+
+    // Empties the section's working for a computation by `form` and returns
+    // it for the handler to fill.
+    core::Working* NewWorking(Section section, int form = 0);
+    // Empties the section's working when `form` computed it.
+    void ClearWorking(Section section, int form = 0);
+    // Shows the visible section's working in the working window, if open.
+    void ShowWorking();
+    // The index of the section shown, or -1 before the first is.
+    int VisibleSection() const;
 };

@@ -57,35 +57,41 @@ namespace {
 // Reads both boxes (the first before the second), computes, and writes the
 // result; on failure core::Error leaves Edit17 as it was.
 QString Calculate(core::Operation operation, const TForm1::TEdit& first,
-                  const TForm1::TEdit* second, char32_t decimalSymbol) {
+                  const TForm1::TEdit* second, char32_t decimalSymbol, core::Working* working) {
     const std::string a = first.text().toStdString();
     const std::string b = second ? second->text().toStdString() : std::string();
-    return QString::fromStdString(core::Calculate(operation, a, b, decimalSymbol));
+    return QString::fromStdString(core::Calculate(operation, a, b, decimalSymbol, working));
 }
 
 } // namespace
 
 void TForm1::Button1Click() {
-    Edit17->setText(Calculate(core::Operation::Sum, *Edit15, Edit16, decimalSymbol()));
+    Edit17->setText(
+        Calculate(core::Operation::Sum, *Edit15, Edit16, decimalSymbol(), NewWorking(kCalculator)));
 }
 
 void TForm1::Button2Click() {
-    Edit17->setText(Calculate(core::Operation::Difference, *Edit15, Edit16, decimalSymbol()));
+    Edit17->setText(Calculate(core::Operation::Difference, *Edit15, Edit16, decimalSymbol(),
+                              NewWorking(kCalculator)));
 }
 
 void TForm1::Button3Click() {
     // The square root reads the first box only.
-    Edit17->setText(Calculate(core::Operation::SquareRoot, *Edit15, nullptr, decimalSymbol()));
+    Edit17->setText(Calculate(core::Operation::SquareRoot, *Edit15, nullptr, decimalSymbol(),
+                              NewWorking(kCalculator)));
 }
 
 void TForm1::Button4Click() {
-    Edit17->setText(Calculate(core::Operation::Product, *Edit15, Edit16, decimalSymbol()));
+    Edit17->setText(Calculate(core::Operation::Product, *Edit15, Edit16, decimalSymbol(),
+                              NewWorking(kCalculator)));
 }
 
 void TForm1::Button5Click() {
-    Edit17->setText(Calculate(core::Operation::Quotient, *Edit15, Edit16, decimalSymbol()));
+    Edit17->setText(Calculate(core::Operation::Quotient, *Edit15, Edit16, decimalSymbol(),
+                              NewWorking(kCalculator)));
 }
 
 void TForm1::Button6Click() {
     sections::Clear(Edit15, Edit16, Edit17);
+    ClearWorking(kCalculator);
 }

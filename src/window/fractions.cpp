@@ -38,16 +38,18 @@ std::array<FractionBoxes, 4> SubPanelBoxes(const TForm1& f) {
     }};
 }
 
-using Operation = core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t);
+using Operation = core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                     core::Working*);
 
 // Reads the four operands in order (the first bad box stops it), computes,
 // then writes the result; on failure the result boxes keep their texts.
-void Compute(const FractionBoxes& boxes, Operation operation) {
-    const std::int32_t a = ReadInteger(*boxes[0]);
-    const std::int32_t b = ReadInteger(*boxes[1]);
-    const std::int32_t c = ReadInteger(*boxes[2]);
-    const std::int32_t d = ReadInteger(*boxes[3]);
-    const core::Fraction result = operation(a, b, c, d);
+// The working names the boxes as the screen reader does.
+void Compute(const FractionBoxes& boxes, Operation operation, core::Working* working) {
+    const std::int32_t a = ReadInteger(*boxes[0], working, "чисельник першого дробу");
+    const std::int32_t b = ReadInteger(*boxes[1], working, "знаменник першого дробу");
+    const std::int32_t c = ReadInteger(*boxes[2], working, "чисельник другого дробу");
+    const std::int32_t d = ReadInteger(*boxes[3], working, "знаменник другого дробу");
+    const core::Fraction result = operation(a, b, c, d, working);
     boxes[4]->setText(IntegerText(result.numerator));
     boxes[5]->setText(IntegerText(result.denominator));
 }
@@ -179,26 +181,33 @@ void TForm1::RadioGroup2Click() {
 }
 
 void TForm1::BitBtn12Click() {
-    Compute(SubPanelBoxes(*this)[kAddition], core::AddFractions);
+    Compute(SubPanelBoxes(*this)[kAddition], core::AddFractions, NewWorking(kFractions, kAddition));
 }
 void TForm1::BitBtn13Click() {
     Clear(SubPanelBoxes(*this)[kAddition]);
+    ClearWorking(kFractions, kAddition);
 }
 void TForm1::BitBtn14Click() {
-    Compute(SubPanelBoxes(*this)[kSubtraction], core::SubtractFractions);
+    Compute(SubPanelBoxes(*this)[kSubtraction], core::SubtractFractions,
+            NewWorking(kFractions, kSubtraction));
 }
 void TForm1::BitBtn15Click() {
     Clear(SubPanelBoxes(*this)[kSubtraction]);
+    ClearWorking(kFractions, kSubtraction);
 }
 void TForm1::BitBtn16Click() {
-    Compute(SubPanelBoxes(*this)[kMultiplication], core::MultiplyFractions);
+    Compute(SubPanelBoxes(*this)[kMultiplication], core::MultiplyFractions,
+            NewWorking(kFractions, kMultiplication));
 }
 void TForm1::BitBtn17Click() {
     Clear(SubPanelBoxes(*this)[kMultiplication]);
+    ClearWorking(kFractions, kMultiplication);
 }
 void TForm1::BitBtn18Click() {
-    Compute(SubPanelBoxes(*this)[kDivision], core::DivideFractions);
+    Compute(SubPanelBoxes(*this)[kDivision], core::DivideFractions,
+            NewWorking(kFractions, kDivision));
 }
 void TForm1::BitBtn19Click() {
     Clear(SubPanelBoxes(*this)[kDivision]);
+    ClearWorking(kFractions, kDivision);
 }

@@ -34,15 +34,19 @@ void TForm1::CreateGcdSection() {
     OnClick(BitBtn11, &TForm1::BitBtn11Click);
 }
 
+// The working names the boxes by their captions.
 void TForm1::BitBtn10Click() {
-    const std::int32_t first = ReadInteger(*Edit18);
-    const std::int32_t second = ReadInteger(*Edit19);
-    Label47->setText(QStringLiteral("НСД=") + IntegerText(core::SubtractiveGcd(first, second)));
+    core::Working* working = NewWorking(kGcd);
+    const std::int32_t first = ReadInteger(*Edit18, working, "перше число");
+    const std::int32_t second = ReadInteger(*Edit19, working, "друге число");
+    Label47->setText(QStringLiteral("НСД=") +
+                     IntegerText(core::SubtractiveGcd(first, second, working)));
 }
 
 void TForm1::BitBtn11Click() {
-    const std::int32_t first = ReadInteger(*Edit18);
-    const std::int32_t second = ReadInteger(*Edit19);
+    core::Working* working = NewWorking(kGcd);
+    const std::int32_t first = ReadInteger(*Edit18, working, "перше число");
+    const std::int32_t second = ReadInteger(*Edit19, working, "друге число");
     Label47->setText(QStringLiteral("НСК=") +
-                     IntegerText(core::LeastCommonMultiple(first, second)));
+                     IntegerText(core::LeastCommonMultiple(first, second, working)));
 }

@@ -38,11 +38,13 @@ void TForm1::CreateLinearSection() {
 // Reads a, then c, each within the double range, so a bad a is reported before
 // the second box is looked at; Edit3 changes only when all went well.
 void TForm1::BitBtn2Click() {
-    const core::Real a = sections::ReadCoefficient(*Edit1, decimalSymbol());
-    const core::Real c = sections::ReadCoefficient(*Edit2, decimalSymbol());
-    Edit3->setText(QString::fromStdString(core::SolveLinear(a, c, decimalSymbol())));
+    core::Working* working = NewWorking(kLinear);
+    const core::Real a = sections::ReadCoefficient(*Edit1, decimalSymbol(), working, "a");
+    const core::Real c = sections::ReadCoefficient(*Edit2, decimalSymbol(), working, "c");
+    Edit3->setText(QString::fromStdString(core::SolveLinear(a, c, decimalSymbol(), working)));
 }
 
 void TForm1::BitBtn3Click() {
     sections::Clear(Edit1, Edit2, Edit3);
+    ClearWorking(kLinear);
 }

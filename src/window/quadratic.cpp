@@ -11,6 +11,13 @@
 
 using namespace widgets;
 
+namespace {
+
+// The section's two forms, each with its own working.
+enum Form : int { kFullForm, kIncompleteForm };
+
+} // namespace
+
 void TForm1::CreateQuadraticSection() {
     const Font large = Bold(32);
     const Font box = Bold(19);
@@ -80,16 +87,18 @@ void TForm1::CreateQuadraticSection() {
 // unless the whole computation succeeds. An answer without a second line
 // empties Label13, so no root of an earlier equation stays beside it.
 void TForm1::BitBtn4Click() {
-    const core::Real a = sections::ReadCoefficient(*Edit4, decimalSymbol());
-    const core::Real b = sections::ReadCoefficient(*Edit5, decimalSymbol());
-    const core::Real c = sections::ReadCoefficient(*Edit6, decimalSymbol());
-    const core::QuadraticAnswer answer = core::SolveQuadratic(a, b, c, decimalSymbol());
+    core::Working* working = NewWorking(kQuadratic, kFullForm);
+    const core::Real a = sections::ReadCoefficient(*Edit4, decimalSymbol(), working, "a");
+    const core::Real b = sections::ReadCoefficient(*Edit5, decimalSymbol(), working, "b");
+    const core::Real c = sections::ReadCoefficient(*Edit6, decimalSymbol(), working, "c");
+    const core::QuadraticAnswer answer = core::SolveQuadratic(a, b, c, decimalSymbol(), working);
     Label19->setText(QString::fromStdString(answer.firstLine));
     Label13->setText(QString::fromStdString(answer.secondLine.value_or(std::string())));
 }
 
 void TForm1::BitBtn5Click() {
     sections::Clear(Label19, Label13, Edit4, Edit5, Edit6);
+    ClearWorking(kQuadratic, kFullForm);
 }
 
 void TForm1::RadioGroup1Click() {
@@ -109,14 +118,17 @@ void TForm1::RadioGroup1Click() {
 // division. Label29 is emptied with it, so a failed division leaves no
 // earlier second root on screen.
 void TForm1::BitBtn6Click() {
-    const core::Real a = sections::ReadCoefficient(*Edit7, decimalSymbol());
-    const core::Real b = sections::ReadCoefficient(*Edit8, decimalSymbol());
+    core::Working* working = NewWorking(kQuadratic, kIncompleteForm);
+    const core::Real a = sections::ReadCoefficient(*Edit7, decimalSymbol(), working, "a");
+    const core::Real b = sections::ReadCoefficient(*Edit8, decimalSymbol(), working, "b");
     Label28->setText(QString::fromUtf8(core::kIncompleteFirstLine.data(),
                                        static_cast<qsizetype>(core::kIncompleteFirstLine.size())));
     Label29->setText({});
-    Label29->setText(QString::fromStdString(core::SolveIncompleteQuadratic(a, b, decimalSymbol())));
+    Label29->setText(
+        QString::fromStdString(core::SolveIncompleteQuadratic(a, b, decimalSymbol(), working)));
 }
 
 void TForm1::BitBtn7Click() {
     sections::Clear(Edit7, Edit8, Label28, Label29);
+    ClearWorking(kQuadratic, kIncompleteForm);
 }

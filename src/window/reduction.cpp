@@ -42,13 +42,15 @@ void TForm1::CreateReductionSection() {
 }
 
 void TForm1::Button7Click() {
-    const std::int32_t numerator = ReadInteger(*Edit20);
-    const std::int32_t denominator = ReadInteger(*Edit21);
-    const core::Fraction reduced = core::ReduceFraction(numerator, denominator);
+    core::Working* working = NewWorking(kReduction);
+    const std::int32_t numerator = ReadInteger(*Edit20, working, "чисельник");
+    const std::int32_t denominator = ReadInteger(*Edit21, working, "знаменник");
+    const core::Fraction reduced = core::ReduceFraction(numerator, denominator, working);
     Edit22->setText(IntegerText(reduced.numerator));
     Edit23->setText(IntegerText(reduced.denominator));
 }
 
 void TForm1::Button8Click() {
     sections::Clear(Edit20, Edit21, Edit22, Edit23);
+    ClearWorking(kReduction);
 }

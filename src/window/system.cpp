@@ -115,6 +115,7 @@ void TForm1::CreateSystemSection() {
 
 void TForm1::BitBtn8Click() {
     sections::Clear(Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Label37, Label38, Label39);
+    ClearWorking(kSystem);
 }
 
 // Reads the first equation, then the second (a, b, c each), each within the
@@ -122,16 +123,18 @@ void TForm1::BitBtn8Click() {
 // solution lines and a solution empties the verdict, so two answers never
 // lie over each other.
 void TForm1::BitBtn9Click() {
-    auto read = [this](const TEdit* box) {
-        return sections::ReadCoefficient(*box, decimalSymbol());
+    core::Working* working = NewWorking(kSystem);
+    auto read = [this, working](const TEdit* box, const char* name) {
+        return sections::ReadCoefficient(*box, decimalSymbol(), working, name);
     };
-    const core::Real a1 = read(Edit9);
-    const core::Real b1 = read(Edit11);
-    const core::Real c1 = read(Edit13);
-    const core::Real a2 = read(Edit14);
-    const core::Real b2 = read(Edit10);
-    const core::Real c2 = read(Edit12);
-    const core::SystemAnswer answer = core::SolveSystem(a1, b1, c1, a2, b2, c2, decimalSymbol());
+    const core::Real a1 = read(Edit9, "a1");
+    const core::Real b1 = read(Edit11, "b1");
+    const core::Real c1 = read(Edit13, "c1");
+    const core::Real a2 = read(Edit14, "a2");
+    const core::Real b2 = read(Edit10, "b2");
+    const core::Real c2 = read(Edit12, "c2");
+    const core::SystemAnswer answer =
+        core::SolveSystem(a1, b1, c1, a2, b2, c2, decimalSymbol(), working);
     if (answer.outcome == core::SystemOutcome::OneSolution) {
         Label37->setText({});
         Label38->setText(QString::fromStdString(answer.xLine));

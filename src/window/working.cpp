@@ -1,0 +1,66 @@
+// The window "Хід розв'язання": the working behind the last answer of the
+// section shown, kept per section by the compute handlers (NewWorking) and
+// shown after every handler (Run).
+
+#include "widgets/textwindow.h"
+#include "window/Unit1.h"
+
+namespace {
+
+const char* const kCaption = "Хід розв'язання";
+const char* const kNothingYet = "Обчисліть відповідь, щоб побачити хід розв'язання.";
+// The working's text, a little larger than the window's 16-pixel captions
+// are bold.
+constexpr int kTextPixels = 17;
+
+} // namespace
+
+void TForm1::N13Click() {
+    if (!workingWindow_) {
+        workingWindow_ = new widgets::TextWindow(this, QString::fromUtf8(kCaption), kTextPixels);
+        workingWindow_->setObjectName("WorkingWindow");
+    }
+    ShowWorking();
+    workingWindow_->showBeside();
+}
+
+core::Working* TForm1::NewWorking(Section section, int form) {
+    SectionWorking& kept = workings_[section];
+    kept.working = {};
+    kept.form = form;
+    return &kept.working;
+}
+
+void TForm1::ClearWorking(Section section, int form) {
+    SectionWorking& kept = workings_[section];
+    if (kept.form == form) {
+        kept.working = {};
+    }
+}
+
+int TForm1::VisibleSection() const {
+    const std::array<TPanel*, 7> panels = SectionPanels();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (!panels[i]->isHidden()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void TForm1::ShowWorking() {
+    if (!workingWindow_) {
+        return;
+    }
+    const int section = VisibleSection();
+    QStringList lines;
+    if (section >= 0) {
+        for (const std::string& line : workings_[section].working.lines) {
+            lines.append(QString::fromStdString(line));
+        }
+    }
+    if (lines.isEmpty()) {
+        lines.append(QString::fromUtf8(kNothingYet));
+    }
+    workingWindow_->setLines(lines);
+}
