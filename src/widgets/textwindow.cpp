@@ -58,7 +58,6 @@ void TextWindow::showBeside() {
     resize(kWidth, owner_->height());
     placeBesideOwner();
     show();
-    raise();
     // Some platforms activate every window they show; the owner keeps the
     // keyboard all the same.
     if (ownerActive) {
