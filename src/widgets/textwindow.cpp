@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace widgets {
@@ -14,8 +15,10 @@ namespace {
 
 // Wide enough for a line of working with two 15-digit numbers; a longer
 // line wraps.
-constexpr int kWidth = 460;
+constexpr int kWidth = 500;
 constexpr int kMargin = 4;
+// Between the text and the view's edge.
+constexpr int kTextMargin = 8;
 
 } // namespace
 
@@ -31,6 +34,7 @@ TextWindow::TextWindow(QWidget* owner, const QString& caption, int pixels)
     view_->setFont(MakeFont(Regular(pixels)));
     view_->setAccessibleName(caption);
     view_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view_->document()->setDocumentMargin(kTextMargin);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(view_);

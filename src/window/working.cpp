@@ -9,9 +9,8 @@ namespace {
 
 const char* const kCaption = "Хід розв'язання";
 const char* const kNothingYet = "Обчисліть відповідь, щоб побачити хід розв'язання.";
-// The working's text, a little larger than the window's 16-pixel captions
-// are bold.
-constexpr int kTextPixels = 17;
+// The working's text, as large as the numbers in the sections' boxes.
+constexpr int kTextPixels = 19;
 
 } // namespace
 

@@ -156,15 +156,16 @@ class WorkingTest : public QObject {
         QTest::addColumn<int>("left"); // of the main window, from the screen's left
         QTest::addColumn<QString>("side");
         QTest::newRow("room on the right") << 0 << "right";
-        QTest::newRow("room on the left only") << 500 << "left";
+        QTest::newRow("room on the left only") << 510 << "left";
         QTest::newRow("room on neither side") << 450 << "edge";
     }
     void opensBesideTheMainWindow() {
         QFETCH(int, left);
         QFETCH(QString, side);
         const QRect screen = form->screen()->availableGeometry();
-        QVERIFY2(screen.width() >= 800, "the room sizes assume a screen 800 wide");
-        form->resize(300, 400);
+        // The rows are laid out for the off-screen platform's screen.
+        QCOMPARE(screen.width(), 800);
+        form->resize(280, 400);
         form->move(screen.left() + left, screen.top() + 20);
         QCoreApplication::processEvents();
         form->N13->trigger();
