@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Builds the program and takes the README's picture of its window: the
-# quadratic section with an equation solved, drawn on a private Xvfb display.
-# Usage: scripts/screenshot.sh [output.png]   (default docs/window.png)
+# Builds the program and takes the README's pictures of its window: the
+# quadratic section with an equation solved, drawn on a private Xvfb display,
+# alone (docs/window.png) and with the window "Хід розв'язання" beside it
+# (docs/working.png).
+# Usage: scripts/screenshot.sh [output.png]   (default docs/window.png; with
+# an output given, only the window alone)
 # QT_SCALE_FACTOR=2 scripts/screenshot.sh shot.png takes it on a screen scaled
 # by 2; CHYSLOVYR_BUILD_DIR names another build folder than build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:-docs/window.png}")
+working=
+if [ $# -eq 0 ]; then
+    working=$(realpath -m docs/working.png)
+fi
 build=${CHYSLOVYR_BUILD_DIR:-build}
 scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -17,3 +24,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
 scripts/xvfb.sh 1600x1200 "$build/src/app/window_shot" "$output"
 echo "$output"
+if [ -n "$working" ]; then
+    scripts/xvfb.sh 1600x1200 "$build/src/app/window_shot" --working quadratic "$working"
+    echo "$working"
+fi
