@@ -153,20 +153,28 @@ class WorkingTest : public QObject {
     // Beside the main window: to its right when it fits on the screen, else
     // to its left, else at the screen's right edge; level with its top.
     void opensBesideTheMainWindow_data() {
-        QTest::addColumn<int>("left"); // of the main window, from the screen's left
         QTest::addColumn<QString>("side");
-        QTest::newRow("room on the right") << 0 << "right";
-        QTest::newRow("room on the left only") << 510 << "left";
-        QTest::newRow("room on neither side") << 450 << "edge";
+        QTest::newRow("room on the right") << "right";
+        QTest::newRow("room on the left only") << "left";
+        QTest::newRow("room on neither side") << "edge";
     }
     void opensBesideTheMainWindow() {
-        QFETCH(int, left);
         QFETCH(QString, side);
+        // The main window takes a quarter of the screen at its left or right
+        // edge, leaving more room than the working window needs on its other
+        // side; or all of it but 300 pixels on each side, less than it needs.
         const QRect screen = form->screen()->availableGeometry();
-        // The rows are laid out for the off-screen platform's screen.
-        QCOMPARE(screen.width(), 800);
-        form->resize(280, 400);
-        form->move(screen.left() + left, screen.top() + 20);
+        QVERIFY(screen.width() >= 800);
+        const int top = screen.top() + 20;
+        form->resize(side == "edge" ? screen.width() - 600 : screen.width() / 4, 400);
+        QCoreApplication::processEvents();
+        if (side == "right") {
+            form->move(screen.left(), top);
+        } else if (side == "left") {
+            form->move(screen.right() + 1 - form->frameGeometry().width(), top);
+        } else {
+            form->move(screen.left() + 300, top);
+        }
         QCoreApplication::processEvents();
         form->N13->trigger();
         const QRect main = form->frameGeometry();
