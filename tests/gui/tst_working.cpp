@@ -37,20 +37,13 @@ struct Computation {
 
 Q_DECLARE_METATYPE(Computation)
 
-class WorkingTest : public QObject {
+class WorkingTest : public WindowFixture {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        form = std::make_unique<TForm1>();
-        QVERIFY(ShowActive(*form));
-        dialogs = std::make_unique<DialogCatcher>();
-    }
-    void cleanup() {
-        dialogs.reset();
-        form.reset();
-    }
+  public:
+    WorkingTest() : WindowFixture(nullptr, true) {}
 
+  private slots:
     void menuItemComesBeforeAboutWithItsShortcut() {
         const QList<QAction*> help = form->N1->actions();
         QCOMPARE(help.size(), 3);
@@ -596,9 +589,6 @@ class WorkingTest : public QObject {
         }
         return form->findChild<QLineEdit*>(control)->text();
     }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<DialogCatcher> dialogs;
 };
 
 QTEST_MAIN(WorkingTest)
