@@ -165,20 +165,4 @@ Fraction DivideFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::in
     return compute(FractionOperation::Divide, a, b, c, d, working);
 }
 
-Fraction AddFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-    return compute(FractionOperation::Add, a, b, c, d, nullptr);
-}
-
-Fraction SubtractFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-    return compute(FractionOperation::Subtract, a, b, c, d, nullptr);
-}
-
-Fraction MultiplyFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-    return compute(FractionOperation::Multiply, a, b, c, d, nullptr);
-}
-
-Fraction DivideFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-    return compute(FractionOperation::Divide, a, b, c, d, nullptr);
-}
-
 } // namespace core

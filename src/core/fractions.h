@@ -31,24 +31,17 @@ Fraction ReduceFraction(Wide numerator, Wide denominator, Working* working = nul
 //   MultiplyFractions  (a*c) / (b*d)
 //   DivideFractions    (a*d) / (b*c)
 // Each throws core::Error "Division by zero" when b or d is 0, and
-// DivideFractions also when c is 0.
-Fraction AddFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
-Fraction SubtractFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
-Fraction MultiplyFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
-Fraction DivideFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d);
-
-// The same, writing into `working` when it is given: the new denominator (the
-// common one for a sum or difference), the new numerator, the fraction they
-// make and its reduction as ReduceFraction writes it. They are overloads
-// rather than a default argument so that the four-operand forms keep their
-// plain function type, which the fraction section picks its operation by.
+// DivideFractions also when c is 0. Given a working, each writes into it the
+// new denominator (the common one for a sum or difference), the new
+// numerator, the fraction they make and its reduction as ReduceFraction
+// writes it.
 Fraction AddFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-                      Working* working);
+                      Working* working = nullptr);
 Fraction SubtractFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-                           Working* working);
+                           Working* working = nullptr);
 Fraction MultiplyFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-                           Working* working);
+                           Working* working = nullptr);
 Fraction DivideFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-                         Working* working);
+                         Working* working = nullptr);
 
 } // namespace core

@@ -60,7 +60,8 @@ TEST(ReduceFraction, ReadsAHexadecimalDenominator) {
     EXPECT_EQ(outcome([] { return ReduceFraction(4, TextToInteger("x8")); }), "1/2");
 }
 
-using Operation = Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t);
+using Operation = Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                               core::Working*);
 
 TEST(FractionArithmetic, FormsTheResultExactlyAndReducesIt) {
     const struct {
@@ -96,7 +97,7 @@ TEST(FractionArithmetic, FormsTheResultExactlyAndReducesIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.a) + "/" + std::to_string(c.b) +
                      ", " + std::to_string(c.c) + "/" + std::to_string(c.d));
-        EXPECT_EQ(outcome([&] { return c.operation(c.a, c.b, c.c, c.d); }), c.result);
+        EXPECT_EQ(outcome([&] { return c.operation(c.a, c.b, c.c, c.d, nullptr); }), c.result);
     }
 }
 
@@ -115,7 +116,8 @@ TEST(FractionArithmetic, ReportsAZeroDenominatorOrAZeroDivisor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.a) + "/" + std::to_string(c.b) +
                      ", " + std::to_string(c.c) + "/" + std::to_string(c.d));
-        EXPECT_EQ(outcome([&] { return c.operation(c.a, c.b, c.c, c.d); }), "Division by zero");
+        EXPECT_EQ(outcome([&] { return c.operation(c.a, c.b, c.c, c.d, nullptr); }),
+                  "Division by zero");
     }
 }
 
