@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
     libgmp-dev libmpfr-dev locales
     libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils
     python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon
@@ -16,7 +17,8 @@ packages=(
 
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) || status=
+    if [ "$status" != "install ok installed" ]; then
         missing+=("$p")
     fi
 done

@@ -11,8 +11,6 @@ clipboard=$2
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/xvfb.sh" >&2; exit 1; }
 command -v xdotool >/dev/null || { echo "xdotool is not installed" >&2; exit 1; }
 
-export LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
 app=
 cleanup() {
@@ -27,8 +25,9 @@ fail() {
 
 "$program" 2>"$work/program.log" &
 app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Числовир$' | head -n1) ||
+windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Числовир$') ||
     fail "no window named Числовир appeared"
+window=${windows%%$'\n'*}
 [ "$(xdotool getwindowname "$window")" = "Числовир" ] || fail "caption is not Числовир"
 xdotool windowfocus --sync "$window"
 sleep 0.3

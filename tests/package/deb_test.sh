@@ -12,10 +12,12 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 (cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
-deb=$(ls "$out"/*.deb)
+debs=("$out"/*.deb)
+deb=${debs[0]}
 contents=$(dpkg-deb -c "$deb")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Here-strings, not pipes: grep may stop at the first match.
 expect() { grep -q -- "$1" <<<"$contents" || fail "the package lacks $1"; }
 expect "./usr/bin/chyslovyr$"
 expect "./usr/share/applications/$id.desktop$"
@@ -27,17 +29,18 @@ done
 
 # Every shared library the program needs comes from a package it depends on;
 # the platform plugins and the font, which no link shows, are named too.
+source "$(dirname "$0")/package_tools.sh"
 depends=$(dpkg-deb -f "$deb" Depends)
-depends_on() { tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF -- "$1"; }
 dpkg-deb -x "$deb" "$out/root"
-for library in $(objdump -p "$out/root/usr/bin/chyslovyr" | awk '/NEEDED/ { print $2 }'); do
-    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64/ { print $NF; exit }')
+headers=$(objdump -p "$out/root/usr/bin/chyslovyr")
+for library in $(awk '/NEEDED/ { print $2 }' <<<"$headers"); do
+    path=$(library_path "$library")
     [ -n "$path" ] || fail "$library is not on this system"
-    owner=$(dpkg -S "$(realpath "$path")" 2>/dev/null | head -n1 | cut -d: -f1) ||
-        owner=$(dpkg -S "$path" | head -n1 | cut -d: -f1)
-    depends_on "$owner" || fail "the package does not depend on $owner, which holds $library"
+    owner=$(package_owning "$path")
+    [ -n "$owner" ] || fail "no package owns $path, which holds $library"
+    depends_on "$owner" "$depends" || fail "the package does not depend on $owner, which holds $library"
 done
 for package in qt6-qpa-plugins fonts-liberation2; do
-    depends_on "$package" || fail "the package does not depend on $package"
+    depends_on "$package" "$depends" || fail "the package does not depend on $package"
 done
 echo "package $(basename "$deb") holds what it should"

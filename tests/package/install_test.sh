@@ -21,7 +21,9 @@ metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 for size in "${icon_sizes[@]}"; do
     png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$png" ] || fail "no ${size}px icon"
-    file "$png" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" || fail "${size}px icon is not a ${size}x${size} RGBA PNG: $(file -b "$png")"
+    kind=$(file -b "$png")
+    [[ $kind == "PNG image data, $size x $size, 8-bit/color RGBA"* ]] ||
+        fail "${size}px icon is not a ${size}x${size} RGBA PNG: $kind"
 done
 svg="$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
 [ -f "$svg" ] || fail "no scalable icon"
