@@ -4,21 +4,20 @@
 # start of the process until it maps its first window. Prints the median of
 # each and their ratio. The same window with one label runs in the same
 # rounds: it shows what drawing any text at all costs before a window shows.
-# Usage: bench/startup.sh [build directory] [runs]   (default: build 15)
+# Built by the bench preset (build/bench).
+# Usage: bench/startup.sh [runs]   (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
-build=${1:-build}
-runs=${2:-15}
+runs=${1:-15}
+build=build/bench
 
-cmake --build "$build" -j2 --target chyslovyr minimal_window label_window startup_probe >/dev/null
+scripts/build.sh bench chyslovyr minimal_window label_window startup_probe >/dev/null
 program=$build/src/app/chyslovyr
 reference=$build/bench/minimal_window
 labelled=$build/bench/label_window
 probe=$build/bench/startup_probe
 
-export LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 work=$(mktemp -d)
 xvfb=
 trap 'stop_xvfb; rm -rf "$work"' EXIT

@@ -6,7 +6,7 @@
 # Usage: scripts/screenshot.sh [output.png]   (default docs/window.png; with
 # an output given, only the window alone)
 # QT_SCALE_FACTOR=2 scripts/screenshot.sh shot.png takes it on a screen scaled
-# by 2; CHYSLOVYR_BUILD_DIR names another build folder than build/.
+# by 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:-docs/window.png}")
@@ -14,17 +14,13 @@ working=
 if [ $# -eq 0 ]; then
     working=$(realpath -m docs/working.png)
 fi
-build=${CHYSLOVYR_BUILD_DIR:-build}
-scripts/deps.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target window_shot
+scripts/build.sh default window_shot
+shot=build/default/src/app/window_shot
 mkdir -p "$(dirname "$output")"
 
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export LC_ALL=C.UTF-8
-scripts/xvfb.sh 1600x1200 "$build/src/app/window_shot" "$output"
+scripts/xvfb.sh 1600x1200 "$shot" "$output"
 echo "$output"
 if [ -n "$working" ]; then
-    scripts/xvfb.sh 1600x1200 "$build/src/app/window_shot" --working quadratic "$working"
+    scripts/xvfb.sh 1600x1200 "$shot" --working quadratic "$working"
     echo "$working"
 fi

@@ -1,16 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once as a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test: the default build, then the same
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
+# target on its checked-in corpus (built with clang). The presets are in
+# CMakePresets.json; each builds in build/<preset>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-jobs=$(nproc)
-
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
-
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCHYSLOVYR_SANITIZE=ON -DCHYSLOVYR_BENCH=OFF >/dev/null
-cmake --build build-sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+for preset in default sanitize fuzz; do
+    scripts/build.sh "$preset"
+    ctest --preset "$preset" -j"$(nproc)"
+done

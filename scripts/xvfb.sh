@@ -3,14 +3,24 @@
 #
 # Sourced, it gives two functions:
 #   start_xvfb <work dir> <width>x<height>: starts Xvfb on a free display,
-#     waits until it is ready, exports DISPLAY and leaves its process id in
-#     $xvfb. Returns 1, with Xvfb's own words on stderr, when it does not
-#     start.
+#     waits until it is ready, and sets the environment of everything run on
+#     it (see display_environment); leaves its process id in $xvfb. Returns
+#     1, with Xvfb's own words on stderr, when it does not start.
 #   stop_xvfb: ends that Xvfb and waits until it has gone, so that the
 #     display number is free for the next one. Safe to call twice.
 # Run, it starts a display, runs a command on it and ends the display:
 #   scripts/xvfb.sh <width>x<height> <command> [arguments...]
 # and exits with the command's status (77 when Xvfb is not installed).
+
+# What every program shown on the private display runs with, whatever the
+# desktop the script was started from: Qt's X11 platform on this display,
+# never a Wayland session or another platform set outside, and a locale
+# whose decimal symbol is "." on any machine.
+display_environment() {
+    export DISPLAY=$1
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    export LC_ALL=C.UTF-8
+}
 
 start_xvfb() {
     local work=$1 size=$2
@@ -28,7 +38,9 @@ start_xvfb() {
         stop_xvfb
         return 1
     fi
-    export DISPLAY=":$(head -n1 "$work/display")"
+    local number
+    read -r number <"$work/display"
+    display_environment ":$number"
 }
 
 stop_xvfb() {

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Configures and builds one preset of CMakePresets.json in its own folder,
+# build/<preset>, after installing what the build needs. Every script that
+# builds goes through here, so a configuration is written once, in the
+# presets, and every build uses all the machine's cores.
+# Usage: scripts/build.sh <preset> [target...]   (without targets: the
+# preset's own, or everything)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ $# -lt 1 ]; then
+    echo "usage: $0 <preset> [target...]" >&2
+    exit 2
+fi
+preset=$1
+shift
+targets=()
+for target in "$@"; do
+    targets+=(--target "$target")
+done
+
+scripts/deps.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)" "${targets[@]}"
