@@ -100,8 +100,7 @@ class Session:
     # ---- Starting and ending ------------------------------------------------
 
     def _path(self, *parts):
-        path = os.path.join(self.work, *parts)
-        return path
+        return os.path.join(self.work, *parts)
 
     def _popen(self, command, name, env, **kwargs):
         out = open(self._path(f"{name}.out"), "w")
@@ -128,7 +127,7 @@ class Session:
 
         # The session bus; it starts the accessibility bus when first asked.
         read, write = os.pipe()
-        bus = self._popen(["dbus-daemon", "--session", "--nofork", f"--print-address={write}"],
+        self._popen(["dbus-daemon", "--session", "--nofork", f"--print-address={write}"],
                           "dbus-daemon", env, pass_fds=(write,))
         os.close(write)
         with os.fdopen(read, "rb") as ready:
@@ -142,7 +141,6 @@ class Session:
         if reply.returncode != 0:
             raise RuntimeError(f"the accessibility bus did not come up: {reply.stderr.strip()}")
         self.env = env
-        del bus
 
         self._popen(["openbox", "--sm-disable"], "openbox", env)
 
