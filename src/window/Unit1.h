@@ -56,11 +56,16 @@
 // 7. Screen readers: after the table, widgets::Describe (widgets/accessible.h)
 //    names what a caption in words does not: {Edit15, Label41} makes the
 //    caption beside a box its buddy and name, {Edit4, "Коефіцієнт a"} names
-//    a box by what it holds or a sign button by its action, and a named
+//    a box by what it holds or a sign button by its action, and a described
 //    label, {Label47, "Результат"}, is a result display whose text is read
 //    out and can be copied. A panel a section builds is named by what it
 //    holds, {Panel9, "Додавання дробів"}; the section panels take their
-//    tab's caption from the shell.
+//    tab's caption from the shell. widgets::MarkAnswer lists the controls
+//    that show the answer, in the order the window shows them: after a
+//    computation screen readers are told the new answer of the panel whose
+//    button computed it (see Run). widgets::DescribeByCaptions makes the
+//    captions that say what to type ("Введіть коефіцієнти за зразком:
+//    ax=c") the panel's description, which its tab also gives.
 //
 // Tests drive the real TForm1 (tests/gui); widgets::SetDialogObserver lets
 // them read and close the message dialogs and error boxes.
@@ -156,9 +161,13 @@ class TForm1 : public widgets::TForm {
         kSectionCount
     };
 
-    // Opens the window "Хід розв'язання" beside this one, or brings it to the
-    // front when it is open.
+    // Opens the window "Хід розв'язання" beside this one, leaving the keyboard
+    // here, and tells screen readers so with its first line; brings it to the
+    // front with the keyboard when it is open.
     void N13Click();
+    // F6: moves the keyboard into the window "Хід розв'язання", opening it
+    // if need be (F6 there moves it back).
+    void EnterWorking();
     // The window "Хід розв'язання" once it has been opened, else null.
     widgets::TextWindow* workingWindow() const { return workingWindow_; }
 
@@ -395,7 +404,9 @@ class TForm1 : public widgets::TForm {
     void OnClick(TRadioGroup* group, Handler handler);
     void OnClick(QAction* item, Handler handler);
     void OnChange(TTabControl* tabs, Handler handler);
-    void Run(Handler handler);
+    // Runs a handler through the guard; after a computation that succeeded,
+    // screen readers are told the answer shown in the panel of `button`.
+    void Run(Handler handler, const QAbstractButton* button = nullptr);
 
     std::array<TPanel*, 7> SectionPanels() const;
     void ChooseSection(int index);
@@ -410,7 +421,11 @@ class TForm1 : public widgets::TForm {
     };
     std::array<SectionWorking, kSectionCount> workings_;
     widgets::TextWindow* workingWindow_ = nullptr;
+    // Whether the handler running has begun a computation (NewWorking).
+    bool computing_ = false;
 
+    // Makes the working window if need be and fills it; does not show it.
+    widgets::TextWindow* OpenWorkingWindow();
     // Empties the section's working for a computation by `form` and returns
     // it for the handler to fill.
     core::Working* NewWorking(Section section, int form = 0);

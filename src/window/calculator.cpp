@@ -44,6 +44,7 @@ void TForm1::CreateCalculatorSection() {
         {Button5, "Поділити"},
         {Button6, "Очистити"},
     });
+    MarkAnswer({Edit17});
     OnClick(Button1, &TForm1::Button1Click);
     OnClick(Button2, &TForm1::Button2Click);
     OnClick(Button3, &TForm1::Button3Click);

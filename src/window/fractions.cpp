@@ -163,6 +163,7 @@ void TForm1::CreateFractionsSection() {
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             Describe({{boxes[i], holds[i]}});
         }
+        MarkAnswer({boxes[4], boxes[5]});
     }
     OnClick(RadioGroup2, &TForm1::RadioGroup2Click);
     OnClick(BitBtn12, &TForm1::BitBtn12Click);

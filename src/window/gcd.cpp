@@ -30,6 +30,7 @@ void TForm1::CreateGcdSection() {
               {&BitBtn11, "BitBtn11", "Panel6", 376, 232, 161, 49, "НСК", caption, 3, bkIgnore},
           });
     Describe({{Edit18, Label45}, {Edit19, Label46}, {Label47, "Результат"}});
+    MarkAnswer({Label47});
     OnClick(BitBtn10, &TForm1::BitBtn10Click);
     OnClick(BitBtn11, &TForm1::BitBtn11Click);
 }

@@ -31,6 +31,8 @@ void TForm1::CreateLinearSection() {
               {&BitBtn3, "BitBtn3", "Panel3", 144, 240, 153, 41, "Очистити", {}, 4, bkRetry},
           });
     Describe({{Edit1, hintA}, {Edit2, hintC}, {Edit3, Label7}});
+    MarkAnswer({Edit3});
+    DescribeByCaptions(Panel3, {Label4, Label5, Label6});
     OnClick(BitBtn2, &TForm1::BitBtn2Click);
     OnClick(BitBtn3, &TForm1::BitBtn3Click);
 }

@@ -76,6 +76,9 @@ void TForm1::CreateQuadraticSection() {
         {Label28, "Перший корінь"},
         {Label29, "Другий корінь"},
     });
+    MarkAnswer({Label19, Label13, Label28, Label29});
+    DescribeByCaptions(Panel2, {Label16, Label17, Label18});
+    DescribeByCaptions(Panel5, {Label20, Label21, Label22});
     OnClick(BitBtn4, &TForm1::BitBtn4Click);
     OnClick(BitBtn5, &TForm1::BitBtn5Click);
     OnClick(RadioGroup1, &TForm1::RadioGroup1Click);

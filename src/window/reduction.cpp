@@ -37,6 +37,7 @@ void TForm1::CreateReductionSection() {
               {&Button8, "Button8", "Panel7", 112, 248, 129, 33, "Очистити", text, 5},
           });
     Describe({{Edit20, Label50}, {Edit21, Label51}, {Edit22, Label55}, {Edit23, Label54}});
+    MarkAnswer({Edit22, Edit23});
     OnClick(Button7, &TForm1::Button7Click);
     OnClick(Button8, &TForm1::Button8Click);
 }

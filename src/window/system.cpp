@@ -109,6 +109,9 @@ void TForm1::CreateSystemSection() {
         {Label38, "Значення x"},
         {Label39, "Значення y"},
     });
+    MarkAnswer({Label37, Label38, Label39});
+    // The heading and the picture of the system say what to type.
+    DescribeByCaptions(Panel4, {Label30, Image1});
     OnClick(BitBtn8, &TForm1::BitBtn8Click);
     OnClick(BitBtn9, &TForm1::BitBtn9Click);
 }
