@@ -19,16 +19,15 @@ namespace core {
 namespace {
 
 // The boxes of each section, named as the working names them: the equations'
-// coefficients by their letters, the integer sections' boxes by their
-// captions. The calculator names its two numbers itself.
-constexpr std::string_view kCalculatorBoxes[] = {"перше число", "друге число"};
+// coefficients by their letters, the other boxes by their captions. (The
+// calculator's computation names its two numbers itself.)
+constexpr std::string_view kTwoNumberBoxes[] = {"перше число", "друге число"};
 constexpr std::string_view kLinearBoxes[] = {"a", "c"};
 constexpr std::string_view kQuadraticBoxes[] = {"a", "b", "c"};
 constexpr std::string_view kIncompleteBoxes[] = {"a", "b"};
 // The system's boxes in the order the window reads them: the first equation,
 // then the second.
 constexpr std::string_view kSystemBoxes[] = {"a1", "b1", "c1", "a2", "b2", "c2"};
-constexpr std::string_view kGcdBoxes[] = {"перше число", "друге число"};
 constexpr std::string_view kReductionBoxes[] = {"чисельник", "знаменник"};
 constexpr std::string_view kFractionBoxes[] = {
     "чисельник першого дробу",
@@ -78,13 +77,14 @@ constexpr std::pair<Task, Operation> kCalculatorTasks[] = {
     {Task::CalculatorSquareRoot, Operation::SquareRoot},
 };
 
-Operation CalculatorOperation(Task task) {
-    for (const auto& [each, operation] : kCalculatorTasks) {
-        if (each == task) {
-            return operation;
+// The row of kCalculatorTasks whose task, or whose operation, is `key`.
+template <typename Key> const std::pair<Task, Operation>& CalculatorRow(Key key) {
+    for (const auto& row : kCalculatorTasks) {
+        if (std::get<Key>(row) == key) {
+            return row;
         }
     }
-    return Operation::Sum;
+    return kCalculatorTasks[0];
 }
 
 using FractionOperation = Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
@@ -116,7 +116,7 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
     case Task::CalculatorSquareRoot:
         // The square root reads the first box only; Calculate reads both
         // numbers, the first before the second.
-        shown = {Calculate(CalculatorOperation(task), read.text(0),
+        shown = {Calculate(CalculatorRow(task).second, read.text(0),
                            task == Task::CalculatorSquareRoot ? std::string_view() : read.text(1),
                            decimalSymbol, working)};
         return;
@@ -192,23 +192,18 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
 } // namespace
 
 Task CalculatorTask(Operation operation) {
-    for (const auto& [task, each] : kCalculatorTasks) {
-        if (each == operation) {
-            return task;
-        }
-    }
-    return Task::CalculatorSum;
+    return CalculatorRow(operation).first;
 }
 
 TaskBoxes BoxesOf(Task task) {
     switch (task) {
     case Task::CalculatorSquareRoot:
-        return {std::span(kCalculatorBoxes).first(1), 1};
+        return {std::span(kTwoNumberBoxes).first(1), 1};
     case Task::CalculatorSum:
     case Task::CalculatorDifference:
     case Task::CalculatorProduct:
     case Task::CalculatorQuotient:
-        return {kCalculatorBoxes, 1};
+        return {kTwoNumberBoxes, 1};
     case Task::Linear:
         return {kLinearBoxes, 1};
     case Task::Quadratic:
@@ -219,7 +214,7 @@ TaskBoxes BoxesOf(Task task) {
         return {kSystemBoxes, 3};
     case Task::Gcd:
     case Task::Lcm:
-        return {kGcdBoxes, 1};
+        return {kTwoNumberBoxes, 1};
     case Task::Reduction:
         return {kReductionBoxes, 2};
     case Task::FractionSum:
