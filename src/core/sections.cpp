@@ -68,6 +68,26 @@ class Reader {
     std::size_t next_ = 0;
 };
 
+// Each task's boxes and result controls.
+constexpr std::pair<Task, TaskBoxes> kTaskBoxes[] = {
+    {Task::CalculatorSum, {kTwoNumberBoxes, 1}},
+    {Task::CalculatorDifference, {kTwoNumberBoxes, 1}},
+    {Task::CalculatorProduct, {kTwoNumberBoxes, 1}},
+    {Task::CalculatorQuotient, {kTwoNumberBoxes, 1}},
+    {Task::CalculatorSquareRoot, {std::span(kTwoNumberBoxes).first(1), 1}},
+    {Task::Linear, {kLinearBoxes, 1}},
+    {Task::Quadratic, {kQuadraticBoxes, 2}},
+    {Task::IncompleteQuadratic, {kIncompleteBoxes, 2}},
+    {Task::System, {kSystemBoxes, 3}},
+    {Task::Gcd, {kTwoNumberBoxes, 1}},
+    {Task::Lcm, {kTwoNumberBoxes, 1}},
+    {Task::Reduction, {kReductionBoxes, 2}},
+    {Task::FractionSum, {kFractionBoxes, 2}},
+    {Task::FractionDifference, {kFractionBoxes, 2}},
+    {Task::FractionProduct, {kFractionBoxes, 2}},
+    {Task::FractionQuotient, {kFractionBoxes, 2}},
+};
+
 // The calculator's buttons, each with its operation.
 constexpr std::pair<Task, Operation> kCalculatorTasks[] = {
     {Task::CalculatorSum, Operation::Sum},
@@ -196,32 +216,10 @@ Task CalculatorTask(Operation operation) {
 }
 
 TaskBoxes BoxesOf(Task task) {
-    switch (task) {
-    case Task::CalculatorSquareRoot:
-        return {std::span(kTwoNumberBoxes).first(1), 1};
-    case Task::CalculatorSum:
-    case Task::CalculatorDifference:
-    case Task::CalculatorProduct:
-    case Task::CalculatorQuotient:
-        return {kTwoNumberBoxes, 1};
-    case Task::Linear:
-        return {kLinearBoxes, 1};
-    case Task::Quadratic:
-        return {kQuadraticBoxes, 2};
-    case Task::IncompleteQuadratic:
-        return {kIncompleteBoxes, 2};
-    case Task::System:
-        return {kSystemBoxes, 3};
-    case Task::Gcd:
-    case Task::Lcm:
-        return {kTwoNumberBoxes, 1};
-    case Task::Reduction:
-        return {kReductionBoxes, 2};
-    case Task::FractionSum:
-    case Task::FractionDifference:
-    case Task::FractionProduct:
-    case Task::FractionQuotient:
-        return {kFractionBoxes, 2};
+    for (const auto& [each, boxes] : kTaskBoxes) {
+        if (each == task) {
+            return boxes;
+        }
     }
     return {};
 }
