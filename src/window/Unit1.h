@@ -42,15 +42,15 @@
 //
 // 5. Handlers: connect each after the table with OnClick(Button1,
 //    &TForm1::Button1Click) (buttons, radio groups, menu items) or OnChange.
-//    A handler reads its boxes, calls core with decimalSymbol() where texts
-//    are numbers, and writes its results; it catches nothing. A core::Error
-//    it throws ends it there and shows the error box.
+//    A compute handler is one call of sections::Compute (window/boxes.h):
+//    the task, the boxes in the order core reads them, decimalSymbol(), the
+//    working and the result controls; it catches nothing. The core::Error it
+//    throws ends it there and shows the error box.
 //
-// 6. Working: a compute handler starts with `core::Working* working =
-//    NewWorking(kSection)` and passes `working` to each box it reads (with
-//    the name the working gives the box) and to its computation; a clear
-//    button calls ClearWorking(kSection). A section with more than one form
-//    names the form in both calls. The working window follows by itself
+// 6. Working: a compute handler passes NewWorking(kSection) to
+//    sections::Compute, which keeps core's working there; a clear button
+//    calls ClearWorking(kSection). A section with more than one form names
+//    the form in both calls. The working window follows by itself
 //    after every handler, also one that ends by an error (see Run).
 //
 // 7. Screen readers: after the table, widgets::Describe (widgets/accessible.h)

@@ -3,8 +3,6 @@
 // operation and shows its sub-panel (Panel9 to Panel12); each sub-panel has
 // its own six boxes, so what is typed for one operation stays with it.
 
-#include "core/fractions.h"
-
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/Unit1.h"
@@ -12,12 +10,9 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <tuple>
 
 using namespace widgets;
-using sections::IntegerText;
-using sections::ReadInteger;
 
 namespace {
 
@@ -38,20 +33,16 @@ std::array<FractionBoxes, 4> SubPanelBoxes(const TForm1& f) {
     }};
 }
 
-using Operation = core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                     core::Working*);
+// What each sub-panel's compute button computes, by item.
+constexpr core::Task kTasks[] = {core::Task::FractionSum, core::Task::FractionDifference,
+                                 core::Task::FractionProduct, core::Task::FractionQuotient};
 
 // Reads the four operands in order (the first bad box stops it), computes,
 // then writes the result; on failure the result boxes keep their texts.
-// The working names the boxes as the screen reader does.
-void Compute(const FractionBoxes& boxes, Operation operation, core::Working* working) {
-    const std::int32_t a = ReadInteger(*boxes[0], working, "чисельник першого дробу");
-    const std::int32_t b = ReadInteger(*boxes[1], working, "знаменник першого дробу");
-    const std::int32_t c = ReadInteger(*boxes[2], working, "чисельник другого дробу");
-    const std::int32_t d = ReadInteger(*boxes[3], working, "знаменник другого дробу");
-    const core::Fraction result = operation(a, b, c, d, working);
-    boxes[4]->setText(IntegerText(result.numerator));
-    boxes[5]->setText(IntegerText(result.denominator));
+void Compute(const FractionBoxes& boxes, SubPanel item, char32_t decimalSymbol,
+             core::Working* working) {
+    sections::Compute(kTasks[item], {boxes[0], boxes[1], boxes[2], boxes[3]}, decimalSymbol,
+                      working, boxes[4], boxes[5]);
 }
 
 void Clear(const FractionBoxes& boxes) {
@@ -182,14 +173,15 @@ void TForm1::RadioGroup2Click() {
 }
 
 void TForm1::BitBtn12Click() {
-    Compute(SubPanelBoxes(*this)[kAddition], core::AddFractions, NewWorking(kFractions, kAddition));
+    Compute(SubPanelBoxes(*this)[kAddition], kAddition, decimalSymbol(),
+            NewWorking(kFractions, kAddition));
 }
 void TForm1::BitBtn13Click() {
     Clear(SubPanelBoxes(*this)[kAddition]);
     ClearWorking(kFractions, kAddition);
 }
 void TForm1::BitBtn14Click() {
-    Compute(SubPanelBoxes(*this)[kSubtraction], core::SubtractFractions,
+    Compute(SubPanelBoxes(*this)[kSubtraction], kSubtraction, decimalSymbol(),
             NewWorking(kFractions, kSubtraction));
 }
 void TForm1::BitBtn15Click() {
@@ -197,7 +189,7 @@ void TForm1::BitBtn15Click() {
     ClearWorking(kFractions, kSubtraction);
 }
 void TForm1::BitBtn16Click() {
-    Compute(SubPanelBoxes(*this)[kMultiplication], core::MultiplyFractions,
+    Compute(SubPanelBoxes(*this)[kMultiplication], kMultiplication, decimalSymbol(),
             NewWorking(kFractions, kMultiplication));
 }
 void TForm1::BitBtn17Click() {
@@ -205,7 +197,7 @@ void TForm1::BitBtn17Click() {
     ClearWorking(kFractions, kMultiplication);
 }
 void TForm1::BitBtn18Click() {
-    Compute(SubPanelBoxes(*this)[kDivision], core::DivideFractions,
+    Compute(SubPanelBoxes(*this)[kDivision], kDivision, decimalSymbol(),
             NewWorking(kFractions, kDivision));
 }
 void TForm1::BitBtn19Click() {

@@ -1,16 +1,11 @@
 // Fraction reduction: a numerator and a denominator in lowest terms, Panel7.
 
-#include "core/fractions.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/Unit1.h"
 #include "window/boxes.h"
 
-#include <cstdint>
-
 using namespace widgets;
-using sections::IntegerText;
-using sections::ReadInteger;
 
 void TForm1::CreateReductionSection() {
     const Font bar = Bold(32);
@@ -43,12 +38,8 @@ void TForm1::CreateReductionSection() {
 }
 
 void TForm1::Button7Click() {
-    core::Working* working = NewWorking(kReduction);
-    const std::int32_t numerator = ReadInteger(*Edit20, working, "чисельник");
-    const std::int32_t denominator = ReadInteger(*Edit21, working, "знаменник");
-    const core::Fraction reduced = core::ReduceFraction(numerator, denominator, working);
-    Edit22->setText(IntegerText(reduced.numerator));
-    Edit23->setText(IntegerText(reduced.denominator));
+    sections::Compute(core::Task::Reduction, {Edit20, Edit21}, decimalSymbol(),
+                      NewWorking(kReduction), Edit22, Edit23);
 }
 
 void TForm1::Button8Click() {
