@@ -28,9 +28,9 @@ int main(int argc, char** argv) {
     heading.setFont(large);
     layout.addWidget(&heading);
     QTabBar tabs;
-    for (const char* caption : {"Калькулятор", "Квадратні рівняння", "Лінійні рівняння",
-                                "Системи рівнянь", "НСД і НСК чисел", "Скорочення дробів",
-                                "Дії з дробами"}) {
+    for (const char* caption :
+         {"Калькулятор", "Квадратні рівняння", "Лінійні рівняння", "Системи рівнянь",
+          "НСД і НСК чисел", "Скорочення дробів", "Дії з дробами"}) {
         tabs.addTab(QString::fromUtf8(caption));
     }
     layout.addWidget(&tabs);
