@@ -43,8 +43,10 @@ using Operation = core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, s
 
 // Reads the four operands in order (the first bad box stops it), computes,
 // then writes the result; on failure the result boxes keep their texts.
-// The working names the boxes as the screen reader does.
-void Compute(const FractionBoxes& boxes, Operation operation, core::Working* working) {
+// The working names the boxes as the screen reader does; `kind` is the
+// operation's picture.
+void Compute(const FractionBoxes& boxes, Operation operation, core::PictureSource::Kind kind,
+             core::Working* working) {
     const std::int32_t a = ReadInteger(*boxes[0], working, "чисельник першого дробу");
     const std::int32_t b = ReadInteger(*boxes[1], working, "знаменник першого дробу");
     const std::int32_t c = ReadInteger(*boxes[2], working, "чисельник другого дробу");
@@ -52,6 +54,7 @@ void Compute(const FractionBoxes& boxes, Operation operation, core::Working* wor
     const core::Fraction result = operation(a, b, c, d, working);
     boxes[4]->setText(IntegerText(result.numerator));
     boxes[5]->setText(IntegerText(result.denominator));
+    working->picture = {kind, {}, {a, b, c, d}};
 }
 
 void Clear(const FractionBoxes& boxes) {
@@ -181,7 +184,8 @@ void TForm1::RadioGroup2Click() {
 }
 
 void TForm1::BitBtn12Click() {
-    Compute(SubPanelBoxes(*this)[kAddition], core::AddFractions, NewWorking(kFractions, kAddition));
+    Compute(SubPanelBoxes(*this)[kAddition], core::AddFractions, core::PictureSource::Kind::Sum,
+            NewWorking(kFractions, kAddition));
 }
 void TForm1::BitBtn13Click() {
     Clear(SubPanelBoxes(*this)[kAddition]);
@@ -189,7 +193,7 @@ void TForm1::BitBtn13Click() {
 }
 void TForm1::BitBtn14Click() {
     Compute(SubPanelBoxes(*this)[kSubtraction], core::SubtractFractions,
-            NewWorking(kFractions, kSubtraction));
+            core::PictureSource::Kind::Difference, NewWorking(kFractions, kSubtraction));
 }
 void TForm1::BitBtn15Click() {
     Clear(SubPanelBoxes(*this)[kSubtraction]);
@@ -197,7 +201,7 @@ void TForm1::BitBtn15Click() {
 }
 void TForm1::BitBtn16Click() {
     Compute(SubPanelBoxes(*this)[kMultiplication], core::MultiplyFractions,
-            NewWorking(kFractions, kMultiplication));
+            core::PictureSource::Kind::Product, NewWorking(kFractions, kMultiplication));
 }
 void TForm1::BitBtn17Click() {
     Clear(SubPanelBoxes(*this)[kMultiplication]);
@@ -205,7 +209,7 @@ void TForm1::BitBtn17Click() {
 }
 void TForm1::BitBtn18Click() {
     Compute(SubPanelBoxes(*this)[kDivision], core::DivideFractions,
-            NewWorking(kFractions, kDivision));
+            core::PictureSource::Kind::Quotient, NewWorking(kFractions, kDivision));
 }
 void TForm1::BitBtn19Click() {
     Clear(SubPanelBoxes(*this)[kDivision]);

@@ -41,6 +41,7 @@ void TForm1::BitBtn10Click() {
     const std::int32_t second = ReadInteger(*Edit19, working, "друге число");
     Label47->setText(QStringLiteral("НСД=") +
                      IntegerText(core::SubtractiveGcd(first, second, working)));
+    working->picture = {core::PictureSource::Kind::Gcd, {}, {first, second}};
 }
 
 void TForm1::BitBtn11Click() {
@@ -49,4 +50,5 @@ void TForm1::BitBtn11Click() {
     const std::int32_t second = ReadInteger(*Edit19, working, "друге число");
     Label47->setText(QStringLiteral("НСК=") +
                      IntegerText(core::LeastCommonMultiple(first, second, working)));
+    working->picture = {core::PictureSource::Kind::Lcm, {}, {first, second}};
 }

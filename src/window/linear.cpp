@@ -42,6 +42,7 @@ void TForm1::BitBtn2Click() {
     const core::Real a = sections::ReadCoefficient(*Edit1, decimalSymbol(), working, "a");
     const core::Real c = sections::ReadCoefficient(*Edit2, decimalSymbol(), working, "c");
     Edit3->setText(QString::fromStdString(core::SolveLinear(a, c, decimalSymbol(), working)));
+    working->picture = {core::PictureSource::Kind::Linear, {a, c}, {}};
 }
 
 void TForm1::BitBtn3Click() {

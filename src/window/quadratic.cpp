@@ -94,6 +94,7 @@ void TForm1::BitBtn4Click() {
     const core::QuadraticAnswer answer = core::SolveQuadratic(a, b, c, decimalSymbol(), working);
     Label19->setText(QString::fromStdString(answer.firstLine));
     Label13->setText(QString::fromStdString(answer.secondLine.value_or(std::string())));
+    working->picture = {core::PictureSource::Kind::Quadratic, {a, b, c}, {}};
 }
 
 void TForm1::BitBtn5Click() {
@@ -126,6 +127,7 @@ void TForm1::BitBtn6Click() {
     Label29->setText({});
     Label29->setText(
         QString::fromStdString(core::SolveIncompleteQuadratic(a, b, decimalSymbol(), working)));
+    working->picture = {core::PictureSource::Kind::Quadratic, {a, b, 0}, {}};
 }
 
 void TForm1::BitBtn7Click() {

@@ -48,6 +48,7 @@ void TForm1::Button7Click() {
     const core::Fraction reduced = core::ReduceFraction(numerator, denominator, working);
     Edit22->setText(IntegerText(reduced.numerator));
     Edit23->setText(IntegerText(reduced.denominator));
+    working->picture = {core::PictureSource::Kind::Reduction, {}, {numerator, denominator}};
 }
 
 void TForm1::Button8Click() {

@@ -135,6 +135,7 @@ void TForm1::BitBtn9Click() {
     const core::Real c2 = read(Edit12, "c2");
     const core::SystemAnswer answer =
         core::SolveSystem(a1, b1, c1, a2, b2, c2, decimalSymbol(), working);
+    working->picture = {core::PictureSource::Kind::System, {a1, b1, c1, a2, b2, c2}, {}};
     if (answer.outcome == core::SystemOutcome::OneSolution) {
         Label37->setText({});
         Label38->setText(QString::fromStdString(answer.xLine));
