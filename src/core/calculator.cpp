@@ -1,27 +1,39 @@
 #include "core/calculator.h"
 
 #include "core/error.h"
+#include "core/notation.h"
 #include "core/real_conversions.h"
 
 namespace core {
 
 namespace {
 
+using notation::Chain;
+using notation::Factor;
+using notation::Number;
+
 // The names of the two boxes in a reason line.
 constexpr std::string_view kFirstBox = "перше число";
 constexpr std::string_view kSecondBox = "друге число";
 
-const char* sign(Operation operation) {
+std::string_view sign(Operation operation) {
     switch (operation) {
     case Operation::Sum:
-        return " + ";
+        return notation::kPlus;
     case Operation::Difference:
-        return " − ";
+        return notation::kMinusSign;
     case Operation::Product:
-        return "·";
+        return notation::kTimes;
     default:
-        return " : ";
+        return notation::kDivide;
     }
+}
+
+// "a + b", "a·b", "a : b" with the numbers put in: the first as it is, the
+// second in brackets when negative.
+notation::Term formulaOf(Operation operation, const Real& a, const Real& b,
+                         char32_t decimalSymbol) {
+    return Number(a, decimalSymbol) + sign(operation) + Factor(b, decimalSymbol);
 }
 
 } // namespace
@@ -37,17 +49,15 @@ std::string Calculate(Operation operation, std::string_view first, std::string_v
         const Real result = operation == Operation::Sum          ? Real(a + b)
                             : operation == Operation::Difference ? Real(a - b)
                                                                  : Real(a * b);
-        const std::string formula =
-            (operation == Operation::Product ? FactorText(a, decimalSymbol)
-                                             : NumberText(a, decimalSymbol)) +
-            sign(operation) + FactorText(b, decimalSymbol);
+        const Chain formula(formulaOf(operation, a, b, decimalSymbol));
         try {
             const Real held = Fit(result, Format::Extended);
-            AddLine(working, formula + ResultText(result, held, decimalSymbol));
+            AddLine(working, Chain(formula).Result(result, held, decimalSymbol).Line());
             return RealToText(held, decimalSymbol);
         } catch (const Error& error) {
-            AddLine(working, formula);
-            Fail(working, RealToText(result, decimalSymbol), reason::kTooLarge, error.what());
+            AddLine(working, formula.Line());
+            Fail(working, notation::Signed(RealToText(result, decimalSymbol)), reason::kTooLarge,
+                 error.what());
         }
     }
     case Operation::Quotient: {
@@ -55,25 +65,24 @@ std::string Calculate(Operation operation, std::string_view first, std::string_v
         // read; the quotient of two such numbers always fits the extended one.
         const Real a = ReadReal(first, decimalSymbol, Format::Double, working, kFirstBox);
         const Real b = ReadReal(second, decimalSymbol, Format::Double, working, kSecondBox);
-        const std::string formula =
-            NumberText(a, decimalSymbol) + sign(operation) + FactorText(b, decimalSymbol);
+        const Chain formula(formulaOf(operation, a, b, decimalSymbol));
         if (b == 0) {
-            AddLine(working, formula);
+            AddLine(working, formula.Line());
             Fail(working, std::string(kSecondBox) + " = 0", reason::kDivisionByZero,
                  a == 0 ? message::kInvalidOperation : message::kZeroDivide);
         }
         const Real quotient = Divide(a, b);
-        AddLine(working, formula + ResultText(quotient, decimalSymbol));
+        AddLine(working, Chain(formula).Result(quotient, decimalSymbol).Line());
         return RealToText(quotient, decimalSymbol);
     }
     case Operation::SquareRoot: {
         const Real a = ReadReal(first, decimalSymbol, Format::Double, working, kFirstBox);
-        const std::string formula = "√" + FactorText(a, decimalSymbol);
+        const Chain formula("√" + Factor(a, decimalSymbol));
         if (a < 0) {
-            Fail(working, formula, reason::kNegativeRoot, message::kInvalidOperation);
+            Fail(working, formula.Line(), reason::kNegativeRoot, message::kInvalidOperation);
         }
         const Surd root = SquareRoot(a);
-        AddLine(working, formula + ResultText(root, decimalSymbol));
+        AddLine(working, Chain(formula).Result(root, decimalSymbol).Line());
         return RealToText(root, decimalSymbol);
     }
     }

@@ -15,8 +15,8 @@ enum class Operation { Sum, Difference, Product, Quotient, SquareRoot };
 // overflows, one below it is zero); the quotient and the square root read
 // their numbers within the double range. The square root ignores `second`.
 // Throws core::Error on failure. With `working`, writes the operation with its
-// operands and result ("1 : 3 = 1/3 ≈ 0.333333333333333", "√2 ≈
-// 1.4142135623731"), or why it stopped.
+// operands and result ("1 : 3 = 1/3 ≈ 0.333333333333333", "2 + (−3) = −1",
+// "√2 ≈ 1.4142135623731"), or why it stopped.
 std::string Calculate(Operation operation, std::string_view first, std::string_view second,
                       char32_t decimalSymbol, Working* working = nullptr);
 

@@ -20,8 +20,9 @@ struct Fraction {
 // (-4/6 and 4/-6 give -2/3); 0 over any nonzero denominator gives 0/1. An
 // improper fraction stays improper. Throws core::Error "Division by zero" when
 // the denominator is 0. Both parts must lie above the most negative Wide.
-// With `working`, writes НСД of numerator and denominator and the division of
-// both by it ("12/18 = (12 : 6)/(18 : 6) = 2/3").
+// With `working`, writes the sign moved to the numerator, НСД of numerator and
+// denominator and the division of both by it ("12/18 = (12 : 6)/(18 : 6) =
+// 2/3"), a whole result as a whole number.
 Fraction ReduceFraction(Wide numerator, Wide denominator, Working* working = nullptr);
 
 // The four operations on a/b and c/d, formed exactly (never wrapped) and
@@ -31,10 +32,12 @@ Fraction ReduceFraction(Wide numerator, Wide denominator, Working* working = nul
 //   MultiplyFractions  (a*c) / (b*d)
 //   DivideFractions    (a*d) / (b*c)
 // Each throws core::Error "Division by zero" when b or d is 0, and
-// DivideFractions also when c is 0. Given a working, each writes into it the
-// new denominator (the common one for a sum or difference), the new
-// numerator, the fraction they make and its reduction as ReduceFraction
-// writes it.
+// DivideFractions also when c is 0. Given a working, each writes into it, as
+// the fifth and sixth grades do, the signs moved to the numerators, for a sum
+// or difference the least common denominator НСК(b; d) with the additional
+// factors, for a product or quotient the numerators and denominators
+// multiplied (a quotient as the product by the reciprocal), the fraction they
+// make and its reduction by the НСД.
 Fraction AddFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
                       Working* working = nullptr);
 Fraction SubtractFractions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/integer_conversions.h"
+#include "core/notation.h"
 
 #include <cstdint>
 #include <limits>
@@ -37,14 +38,14 @@ std::string magnitudeText(UnsignedWide value) {
 Wide euclidWithWorking(Wide first, Wide second, Working* working) {
     UnsignedWide a = Magnitude(first);
     UnsignedWide b = Magnitude(second);
+    const std::string gcdOfMagnitudes = notation::Gcd(magnitudeText(a), magnitudeText(b));
     if (first < 0 || second < 0) {
-        AddLine(working, "НСД(" + IntegerToText(first) + ", " + IntegerToText(second) + ") = НСД(" +
-                             magnitudeText(a) + ", " + magnitudeText(b) + ")");
+        AddLine(working, notation::Gcd(notation::Integer(first), notation::Integer(second)) +
+                             " = " + gcdOfMagnitudes);
     }
     if (a == 0 || b == 0) {
         const UnsignedWide divisor = a | b;
-        AddLine(working, "НСД(" + magnitudeText(a) + ", " + magnitudeText(b) +
-                             ") = " + magnitudeText(divisor));
+        AddLine(working, gcdOfMagnitudes + " = " + magnitudeText(divisor));
         return static_cast<Wide>(divisor);
     }
     if (a < b) {
@@ -53,10 +54,10 @@ Wide euclidWithWorking(Wide first, Wide second, Working* working) {
     for (;;) {
         const UnsignedWide quotient = a / b;
         const UnsignedWide remainder = a % b;
-        std::string line =
-            magnitudeText(a) + " = " + magnitudeText(quotient) + "·" + magnitudeText(b);
+        std::string line = magnitudeText(a) + " = " + magnitudeText(quotient) +
+                           std::string(notation::kTimes) + magnitudeText(b);
         if (remainder != 0) {
-            line += " + " + magnitudeText(remainder);
+            line += std::string(notation::kPlus) + magnitudeText(remainder);
         }
         AddLine(working, std::move(line));
         if (remainder == 0) {
@@ -65,7 +66,7 @@ Wide euclidWithWorking(Wide first, Wide second, Working* working) {
         a = b;
         b = remainder;
     }
-    AddLine(working, "НСД = " + magnitudeText(b));
+    AddLine(working, gcdOfMagnitudes + " = " + magnitudeText(b));
     return static_cast<Wide>(b);
 }
 
@@ -91,18 +92,26 @@ Wide SubtractiveGcd(Wide first, Wide second, Working* working) {
 
 Wide LeastCommonMultiple(Wide first, Wide second, Working* working) {
     const Wide divisor = SubtractiveGcd(first, second, working);
+    const std::string lcm = notation::Lcm(notation::Integer(first), notation::Integer(second));
     if (divisor == 0) {
-        Fail(working, "НСД = 0", reason::kDivisionByZero, message::kDivisionByZero);
+        Fail(working, lcm,
+             "ділення на " + notation::Gcd(notation::Integer(first), notation::Integer(second)) +
+                 " = 0 неможливе",
+             message::kDivisionByZero);
     }
     const UnsignedWide product = Magnitude(first) * Magnitude(second);
     const auto multiple = static_cast<Wide>(product / static_cast<UnsignedWide>(divisor));
     if (working != nullptr) {
-        const auto factor = [](Wide value) {
-            return value < 0 ? "(" + IntegerToText(value) + ")" : IntegerToText(value);
-        };
-        AddLine(working, "НСК = |a·b| : НСД = |" + factor(first) + "·" + factor(second) +
-                             "| : " + IntegerToText(divisor) + " = " + magnitudeText(product) +
-                             " : " + IntegerToText(divisor) + " = " + IntegerToText(multiple));
+        // НСК(a; b) = a·b : НСД(a; b), with |a·b| when a factor is negative.
+        std::string factors = notation::Integer(first) + std::string(notation::kTimes) +
+                              notation::IntegerOperand(second);
+        if (first < 0 || second < 0) {
+            factors = "|" + factors + "|";
+        }
+        AddLine(working, lcm + " = " + factors + std::string(notation::kDivide) +
+                             IntegerToText(divisor) + " = " + magnitudeText(product) +
+                             std::string(notation::kDivide) + IntegerToText(divisor) + " = " +
+                             IntegerToText(multiple));
     }
     return multiple;
 }

@@ -12,7 +12,7 @@ namespace core {
 // so it answers at once for any input. Exact for every operand above the most
 // negative Wide (whose magnitude 2^127 has no Wide value). With `working`,
 // writes the lines of Euclid's algorithm on the magnitudes ("1071 = 2·462 +
-// 147", …, "147 = 7·21") ending at "НСД = 21".
+// 147", …, "147 = 7·21") ending at "НСД(1071; 462) = 21".
 Wide SubtractiveGcd(Wide first, Wide second, Working* working = nullptr);
 
 // The least common multiple |first * second| / SubtractiveGcd(first, second),
@@ -20,8 +20,8 @@ Wide SubtractiveGcd(Wide first, Wide second, Working* working = nullptr);
 // Throws core::Error "Division by zero" when both are 0, whose greatest
 // common divisor is 0. Exact while |first * second| is below 2^127, which
 // holds for every product of two 64-bit values. With `working`, writes the
-// greatest common divisor's working, then НСК = |a·b| : НСД with the numbers
-// put in.
+// greatest common divisor's working, then НСК(a; b) = a·b : НСД(a; b) with
+// the numbers put in ("НСК(4; 6) = 4·6 : 2 = 24 : 2 = 12").
 Wide LeastCommonMultiple(Wide first, Wide second, Working* working = nullptr);
 
 } // namespace core

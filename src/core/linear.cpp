@@ -1,33 +1,48 @@
 #include "core/linear.h"
 
 #include "core/error.h"
+#include "core/notation.h"
 #include "core/real_conversions.h"
 
 namespace core {
 
+using notation::Chain;
+
 std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol, Working* working) {
-    AddLine(working, FactorText(a, decimalSymbol) + "·x = " + NumberText(c, decimalSymbol));
+    if (working != nullptr) {
+        const notation::Term equation = notation::Coefficient(a, "x", decimalSymbol) + " = " +
+                                        notation::Number(c, decimalSymbol);
+        for (std::string& line :
+             notation::Equation(equation, "a·x = c", {{"a", a}, {"c", c}}, decimalSymbol)) {
+            AddLine(working, std::move(line));
+        }
+    }
     if (a == 0) {
         // 0·x is 0 for every x.
-        AddLine(working, c == 0 ? "0·x = 0 при будь-якому x: розв'язків безліч"
-                                : "0·x = 0 ≠ " + NumberText(c, decimalSymbol) +
-                                      " при будь-якому x: розв'язків немає");
+        AddLine(working, c == 0 ? "0·x = 0 при будь-якому x: " +
+                                      notation::RootsText(notation::Roots::Infinitely)
+                                : "0·x = 0 при будь-якому x, а 0 ≠ " +
+                                      notation::Number(c, decimalSymbol).text + ": " +
+                                      notation::RootsText(notation::Roots::None));
         return c == 0 ? "безліч" : "немає";
     }
     if (c == 0) {
-        AddLine(working, "x = 0 : " + FactorText(a, decimalSymbol) + " = 0");
+        AddLine(working, Chain("x = 0 : " + notation::Factor(a, decimalSymbol).text)
+                             .Result(Real(0), decimalSymbol)
+                             .Line());
         return "0";
     }
-    const std::string formula =
-        "x = " + NumberText(c, decimalSymbol) + " : " + FactorText(a, decimalSymbol);
+    const Chain formula = Chain("x").Then(notation::Number(c, decimalSymbol) + notation::kDivide +
+                                          notation::Factor(a, decimalSymbol));
     const Real x = c / a;
     try {
         const Real held = Fit(x, Format::Double);
-        AddLine(working, formula + ResultText(x, held, decimalSymbol));
+        AddLine(working, Chain(formula).Result(x, held, decimalSymbol).Line());
         return RealToText(held, decimalSymbol);
     } catch (const Error& error) {
-        AddLine(working, formula);
-        Fail(working, "x = " + RealToText(x, decimalSymbol), reason::kTooLarge, error.what());
+        AddLine(working, formula.Line());
+        Fail(working, "x = " + notation::Signed(RealToText(x, decimalSymbol)), reason::kTooLarge,
+             error.what());
     }
 }
 

@@ -1,35 +1,25 @@
 #include "core/quadratic.h"
 
 #include "core/error.h"
+#include "core/notation.h"
 #include "core/real_conversions.h"
 
 namespace core {
 
 namespace {
 
-// b as the base of b²: a factor, also in brackets in scientific notation
-// ("(1E200)²").
-std::string powerBase(const Real& b, char32_t decimalSymbol) {
-    std::string text = FactorText(b, decimalSymbol);
-    if (!text.starts_with('(') && text.find('E') != std::string::npos) {
-        text = "(" + text + ")";
-    }
-    return text;
-}
+using notation::Chain;
+using notation::Factor;
+using notation::Number;
 
-// A root as `divide` computes it, written after `formula`. The only way the
-// division fails is a = 0, and the working then says so.
+// A root as `divide` computes it, written after `formula`. Only a zero
+// divisor makes the division fail, and a = 0 has been ruled out before.
 template <class Division>
-auto writeQuotient(const std::string& formula, Division divide, char32_t decimalSymbol,
+auto writeQuotient(const Chain& formula, Division divide, char32_t decimalSymbol,
                    Working* working) {
-    try {
-        auto x = divide();
-        AddLine(working, formula + ResultText(x, decimalSymbol));
-        return x;
-    } catch (const Error& error) {
-        AddLine(working, formula);
-        Fail(working, "a = 0", reason::kDivisionByZero, error.what());
-    }
+    auto x = divide();
+    AddLine(working, Chain(formula).Result(x, decimalSymbol).Line());
+    return x;
 }
 
 // x₁ or x₂ of two roots, written with its numbers put in; adds the line and
@@ -38,50 +28,64 @@ Surd writeRoot(const Real& minusB, int sign, const Real& discriminant, const Rea
                char32_t decimalSymbol, Working* working) {
     const Surd root = SquareRoot(discriminant);
     const auto rational = RationalValue(root);
-    const std::string rootText = rational ? FactorText(*rational, decimalSymbol)
-                                          : "√" + FactorText(discriminant, decimalSymbol);
-    const std::string formula =
-        std::string(sign < 0 ? "x₁ = (−b − √D) : (2·a) = (" : "x₂ = (−b + √D) : (2·a) = (") +
-        NumberText(minusB, decimalSymbol) + (sign < 0 ? " − " : " + ") + rootText + ") : (2·" +
-        FactorText(a, decimalSymbol) + ")";
+    const notation::Term rootText =
+        rational ? Number(*rational, decimalSymbol) : "√" + Number(discriminant, decimalSymbol);
+    const Chain formula = Chain(sign < 0 ? "x₁ = (−b − √D) : (2a)" : "x₂ = (−b + √D) : (2a)")
+                              .Then("(" + Number(minusB, decimalSymbol) +
+                                    (sign < 0 ? notation::kMinusSign : notation::kPlus) + rootText +
+                                    ") : (2·" + Factor(a, decimalSymbol) + ")");
     return writeQuotient(
         formula, [&] { return SurdQuotient(minusB, sign, discriminant, 2 * a); }, decimalSymbol,
         working);
 }
 
 // The roots and their working, written as they are computed; without a
-// working the lines are simply not kept.
+// working the lines are simply not kept. A teacher checks a ≠ 0 first: with
+// a = 0 the working says the equation is not quadratic, while the answer
+// fails as the division by 2·a makes it fail.
 QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t decimalSymbol,
                       Working* working) {
+    if (working != nullptr && a == 0) {
+        try {
+            solve(a, b, c, decimalSymbol, nullptr);
+        } catch (const Error& error) {
+            Fail(working, "a = 0", reason::kNotQuadratic, error.what());
+        }
+    }
     const Real discriminant = b * b - 4 * a * c;
-    const std::string formula = "D = b² − 4·a·c = " + powerBase(b, decimalSymbol) + "² − 4·" +
-                                FactorText(a, decimalSymbol) + "·" + FactorText(c, decimalSymbol);
+    const Chain formula =
+        Chain("D = b² − 4ac")
+            .Then(notation::Base(b, decimalSymbol) + "² − 4·" + Factor(a, decimalSymbol) +
+                  notation::kTimes + Factor(c, decimalSymbol));
     try {
         CheckOverflow(discriminant, Format::Double);
     } catch (const Error& error) {
-        AddLine(working, formula);
-        Fail(working, "D = " + RealToText(discriminant, decimalSymbol), reason::kTooLarge,
-             error.what());
+        AddLine(working, formula.Line());
+        Fail(working, "D = " + notation::Signed(RealToText(discriminant, decimalSymbol)),
+             reason::kTooLarge, error.what());
     }
-    AddLine(working, formula + ResultText(discriminant, decimalSymbol));
+    AddLine(working, Chain(formula).Result(discriminant, decimalSymbol).Line());
 
     if (discriminant < 0) {
-        AddLine(working, "D < 0: розв'язків немає");
+        AddLine(working, "D < 0: " + notation::RootsText(notation::Roots::None));
         return {"розвязків немає", std::nullopt};
     }
     const Real minusB = -b;
     if (discriminant == 0) {
-        AddLine(working, "D = 0: один розв'язок");
-        const std::string root = "x = −b : (2·a) = " + NumberText(minusB, decimalSymbol) +
-                                 " : (2·" + FactorText(a, decimalSymbol) + ")";
+        AddLine(working, "D = 0: " + notation::RootsText(notation::Roots::One));
+        const Chain root =
+            Chain("x = −b : (2a)")
+                .Then(Number(minusB, decimalSymbol) + " : (2·" + Factor(a, decimalSymbol) + ")");
         const Real x = writeQuotient(
             root, [&] { return Divide(minusB, 2 * a); }, decimalSymbol, working);
         return {"1 розвязок" + RealToText(x, decimalSymbol), std::nullopt};
     }
-    AddLine(working, "D > 0: два розв'язки");
+    AddLine(working, "D > 0: " + notation::RootsText(notation::Roots::Two));
     const Surd root = SquareRoot(discriminant);
-    AddLine(working,
-            "√D = √" + FactorText(discriminant, decimalSymbol) + ResultText(root, decimalSymbol));
+    AddLine(working, Chain("√D")
+                         .Then("√" + Number(discriminant, decimalSymbol))
+                         .Result(root, decimalSymbol)
+                         .Line());
     const Surd x1 = writeRoot(minusB, -1, discriminant, a, decimalSymbol, working);
     QuadraticAnswer answer{"1 розвязок x1=" + RealToText(x1, decimalSymbol), std::nullopt};
     const Surd x2 = writeRoot(minusB, 1, discriminant, a, decimalSymbol, working);
@@ -99,15 +103,47 @@ QuadraticAnswer SolveQuadratic(const Real& a, const Real& b, const Real& c, char
 std::string SolveIncompleteQuadratic(const Real& a, const Real& b, char32_t decimalSymbol,
                                      Working* working) {
     const Real minusB = -b;
-    AddLine(working, "x·(" + FactorText(a, decimalSymbol) + "·x" +
-                         (b < 0 ? " − " + NumberText(minusB, decimalSymbol)
-                                : " + " + NumberText(b, decimalSymbol)) +
-                         ") = 0");
-    AddLine(working, "x₁ = 0");
-    const std::string root =
-        "x₂ = −b : a = " + NumberText(minusB, decimalSymbol) + " : " + FactorText(a, decimalSymbol);
-    const Real x = writeQuotient(
-        root, [&] { return Divide(minusB, a); }, decimalSymbol, working);
+    if (working != nullptr) {
+        if (a == 0) {
+            try {
+                SolveIncompleteQuadratic(a, b, decimalSymbol, nullptr);
+            } catch (const Error& error) {
+                Fail(working, "a = 0", reason::kNotQuadratic, error.what());
+            }
+        }
+        const notation::Term ax = notation::Coefficient(a, "x", decimalSymbol);
+        if (b == 0) {
+            // a·x² = 0 has the one root 0, counted twice.
+            for (std::string& line :
+                 notation::Equation(notation::Coefficient(a, "x²", decimalSymbol) + " = 0",
+                                    "a·x² = 0", {{"a", a}}, decimalSymbol)) {
+                AddLine(working, std::move(line));
+            }
+            if (a != 1) {
+                AddLine(working, "x² = 0");
+            }
+            AddLine(working, "x₁ = x₂ = 0");
+        } else {
+            const notation::Term factored =
+                "x(" + ax +
+                (b < 0 ? notation::kMinusSign + Number(minusB, decimalSymbol)
+                       : notation::kPlus + Number(b, decimalSymbol)) +
+                ") = 0";
+            for (std::string& line : notation::Equation(factored, "x(a·x + b) = 0",
+                                                        {{"a", a}, {"b", b}}, decimalSymbol)) {
+                AddLine(working, std::move(line));
+            }
+            AddLine(working, "x₁ = 0");
+        }
+    }
+    const Real x = Divide(minusB, a);
+    if (b != 0) {
+        AddLine(working, Chain("x₂ = −b : a")
+                             .Then(Number(minusB, decimalSymbol) + notation::kDivide +
+                                   Factor(a, decimalSymbol))
+                             .Result(x, decimalSymbol)
+                             .Line());
+    }
     return "x2=" + RealToText(x, decimalSymbol);
 }
 

@@ -26,9 +26,11 @@ struct QuadraticAnswer {
 // There is no test for a = 0: the division fails. Throws core::Error:
 // "Floating point overflow" when D is past the double range, "Floating point
 // division by zero" or "Invalid floating point operation" from the division.
-// With `working`, writes D with the numbers put in and its value, the verdict
-// from its sign, and each root's formula with the numbers put in (√D exact
-// when D is a square), or why the computation stopped.
+// With `working`, first checks a: for a = 0 the working says the equation is
+// not quadratic and stops, failing with the same error. Otherwise it writes D
+// with the numbers put in and its value, how many roots its sign gives, and
+// each root's formula with the numbers put in (√D exact when D is a square),
+// or why the computation stopped.
 QuadraticAnswer SolveQuadratic(const Real& a, const Real& b, const Real& c, char32_t decimalSymbol,
                                Working* working = nullptr);
 
@@ -39,8 +41,9 @@ inline constexpr std::string_view kIncompleteFirstLine = "x1=0";
 // The second line of the incomplete form: "x2=" followed by the exact (−b) / a.
 // There is no test for a = 0: the division throws core::Error "Floating point
 // division by zero" (b not zero) or "Invalid floating point operation" (b
-// zero). With `working`, writes x·(a·x + b) = 0 with the numbers put in,
-// x₁ = 0 and x₂ = −b : a.
+// zero). With `working`, writes x(a·x + b) = 0 with the numbers put in
+// ("x(2x − 4) = 0"), x₁ = 0 and x₂ = −b : a; for b = 0, a·x² = 0 and its one
+// root x₁ = x₂ = 0; for a = 0, that the equation is not quadratic.
 std::string SolveIncompleteQuadratic(const Real& a, const Real& b, char32_t decimalSymbol,
                                      Working* working = nullptr);
 

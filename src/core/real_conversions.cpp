@@ -1,6 +1,7 @@
 #include "core/real_conversions.h"
 
 #include "core/error.h"
+#include "core/notation.h"
 
 #include <array>
 #include <cerrno>
@@ -201,7 +202,7 @@ struct AcceptedText {
 // The subject of a reason line about a box: "a = 1e400", or the text alone
 // for a box without a name.
 std::string boxSubject(std::string_view name, std::string_view shown) {
-    std::string subject(name);
+    std::string subject = notation::Indexed(name);
     if (!subject.empty()) {
         subject += " = ";
     }
@@ -228,10 +229,10 @@ std::string_view trimmed(std::string_view text) {
     }
     const std::string_view typed = trimmed(text);
     if (tooLarge) {
-        Fail(working, boxSubject(name, typed), reason::kTooLarge, message);
+        Fail(working, boxSubject(name, notation::Signed(typed)), reason::kTooLarge, message);
     }
     if (typed.empty()) {
-        Fail(working, name, reason::kEmpty, message);
+        Fail(working, notation::Indexed(name), reason::kEmpty, message);
     }
     Fail(working, boxSubject(name, "«" + std::string(typed) + "»"), reason::kNotANumber, message);
 }
@@ -373,7 +374,8 @@ Real ReadReal(std::string_view text, char32_t decimalSymbol, Format format, Work
         try {
             heldAsZero = storeDouble(accepted.magnitude) == 0;
         } catch (const Error& error) {
-            Fail(working, boxSubject(name, trimmed(text)), reason::kTooLarge, error.what());
+            Fail(working, boxSubject(name, notation::Signed(trimmed(text))), reason::kTooLarge,
+                 error.what());
         }
     }
     return heldAsZero ? Real(0) : exactValue(accepted.parsed);
@@ -403,77 +405,9 @@ std::string RealToText(const Surd& value, char32_t decimalSymbol) {
     }
 }
 
-namespace {
-
-// Whether RealToText shows `value` exactly: its text reads back as the value.
-bool shownExactly(const Real& value, const std::string& shown, char32_t decimalSymbol) {
-    const auto parsed = parse(shown, utf8(decimalSymbol));
+bool ShownExactly(const Real& value, char32_t decimalSymbol) {
+    const auto parsed = parse(RealToText(value, decimalSymbol), utf8(decimalSymbol));
     return parsed && exactValue(*parsed) == value;
-}
-
-// Whether the value has a finite decimal form: its denominator in lowest terms
-// has no prime factor but 2 and 5.
-bool hasFiniteDecimal(const Real& value) {
-    mpz_class rest = value.get_den();
-    mpz_class factor = 2;
-    mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
-    factor = 5;
-    mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
-    return rest == 1;
-}
-
-constexpr std::size_t kShortFractionDigits = 15;
-
-// Whether |number| has at most kShortFractionDigits decimal digits.
-bool isShort(const mpz_class& number) {
-    // The size in base 10 is exact or one too many.
-    const std::size_t estimate = mpz_sizeinbase(number.get_mpz_t(), 10);
-    if (estimate > kShortFractionDigits + 1) {
-        return false;
-    }
-    return estimate <= kShortFractionDigits ||
-           abs(number) < powerOfTen(static_cast<long>(kShortFractionDigits));
-}
-
-} // namespace
-
-std::string NumberText(const Real& value, char32_t decimalSymbol) {
-    std::string shown = RealToText(value, decimalSymbol);
-    return shownExactly(value, shown, decimalSymbol) ? shown : "≈" + shown;
-}
-
-std::string FactorText(const Real& value, char32_t decimalSymbol) {
-    std::string shown = NumberText(value, decimalSymbol);
-    return value < 0 || shown.starts_with("≈") ? "(" + shown + ")" : shown;
-}
-
-std::string FractionText(const Real& value) {
-    return value.get_str(10);
-}
-
-std::string ResultText(const Real& value, char32_t decimalSymbol) {
-    const std::string shown = RealToText(value, decimalSymbol);
-    if (shownExactly(value, shown, decimalSymbol)) {
-        return " = " + shown;
-    }
-    if (!hasFiniteDecimal(value) && isShort(value.get_num()) && isShort(value.get_den())) {
-        return " = " + FractionText(value) + " ≈ " + shown;
-    }
-    return " ≈ " + shown;
-}
-
-std::string ResultText(const Real& exact, const Real& held, char32_t decimalSymbol) {
-    if (exact != held) {
-        return " ≈ " + RealToText(held, decimalSymbol);
-    }
-    return ResultText(held, decimalSymbol);
-}
-
-std::string ResultText(const Surd& value, char32_t decimalSymbol) {
-    if (const auto rational = RationalValue(value)) {
-        return ResultText(*rational, decimalSymbol);
-    }
-    return " ≈ " + RealToText(value, decimalSymbol);
 }
 
 } // namespace core

@@ -39,31 +39,7 @@ std::string RealToText(const Real& value, char32_t decimalSymbol);
 // then the correctly rounded value (an irrational number is never halfway).
 std::string RealToText(const Surd& value, char32_t decimalSymbol);
 
-// How a working writes numbers. Each is built on RealToText, so a number in
-// the working reads as the section shows it.
-
-// A number put into a formula: as shown, with "≈" before it when the shown
-// text is rounded ("≈0.333333333333333").
-std::string NumberText(const Real& value, char32_t decimalSymbol);
-
-// The same, in brackets when it is negative or rounded, as a factor, a power
-// or a divisor is written: "(-3)", "4".
-std::string FactorText(const Real& value, char32_t decimalSymbol);
-
-// The exact value as a fraction in lowest terms: "1/3", "-5/2", "4".
-std::string FractionText(const Real& value);
-
-// What a formula comes to, written after it: " = 0.25" when the shown text is
-// the exact value, " = 1/3 ≈ 0.333333333333333" when the value has no finite
-// decimal form but a short fraction (both parts of at most 15 digits), and
-// " ≈ 0.123456789012346" for every other rounded value.
-std::string ResultText(const Real& value, char32_t decimalSymbol);
-
-// The same for a value that a section holds as `held` rather than `exact`
-// (a result below a format's range held as zero): " ≈ 0" when they differ.
-std::string ResultText(const Real& exact, const Real& held, char32_t decimalSymbol);
-
-// The same for a root: exact when it is rational, else " ≈ 1.4142135623731".
-std::string ResultText(const Surd& value, char32_t decimalSymbol);
+// Whether RealToText shows `value` exactly: its text reads back as the value.
+bool ShownExactly(const Real& value, char32_t decimalSymbol);
 
 } // namespace core

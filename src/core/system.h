@@ -31,10 +31,9 @@ struct SystemAnswer {
 // the two numerators must lie within the double range, and so must x and y,
 // which show as 0 when nonzero but below it. Throws core::Error "Floating
 // point overflow" when one of them does not. Nothing is produced before the
-// computation has finished. With `working`, writes Δ = a1·b2 − b1·a2 with the
-// numbers put in, then Δx, Δy, x = Δx : Δ and y = Δy : Δ, or for Δ = 0 whether
-// the rows are proportional and why that gives infinitely many solutions or
-// none.
+// computation has finished. With `working`, writes Δ = a₁b₂ − a₂b₁ with the
+// numbers put in, then Δ₁, Δ₂, x = Δ₁ : Δ, y = Δ₂ : Δ and the point (x; y), or
+// for Δ = 0 Δ₁ and Δ₂ and why they give infinitely many solutions or none.
 SystemAnswer SolveSystem(const Real& a1, const Real& b1, const Real& c1, const Real& a2,
                          const Real& b2, const Real& c2, char32_t decimalSymbol,
                          Working* working = nullptr);

@@ -22,15 +22,17 @@ struct Working {
     PictureSource picture;
 };
 
-// Why a computation stops, as the last line of a failed working says it.
+// Why a computation stops, as the last line of a failed working says it, in
+// the working's notation (core/notation.h).
 namespace reason {
 inline constexpr std::string_view kNotANumber = "це не число";
 inline constexpr std::string_view kNotAnInteger = "це не ціле число";
 inline constexpr std::string_view kEmpty = "число не введено";
 inline constexpr std::string_view kTooLarge = "число завелике";
-inline constexpr std::string_view kIntegerRange = "число поза межами від -2147483648 до 2147483647";
+inline constexpr std::string_view kIntegerRange = "число поза межами від −2147483648 до 2147483647";
 inline constexpr std::string_view kDivisionByZero = "ділення на нуль неможливе";
-inline constexpr std::string_view kNegativeRoot = "квадратного кореня з від'ємного числа не існує";
+inline constexpr std::string_view kNotQuadratic = "рівняння не є квадратним";
+inline constexpr std::string_view kNegativeRoot = "квадратного кореня з від’ємного числа не існує";
 } // namespace reason
 
 // Appends `line` when a working is kept.

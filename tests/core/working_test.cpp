@@ -1,6 +1,7 @@
 // The working behind each section's answer: the exact lines for school
-// examples and for every way a computation stops, and, over random school
-// inputs, that the working ends at the answer the section shows.
+// examples, as a textbook prints them, and for every way a computation stops;
+// and, over random school inputs, that the working ends at the answer the
+// section shows, in the school notation, with every line holding exactly.
 #include "core/calculator.h"
 #include "core/error.h"
 #include "core/fractions.h"
@@ -11,6 +12,7 @@
 #include "core/real_conversions.h"
 #include "core/system.h"
 #include "core/working.h"
+#include "school_notation.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -71,6 +73,9 @@ void expectWorking(const std::vector<Case>& cases) {
         const std::string answer = outcomeOf(c.computation, &working);
         EXPECT_EQ(working.lines, c.lines);
         EXPECT_EQ(working.failed, c.failed);
+        for (const std::string& line : working.lines) {
+            EXPECT_EQ(school_notation::Faults(line), Lines{}) << line;
+        }
         // The answer or error is the one the section gives without a working.
         EXPECT_EQ(answer, outcomeOf(c.computation, nullptr));
     }
@@ -84,20 +89,27 @@ Computation calculate(core::Operation operation, const char* first, const char* 
 TEST(Working, Calculator) {
     using core::Operation;
     expectWorking({
-        {"sum with a negative operand", calculate(Operation::Sum, "2", "-3"), {"2 + (-3) = -1"}},
-        {"difference", calculate(Operation::Difference, "5", "0.5"), {"5 − 0.5 = 4.5"}},
-        {"product", calculate(Operation::Product, "-2", "3"), {"(-2)·3 = -6"}},
+        {"sum with a negative operand", calculate(Operation::Sum, "2", "-3"), {"2 + (−3) = −1"}},
+        {"difference of negative numbers",
+         calculate(Operation::Difference, "-1", "-19.7"),
+         {"−1 − (−19.7) = 18.7"}},
+        {"product, a negative first factor",
+         calculate(Operation::Product, "-2", "3"),
+         {"−2·3 = −6"}},
         {"quotient with no finite decimal",
          calculate(Operation::Quotient, "1", "3"),
          {"1 : 3 = 1/3 ≈ 0.333333333333333"}},
         {"decimal symbol of the locale",
-         calculate(Operation::Quotient, "1", "4", U','),
-         {"1 : 4 = 0,25"}},
+         calculate(Operation::Quotient, "-1", "4", U','),
+         {"−1 : 4 = −0,25"}},
         {"irrational root", calculate(Operation::SquareRoot, "2"), {"√2 ≈ 1.4142135623731"}},
         {"exact root", calculate(Operation::SquareRoot, "0.25"), {"√0.25 = 0.5"}},
-        {"rounded sum",
-         calculate(Operation::Sum, "0.1234567890123456", "0"),
-         {"≈0.123456789012346 + 0 ≈ 0.123456789012346"}},
+        {"a rounded operand ends the exact chain",
+         calculate(Operation::Sum, "226.8812520568612", "-148.8"),
+         {"≈226.881252056861 + (−148.8) ≈ 78.0812520568612"}},
+        {"scientific notation with a negative exponent",
+         calculate(Operation::Quotient, "1e-300", "-7"),
+         {"1E−300 : (−7) ≈ −1.42857142857143E−301"}},
         {"division by zero",
          calculate(Operation::Quotient, "1", "0"),
          {"1 : 0", "друге число = 0: ділення на нуль неможливе"},
@@ -108,23 +120,23 @@ TEST(Working, Calculator) {
          true},
         {"root of a negative number",
          calculate(Operation::SquareRoot, "-4"),
-         {"√(-4): квадратного кореня з від'ємного числа не існує"},
+         {"√(−4): квадратного кореня з від’ємного числа не існує"},
          true},
         {"result past the range",
-         calculate(Operation::Product, "1e4000", "1e4000"),
-         {"1E4000·1E4000", "1E8000: число завелике"},
+         calculate(Operation::Product, "-1e4000", "1e4000"),
+         {"−1E4000·1E4000", "−1E8000: число завелике"},
          true},
-        {"not a number",
-         calculate(Operation::Sum, "2", "2x"),
-         {"друге число = «2x»: це не число"},
+        {"not a number, quoted as typed",
+         calculate(Operation::Sum, "2", "-2x"),
+         {"друге число = «-2x»: це не число"},
          true},
         {"empty box",
          calculate(Operation::Sum, "  ", "2"),
          {"перше число: число не введено"},
          true},
         {"past the extended range",
-         calculate(Operation::Sum, "1e4933", "1"),
-         {"перше число = 1e4933: число завелике"},
+         calculate(Operation::Sum, "-1e4933", "1"),
+         {"перше число = −1e4933: число завелике"},
          true},
         {"past the double range",
          calculate(Operation::Quotient, " 1e400 ", "2"),
@@ -143,18 +155,25 @@ Computation linear(const char* a, const char* c) {
 
 TEST(Working, LinearEquation) {
     expectWorking({
-        {"whole root", linear("2", "4"), {"2·x = 4", "x = 4 : 2 = 2"}},
-        {"negative a", linear("-2", "4"), {"(-2)·x = 4", "x = 4 : (-2) = -2"}},
-        {"no finite decimal", linear("3", "1"), {"3·x = 1", "x = 1 : 3 = 1/3 ≈ 0.333333333333333"}},
-        {"c zero", linear("5", "0"), {"5·x = 0", "x = 0 : 5 = 0"}},
-        {"every x", linear("0", "0"), {"0·x = 0", "0·x = 0 при будь-якому x: розв'язків безліч"}},
-        {"no x", linear("0", "5"), {"0·x = 5", "0·x = 0 ≠ 5 при будь-якому x: розв'язків немає"}},
+        {"whole root", linear("2", "4"), {"2x = 4", "x = 4 : 2 = 2"}},
+        {"negative a", linear("-2", "4"), {"−2x = 4", "x = 4 : (−2) = −2"}},
+        {"a = 1", linear("1", "-4"), {"x = −4", "x = −4 : 1 = −4"}},
+        {"no finite decimal", linear("3", "1"), {"3x = 1", "x = 1 : 3 = 1/3 ≈ 0.333333333333333"}},
+        {"c zero", linear("0.5", "0"), {"0.5x = 0", "x = 0 : 0.5 = 0"}},
+        {"every x", linear("0", "0"), {"0·x = 0", "0·x = 0 при будь-якому x: коренів безліч"}},
+        {"no x",
+         linear("0", "-5"),
+         {"0·x = −5", "0·x = 0 при будь-якому x, а 0 ≠ −5: коренів немає"}},
+        {"a rounded coefficient",
+         linear("0.12345678901234567", "-4"),
+         {"a·x = c", "a ≈ 0.123456789012346", "c = −4",
+          "x ≈ −4 : 0.123456789012346 ≈ −32.4000002916"}},
         {"x held as zero below the range",
          linear("1e300", "1e-300"),
-         {"1E300·x = 1E-300", "x = 1E-300 : 1E300 ≈ 0"}},
+         {"1E300·x = 1E−300", "x = 1E−300 : 1E300 ≈ 0"}},
         {"x past the range",
          linear("1e-300", "1e300"),
-         {"1E-300·x = 1E300", "x = 1E300 : 1E-300", "x = 1E600: число завелике"},
+         {"1E−300·x = 1E300", "x = 1E300 : 1E−300", "x = 1E600: число завелике"},
          true},
     });
 }
@@ -174,51 +193,66 @@ TEST(Working, QuadraticEquation) {
     expectWorking({
         {"two roots, D a square",
          quadratic("1", "-3", "2"),
-         {"D = b² − 4·a·c = (-3)² − 4·1·2 = 1", "D > 0: два розв'язки", "√D = √1 = 1",
-          "x₁ = (−b − √D) : (2·a) = (3 − 1) : (2·1) = 1",
-          "x₂ = (−b + √D) : (2·a) = (3 + 1) : (2·1) = 2"}},
+         {"D = b² − 4ac = (−3)² − 4·1·2 = 1", "D > 0: два корені", "√D = √1 = 1",
+          "x₁ = (−b − √D) : (2a) = (3 − 1) : (2·1) = 1",
+          "x₂ = (−b + √D) : (2a) = (3 + 1) : (2·1) = 2"}},
+        {"decimals",
+         quadratic("2", "-0.6", "-0.2"),
+         {"D = b² − 4ac = (−0.6)² − 4·2·(−0.2) = 1.96", "D > 0: два корені", "√D = √1.96 = 1.4",
+          "x₁ = (−b − √D) : (2a) = (0.6 − 1.4) : (2·2) = −0.2",
+          "x₂ = (−b + √D) : (2a) = (0.6 + 1.4) : (2·2) = 0.5"}},
         {"two irrational roots",
          quadratic("1", "0", "-2"),
-         {"D = b² − 4·a·c = 0² − 4·1·(-2) = 8", "D > 0: два розв'язки",
-          "√D = √8 ≈ 2.82842712474619",
-          "x₁ = (−b − √D) : (2·a) = (0 − √8) : (2·1) ≈ -1.4142135623731",
-          "x₂ = (−b + √D) : (2·a) = (0 + √8) : (2·1) ≈ 1.4142135623731"}},
+         {"D = b² − 4ac = 0² − 4·1·(−2) = 8", "D > 0: два корені", "√D = √8 ≈ 2.82842712474619",
+          "x₁ = (−b − √D) : (2a) = (0 − √8) : (2·1) ≈ −1.4142135623731",
+          "x₂ = (−b + √D) : (2a) = (0 + √8) : (2·1) ≈ 1.4142135623731"}},
         {"a root with no finite decimal",
          quadratic("3", "-1", "0"),
-         {"D = b² − 4·a·c = (-1)² − 4·3·0 = 1", "D > 0: два розв'язки", "√D = √1 = 1",
-          "x₁ = (−b − √D) : (2·a) = (1 − 1) : (2·3) = 0",
-          "x₂ = (−b + √D) : (2·a) = (1 + 1) : (2·3) = 1/3 ≈ 0.333333333333333"}},
+         {"D = b² − 4ac = (−1)² − 4·3·0 = 1", "D > 0: два корені", "√D = √1 = 1",
+          "x₁ = (−b − √D) : (2a) = (1 − 1) : (2·3) = 0",
+          "x₂ = (−b + √D) : (2a) = (1 + 1) : (2·3) = 1/3 ≈ 0.333333333333333"}},
         {"one root",
          quadratic("1", "2", "1"),
-         {"D = b² − 4·a·c = 2² − 4·1·1 = 0", "D = 0: один розв'язок",
-          "x = −b : (2·a) = -2 : (2·1) = -1"}},
+         {"D = b² − 4ac = 2² − 4·1·1 = 0", "D = 0: один корінь",
+          "x = −b : (2a) = −2 : (2·1) = −1"}},
         {"no roots",
          quadratic("1", "1", "1"),
-         {"D = b² − 4·a·c = 1² − 4·1·1 = -3", "D < 0: розв'язків немає"}},
-        {"a zero, two roots",
-         quadratic("0", "2", "1"),
-         {"D = b² − 4·a·c = 2² − 4·0·1 = 4", "D > 0: два розв'язки", "√D = √4 = 2",
-          "x₁ = (−b − √D) : (2·a) = (-2 − 2) : (2·0)", "a = 0: ділення на нуль неможливе"},
+         {"D = b² − 4ac = 1² − 4·1·1 = −3", "D < 0: коренів немає"}},
+        {"a rounded coefficient ends the exact chains",
+         quadratic("1", "0.12345678901234567", "-1"),
+         {"D = b² − 4ac ≈ 0.123456789012346² − 4·1·(−1) ≈ 4.01524157875324", "D > 0: два корені",
+          "√D ≈ √4.01524157875324 ≈ 2.00380677181041",
+          "x₁ = (−b − √D) : (2a) ≈ (−0.123456789012346 − √4.01524157875324) : (2·1) ≈ "
+          "−1.06363178041138",
+          "x₂ = (−b + √D) : (2a) ≈ (−0.123456789012346 + √4.01524157875324) : (2·1) ≈ "
+          "0.94017499139903"}},
+        // a is checked first; the error box stays the one the division gives.
+        {"a zero, D > 0", quadratic("0", "18", "-9"), {"a = 0: рівняння не є квадратним"}, true},
+        {"a zero, D = 0", quadratic("0", "0", "1"), {"a = 0: рівняння не є квадратним"}, true},
+        {"a zero, b negative",
+         quadratic("0", "-2", "1"),
+         {"a = 0: рівняння не є квадратним"},
          true},
-        {"a zero, one root",
-         quadratic("0", "0", "1"),
-         {"D = b² − 4·a·c = 0² − 4·0·1 = 0", "D = 0: один розв'язок", "x = −b : (2·a) = 0 : (2·0)",
-          "a = 0: ділення на нуль неможливе"},
+        {"a zero, D past the range",
+         quadratic("0", "1e200", "1"),
+         {"a = 0: рівняння не є квадратним"},
          true},
         {"D past the range",
          quadratic("1", "1e200", "1"),
-         {"D = b² − 4·a·c = (1E200)² − 4·1·1", "D = 1E400: число завелике"},
+         {"D = b² − 4ac = (1E200)² − 4·1·1", "D = 1E400: число завелике"},
          true},
         {"incomplete",
          incomplete("2", "-4"),
-         {"x·(2·x − 4) = 0", "x₁ = 0", "x₂ = −b : a = 4 : 2 = 2"}},
-        {"incomplete, no finite decimal",
-         incomplete("3", "1"),
-         {"x·(3·x + 1) = 0", "x₁ = 0", "x₂ = −b : a = -1 : 3 = -1/3 ≈ -0.333333333333333"}},
-        {"incomplete, a zero",
-         incomplete("0", "1"),
-         {"x·(0·x + 1) = 0", "x₁ = 0", "x₂ = −b : a = -1 : 0", "a = 0: ділення на нуль неможливе"},
-         true},
+         {"x(2x − 4) = 0", "x₁ = 0", "x₂ = −b : a = 4 : 2 = 2"}},
+        {"incomplete, negative a",
+         incomplete("-3", "8.5"),
+         {"x(−3x + 8.5) = 0", "x₁ = 0", "x₂ = −b : a = −8.5 : (−3) = 17/6 ≈ 2.83333333333333"}},
+        {"incomplete, a = 1",
+         incomplete("1", "-1"),
+         {"x(x − 1) = 0", "x₁ = 0", "x₂ = −b : a = 1 : 1 = 1"}},
+        {"incomplete, b zero", incomplete("6.89", "0"), {"6.89x² = 0", "x² = 0", "x₁ = x₂ = 0"}},
+        {"incomplete, a = 1 and b zero", incomplete("1", "0"), {"x² = 0", "x₁ = x₂ = 0"}},
+        {"incomplete, a zero", incomplete("0", "1"), {"a = 0: рівняння не є квадратним"}, true},
     });
 }
 
@@ -234,27 +268,50 @@ TEST(Working, System) {
     expectWorking({
         {"one solution",
          system("2", "1", "5", "1", "-1", "1"),
-         {"Δ = a1·b2 − b1·a2 = 2·(-1) − 1·1 = -3", "Δx = c1·b2 − c2·b1 = 5·(-1) − 1·1 = -6",
-          "Δy = a1·c2 − a2·c1 = 2·1 − 1·5 = -3", "x = Δx : Δ = -6 : (-3) = 2",
-          "y = Δy : Δ = -3 : (-3) = 1"}},
+         {"Δ = a₁b₂ − a₂b₁ = 2·(−1) − 1·1 = −3", "Δ₁ = c₁b₂ − c₂b₁ = 5·(−1) − 1·1 = −6",
+          "Δ₂ = a₁c₂ − a₂c₁ = 2·1 − 1·5 = −3", "x = Δ₁ : Δ = −6 : (−3) = 2",
+          "y = Δ₂ : Δ = −3 : (−3) = 1", "(x; y) = (2; 1)"}},
+        {"a solution with no finite decimal",
+         system("3", "0", "1", "0", "1", "-0.5"),
+         {"Δ = a₁b₂ − a₂b₁ = 3·1 − 0·0 = 3", "Δ₁ = c₁b₂ − c₂b₁ = 1·1 − (−0.5)·0 = 1",
+          "Δ₂ = a₁c₂ − a₂c₁ = 3·(−0.5) − 0·1 = −1.5",
+          "x = Δ₁ : Δ = 1 : 3 = 1/3 ≈ 0.333333333333333", "y = Δ₂ : Δ = −1.5 : 3 = −0.5",
+          "(x; y) ≈ (0.333333333333333; −0.5)"}},
         {"proportional rows and right-hand sides",
          system("1", "2", "3", "2", "4", "6"),
-         {"Δ = a1·b2 − b1·a2 = 1·4 − 2·2 = 0", "Δ = 0: коефіцієнти при x і y пропорційні",
-          "b1·c2 − b2·c1 = 2·6 − 4·3 = 0", "a1·c2 − a2·c1 = 1·6 − 2·3 = 0",
-          "вільні члени в тій самій пропорції: система має безліч розв'язків"}},
+         {"Δ = a₁b₂ − a₂b₁ = 1·4 − 2·2 = 0", "Δ = 0: коефіцієнти при x і y пропорційні",
+          "Δ₁ = c₁b₂ − c₂b₁ = 3·4 − 6·2 = 0", "Δ₂ = a₁c₂ − a₂c₁ = 1·6 − 2·3 = 0",
+          "Δ = Δ₁ = Δ₂ = 0: система має безліч розв’язків"}},
         {"proportional rows only",
          system("1", "2", "3", "2", "4", "7"),
-         {"Δ = a1·b2 − b1·a2 = 1·4 − 2·2 = 0", "Δ = 0: коефіцієнти при x і y пропорційні",
-          "b1·c2 − b2·c1 = 2·7 − 4·3 = 2", "a1·c2 − a2·c1 = 1·7 − 2·3 = 1",
-          "вільні члени не в тій самій пропорції: система розв'язків не має"}},
-        {"all coefficients zero",
+         {"Δ = a₁b₂ − a₂b₁ = 1·4 − 2·2 = 0", "Δ = 0: коефіцієнти при x і y пропорційні",
+          "Δ₁ = c₁b₂ − c₂b₁ = 3·4 − 7·2 = −2", "Δ₂ = a₁c₂ − a₂c₁ = 1·7 − 2·3 = 1",
+          "Δ = 0 і Δ₁ ≠ 0: система не має розв’язків"}},
+        {"all coefficients zero, one false equality",
          system("0", "0", "0", "0", "0", "1"),
-         {"Δ = a1·b2 − b1·a2 = 0·0 − 0·0 = 0",
-          "a1 = b1 = a2 = b2 = 0: рівняння мають вигляд 0 = 0 і 0 = 1",
-          "рівність неправильна: система розв'язків не має"}},
+         {"Δ = a₁b₂ − a₂b₁ = 0·0 − 0·0 = 0",
+          "a₁ = b₁ = a₂ = b₂ = 0: рівняння мають вигляд 0·x + 0·y = 0 і 0·x + 0·y = 1",
+          "рівність 0 = 1 неправильна: система не має розв’язків"}},
+        {"all coefficients zero, two false equalities",
+         system("0", "0", "1", "0", "0", "-2"),
+         {"Δ = a₁b₂ − a₂b₁ = 0·0 − 0·0 = 0",
+          "a₁ = b₁ = a₂ = b₂ = 0: рівняння мають вигляд 0·x + 0·y = 1 і 0·x + 0·y = −2",
+          "рівності 0 = 1 і 0 = −2 неправильні: система не має розв’язків"}},
+        {"all zero",
+         system("0", "0", "0", "0", "0", "0"),
+         {"Δ = a₁b₂ − a₂b₁ = 0·0 − 0·0 = 0",
+          "a₁ = b₁ = a₂ = b₂ = 0: рівняння мають вигляд 0·x + 0·y = 0 і 0·x + 0·y = 0",
+          "при будь-яких x і y обидві рівності правильні: система має безліч розв’язків"}},
+        {"a box named with an index",
+         [](Working* w) {
+             return core::RealToText(core::ReadReal(" ", U'.', core::Format::Double, w, "b2"),
+                                     U'.');
+         },
+         {"b₂: число не введено"},
+         true},
         {"determinant past the range",
          system("1e200", "0", "1", "0", "1e200", "1"),
-         {"Δ = a1·b2 − b1·a2 = 1E200·1E200 − 0·0", "Δ = 1E400: число завелике"},
+         {"Δ = a₁b₂ − a₂b₁ = 1E200·1E200 − 0·0", "Δ = 1E400: число завелике"},
          true},
     });
 }
@@ -269,20 +326,25 @@ TEST(Working, GreatestCommonDivisorAndLeastCommonMultiple) {
     expectWorking({
         {"Euclid's algorithm",
          gcd(1071, 462),
-         {"1071 = 2·462 + 147", "462 = 3·147 + 21", "147 = 7·21", "НСД = 21"}},
-        {"smaller number first", gcd(4, 6), {"6 = 1·4 + 2", "4 = 2·2", "НСД = 2"}},
+         {"1071 = 2·462 + 147", "462 = 3·147 + 21", "147 = 7·21", "НСД(1071; 462) = 21"}},
+        {"smaller number first",
+         gcd(10, 24),
+         {"24 = 2·10 + 4", "10 = 2·4 + 2", "4 = 2·2", "НСД(10; 24) = 2"}},
         {"a zero and a negative number",
          gcd(-12, 0),
-         {"НСД(-12, 0) = НСД(12, 0)", "НСД(12, 0) = 12"}},
+         {"НСД(−12; 0) = НСД(12; 0)", "НСД(12; 0) = 12"}},
         {"least common multiple",
-         lcm(1071, 462),
-         {"1071 = 2·462 + 147", "462 = 3·147 + 21", "147 = 7·21", "НСД = 21",
-          "НСК = |a·b| : НСД = |1071·462| : 21 = 494802 : 21 = 23562"}},
+         lcm(10, 24),
+         {"24 = 2·10 + 4", "10 = 2·4 + 2", "4 = 2·2", "НСД(10; 24) = 2",
+          "НСК(10; 24) = 10·24 : 2 = 240 : 2 = 120"}},
         {"least common multiple of a negative number",
-         lcm(-4, 6),
-         {"НСД(-4, 6) = НСД(4, 6)", "6 = 1·4 + 2", "4 = 2·2", "НСД = 2",
-          "НСК = |a·b| : НСД = |(-4)·6| : 2 = 24 : 2 = 12"}},
-        {"both zero", lcm(0, 0), {"НСД(0, 0) = 0", "НСД = 0: ділення на нуль неможливе"}, true},
+         lcm(4, -6),
+         {"НСД(4; −6) = НСД(4; 6)", "6 = 1·4 + 2", "4 = 2·2", "НСД(4; 6) = 2",
+          "НСК(4; −6) = |4·(−6)| : 2 = 24 : 2 = 12"}},
+        {"both zero",
+         lcm(0, 0),
+         {"НСД(0; 0) = 0", "НСК(0; 0): ділення на НСД(0; 0) = 0 неможливе"},
+         true},
     });
 }
 
@@ -297,29 +359,48 @@ TEST(Working, Fractions) {
         return [=](Working* w) { return fraction(operation(a, b, c, d, w)); };
     };
     expectWorking({
-        {"reduction", reduce(12, 18), {"НСД(12, 18) = 6", "12/18 = (12 : 6)/(18 : 6) = 2/3"}},
+        {"reduction", reduce(12, 18), {"НСД(12; 18) = 6", "12/18 = (12 : 6)/(18 : 6) = 2/3"}},
         {"negative denominator",
          reduce(4, -6),
-         {"НСД(4, -6) = 2", "4/(-6) = (4 : 2)/((-6) : 2) = 2/(-3) = -2/3"}},
-        {"already in lowest terms", reduce(2, 3), {"НСД(2, 3) = 1", "дріб нескоротний: 2/3"}},
-        {"zero numerator", reduce(0, 5), {"0/5 = 0/1"}},
+         {"4/(−6) = −4/6", "НСД(4; 6) = 2", "−4/6 = −(4 : 2)/(6 : 2) = −2/3"}},
+        {"a whole number",
+         reduce(-8, -4),
+         {"−8/(−4) = 8/4", "НСД(8; 4) = 4", "8/4 = (8 : 4)/(4 : 4) = 2"}},
+        {"already in lowest terms", reduce(2, 3), {"НСД(2; 3) = 1", "дріб нескоротний: 2/3"}},
+        {"zero numerator", reduce(0, -5), {"0/(−5) = 0"}},
         {"zero denominator", reduce(5, 0), {"знаменник = 0: ділення на нуль неможливе"}, true},
-        {"sum",
-         apply(core::AddFractions, 1, 4, 1, 4),
-         {"спільний знаменник: 4·4 = 16", "чисельник: 1·4 + 4·1 = 8", "1/4 + 1/4 = 8/16",
-          "НСД(8, 16) = 8", "8/16 = (8 : 8)/(16 : 8) = 1/2"}},
+        {"sum over the least common denominator",
+         apply(core::AddFractions, 1, 4, 1, 6),
+         {"спільний знаменник: НСК(4; 6) = 12", "додаткові множники: 12 : 4 = 3; 12 : 6 = 2",
+          "1/4 + 1/6 = 3/12 + 2/12 = 5/12", "НСД(5; 12) = 1", "дріб нескоротний: 5/12"}},
+        {"sum with the signs moved to the numerators",
+         apply(core::AddFractions, -18, -6, 14, 10),
+         {"−18/(−6) + 14/10 = 18/6 + 14/10", "спільний знаменник: НСК(6; 10) = 30",
+          "додаткові множники: 30 : 6 = 5; 30 : 10 = 3", "18/6 + 14/10 = 90/30 + 42/30 = 132/30",
+          "НСД(132; 30) = 6", "132/30 = (132 : 6)/(30 : 6) = 22/5"}},
+        {"sum over one denominator, a whole result",
+         apply(core::AddFractions, 12, 8, 4, 8),
+         {"12/8 + 4/8 = (12 + 4)/8 = 16/8", "НСД(16; 8) = 8", "16/8 = (16 : 8)/(8 : 8) = 2"}},
         {"difference with a negative numerator",
          apply(core::SubtractFractions, 1, 2, -1, 3),
-         {"спільний знаменник: 2·3 = 6", "чисельник: 1·3 − 2·(-1) = 5", "1/2 − (-1/3) = 5/6",
-          "НСД(5, 6) = 1", "дріб нескоротний: 5/6"}},
+         {"спільний знаменник: НСК(2; 3) = 6", "додаткові множники: 6 : 2 = 3; 6 : 3 = 2",
+          "1/2 − (−1/3) = 3/6 − (−2/6) = 5/6", "НСД(5; 6) = 1", "дріб нескоротний: 5/6"}},
+        {"difference coming to zero",
+         apply(core::SubtractFractions, 1, 4, 1, 4),
+         {"1/4 − 1/4 = (1 − 1)/4 = 0/4", "0/4 = 0"}},
         {"product",
-         apply(core::MultiplyFractions, 2, 3, 3, 4),
-         {"чисельник: 2·3 = 6", "знаменник: 3·4 = 12", "2/3 · 3/4 = 6/12", "НСД(6, 12) = 6",
-          "6/12 = (6 : 6)/(12 : 6) = 1/2"}},
+         apply(core::MultiplyFractions, 2, 3, -3, 4),
+         {"(2/3)·(−3/4) = (2·(−3))/(3·4) = −6/12", "НСД(6; 12) = 6",
+          "−6/12 = −(6 : 6)/(12 : 6) = −1/2"}},
         {"quotient",
          apply(core::DivideFractions, 1, 2, 3, 4),
-         {"1/2 : 3/4 = 1/2 · 4/3", "чисельник: 1·4 = 4", "знаменник: 2·3 = 6", "1/2 : 3/4 = 4/6",
-          "НСД(4, 6) = 2", "4/6 = (4 : 2)/(6 : 2) = 2/3"}},
+         {"(1/2) : (3/4) = (1/2)·(4/3) = (1·4)/(2·3) = 4/6", "НСД(4; 6) = 2",
+          "4/6 = (4 : 2)/(6 : 2) = 2/3"}},
+        {"quotient by a fraction with a negative denominator",
+         apply(core::DivideFractions, 15, 11, 13, -8),
+         {"(15/11) : (13/(−8)) = (15/11) : (−13/8)",
+          "(15/11) : (−13/8) = (15/11)·(−8/13) = (15·(−8))/(11·13) = −120/143", "НСД(120; 143) = 1",
+          "дріб нескоротний: −120/143"}},
         {"zero first denominator",
          apply(core::AddFractions, 1, 0, 1, 4),
          {"знаменник першого дробу = 0: ділення на нуль неможливе"},
@@ -345,11 +426,11 @@ TEST(Working, IntegerBoxes) {
         {"empty", read(""), {"a: число не введено"}, true},
         {"decimal out of range",
          read(" -2147483649"),
-         {"a = -2147483649: число поза межами від -2147483648 до 2147483647"},
+         {"a = −2147483649: число поза межами від −2147483648 до 2147483647"},
          true},
         {"hexadecimal out of range",
          read("$100000000"),
-         {"a = $100000000: число поза межами від -2147483648 до 2147483647"},
+         {"a = $100000000: число поза межами від −2147483648 до 2147483647"},
          true},
     });
 }
@@ -359,15 +440,34 @@ std::string lastNumber(const std::string& line) {
     return line.substr(line.rfind(' ') + 1);
 }
 
+// A number of an answer as the working writes it: with the minus sign, and a
+// fraction over 1 as a whole number.
+std::string inWorking(std::string answer) {
+    for (std::size_t at = answer.find('-'); at != std::string::npos; at = answer.find('-', at)) {
+        answer.replace(at, 1, "−");
+    }
+    if (answer.ends_with("/1")) {
+        answer.resize(answer.size() - 2);
+    }
+    return answer;
+}
+
 // The answer's text after `words`.
 std::string after(const std::string& answer, const std::string& words) {
     EXPECT_TRUE(answer.starts_with(words)) << answer;
-    return answer.substr(std::min(words.size(), answer.size()));
+    return inWorking(answer.substr(std::min(words.size(), answer.size())));
+}
+
+void expectSchoolNotation(const Lines& lines) {
+    for (const std::string& line : lines) {
+        EXPECT_EQ(school_notation::Faults(line), Lines{}) << line;
+    }
 }
 
 // Runs `computation` with and without a working. Either both fail with the
 // same message and the working is marked failed, or both give the same answer
-// and `check` compares the working's end with it.
+// and `check` compares the working's end with it. Either way every line reads
+// as a textbook prints it and holds.
 void expectSameOutcome(const Computation& computation,
                        const std::function<void(const std::string&, const Lines&)>& check) {
     std::optional<std::string> plain;
@@ -390,13 +490,37 @@ void expectSameOutcome(const Computation& computation,
         EXPECT_TRUE(working.failed);
         EXPECT_FALSE(working.lines.empty());
     }
+    expectSchoolNotation(working.lines);
 }
 
 void endsAtTheAnswer(const std::string& answer, const Lines& lines) {
-    EXPECT_EQ(lastNumber(lines.back()), answer);
+    EXPECT_EQ(lastNumber(lines.back()), inWorking(answer));
 }
 
-TEST(Working, EndsAtTheAnswerOnRandomSchoolInputs) {
+// The faults the notation check finds, one kind of fault to a line, each of
+// them what the working once wrote.
+TEST(Working, NotationCheckFindsWhatATeacherMarks) {
+    const char* const marked[] = {
+        "-1 − (−19.7) = 18.7",
+        "Δ = a1·b2 − b1·a2 = 2·(−1) − 1·1 = −3",
+        "НСД(10, 24) = 2",
+        "≈226.881252056861 + (−148.8) = 78.0812520568612",
+        "x·(2·x + −4) = 0",
+        "D = b² − 4ac = −3² − 4·1·2 = 1",
+        "D > 0: два розв'язки",
+        "x = 1 : 3 = 0.333333333333333",
+        "√2 = 1.4142135623731",
+        "1071 = 2·462 + 146",
+        "НСК(10; 24) = 10·24 : 2 = 240 : 2 = 60",
+        "x₁ = (−b − √D) : (2a) = (0 − √8) : (2·1) ≈ −1.4142135623",
+    };
+    for (const char* line : marked) {
+        EXPECT_NE(school_notation::Faults(line), Lines{}) << line;
+    }
+    EXPECT_EQ(school_notation::Faults("a = «-1x»: це не число"), Lines{});
+}
+
+TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
     std::mt19937 engine(20240613);
     const auto between = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(engine);
@@ -434,7 +558,7 @@ TEST(Working, EndsAtTheAnswerOnRandomSchoolInputs) {
         expectSameOutcome([&](Working* w) { return core::SolveLinear(n(0), n(1), U'.', w); },
                           [](const std::string& answer, const Lines& lines) {
                               if (answer == "безліч" || answer == "немає") {
-                                  EXPECT_TRUE(lines.back().ends_with("розв'язків " + answer));
+                                  EXPECT_TRUE(lines.back().ends_with("коренів " + answer));
                               } else {
                                   endsAtTheAnswer(answer, lines);
                               }
@@ -452,7 +576,7 @@ TEST(Working, EndsAtTheAnswerOnRandomSchoolInputs) {
                     EXPECT_EQ(lastNumber(lines.back()),
                               after(answer.substr(bar + 3), "2 розвязок x2="));
                 } else if (answer == "розвязків немає") {
-                    EXPECT_EQ(lines.back(), "D < 0: розв'язків немає");
+                    EXPECT_EQ(lines.back(), "D < 0: коренів немає");
                 } else {
                     EXPECT_EQ(lastNumber(lines.back()), after(answer, "1 розвязок"));
                 }
@@ -469,14 +593,16 @@ TEST(Working, EndsAtTheAnswerOnRandomSchoolInputs) {
             [](const std::string& answer, const Lines& lines) {
                 const std::size_t bar = answer.find(" | ");
                 if (bar != std::string::npos) {
-                    ASSERT_GE(lines.size(), 2u);
-                    EXPECT_EQ(lastNumber(lines[lines.size() - 2]),
-                              after(answer.substr(0, bar), "x = "));
-                    EXPECT_EQ(lastNumber(lines.back()), after(answer.substr(bar + 3), "y = "));
+                    ASSERT_GE(lines.size(), 3u);
+                    const std::string x = after(answer.substr(0, bar), "x = ");
+                    const std::string y = after(answer.substr(bar + 3), "y = ");
+                    EXPECT_EQ(lastNumber(lines[lines.size() - 3]), x);
+                    EXPECT_EQ(lastNumber(lines[lines.size() - 2]), y);
+                    EXPECT_TRUE(lines.back().ends_with("(" + x + "; " + y + ")")) << lines.back();
                 } else if (answer == core::kInfinitelyManyVerdict) {
-                    EXPECT_TRUE(lines.back().ends_with("система має безліч розв'язків"));
+                    EXPECT_TRUE(lines.back().ends_with("система має безліч розв’язків"));
                 } else {
-                    EXPECT_TRUE(lines.back().ends_with("система розв'язків не має"));
+                    EXPECT_TRUE(lines.back().ends_with("система не має розв’язків"));
                 }
             });
 

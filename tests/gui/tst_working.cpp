@@ -211,7 +211,7 @@ class WorkingTest : public WindowFixture {
              "1.4142135623731"},
             {"quadratic, full form",
              {1, "", Typed{{"Edit4", "1"}, {"Edit5", "-3"}, {"Edit6", "2"}}, "BitBtn4"},
-             "x₂ = (−b + √D) : (2·a) = (3 + 1) : (2·1) = 2",
+             "x₂ = (−b + √D) : (2a) = (3 + 1) : (2·1) = 2",
              "Label13",
              "2 розвязок x2=2"},
             {"quadratic, incomplete form",
@@ -233,17 +233,17 @@ class WorkingTest : public WindowFixture {
                     {"Edit10", "-1"},
                     {"Edit12", "1"}},
               "BitBtn9"},
-             "y = Δy : Δ = -3 : (-3) = 1",
+             "(x; y) = (2; 1)",
              "Label39",
              "y = 1"},
             {"greatest common divisor",
              {4, "", Typed{{"Edit18", "1071"}, {"Edit19", "462"}}, "BitBtn10"},
-             "НСД = 21",
+             "НСД(1071; 462) = 21",
              "Label47",
              "НСД=21"},
             {"least common multiple",
              {4, "", Typed{{"Edit18", "1071"}, {"Edit19", "462"}}, "BitBtn11"},
-             "НСК = |a·b| : НСД = |1071·462| : 21 = 494802 : 21 = 23562",
+             "НСК(1071; 462) = 1071·462 : 21 = 494802 : 21 = 23562",
              "Label47",
              "НСК=23562"},
             {"reduction",
@@ -253,11 +253,11 @@ class WorkingTest : public WindowFixture {
              "3"},
             {"fraction sum",
              {6, "RadioGroup2/0",
-              Typed{{"Edit24", "1"}, {"Edit25", "4"}, {"Edit26", "1"}, {"Edit27", "4"}},
+              Typed{{"Edit24", "1"}, {"Edit25", "4"}, {"Edit26", "1"}, {"Edit27", "6"}},
               "BitBtn12"},
-             "8/16 = (8 : 8)/(16 : 8) = 1/2",
+             "дріб нескоротний: 5/12",
              "Edit29",
-             "2"},
+             "12"},
             {"fraction quotient",
              {6, "RadioGroup2/3",
               Typed{{"Edit42", "1"}, {"Edit43", "2"}, {"Edit44", "3"}, {"Edit45", "4"}},
@@ -282,7 +282,12 @@ class WorkingTest : public WindowFixture {
         QCOMPARE(Text(result), shown);
         QCOMPARE(window->lines().last(), lastLine);
         QCOMPARE(window->view()->toPlainText(), window->lines().join('\n'));
-        QVERIFY(lastLine.endsWith(shown.mid(shown.lastIndexOf(QRegularExpression("[ =]")) + 1)));
+        // A point (x; y) ends at y.
+        QString end = lastLine;
+        if (end.endsWith(')')) {
+            end.chop(1);
+        }
+        QVERIFY(end.endsWith(shown.mid(shown.lastIndexOf(QRegularExpression("[ =]")) + 1)));
         // The keyboard stayed in the main window, on the button pressed.
         Settle();
         QCOMPARE(QApplication::activeWindow(), form.get());
@@ -306,17 +311,14 @@ class WorkingTest : public WindowFixture {
             << "'' is not a valid floating point value.";
         QTest::newRow("quadratic, a zero")
             << Computation{1, "", Typed{{"Edit4", "0"}, {"Edit5", "0"}, {"Edit6", "1"}}, "BitBtn4"}
-            << QStringList{"D = b² − 4·a·c = 0² − 4·0·1 = 0", "D = 0: один розв'язок",
-                           "x = −b : (2·a) = 0 : (2·0)", "a = 0: ділення на нуль неможливе"}
+            << QStringList{"a = 0: рівняння не є квадратним"}
             << "Invalid floating point operation.";
         QTest::newRow("quadratic, c no number")
             << Computation{1, "", Typed{{"Edit4", "1"}, {"Edit5", "2"}, {"Edit6", "2x"}}, "BitBtn4"}
             << QStringList{"c = «2x»: це не число"} << "'2x' is not a valid floating point value.";
         QTest::newRow("incomplete form, a zero")
             << Computation{1, "RadioGroup1/1", Typed{{"Edit7", "0"}, {"Edit8", "1"}}, "BitBtn6"}
-            << QStringList{"x·(0·x + 1) = 0", "x₁ = 0", "x₂ = −b : a = -1 : 0",
-                           "a = 0: ділення на нуль неможливе"}
-            << "Floating point division by zero.";
+            << QStringList{"a = 0: рівняння не є квадратним"} << "Floating point division by zero.";
         QTest::newRow("linear, a too large")
             << Computation{2, "", Typed{{"Edit1", "1e400"}, {"Edit2", "1"}}, "BitBtn2"}
             << QStringList{"a = 1e400: число завелике"} << "Floating point overflow.";
@@ -329,7 +331,7 @@ class WorkingTest : public WindowFixture {
                                  {"Edit10", "1e200"},
                                  {"Edit12", "1"}},
                            "BitBtn9"}
-            << QStringList{"Δ = a1·b2 − b1·a2 = 1E200·1E200 − 0·0", "Δ = 1E400: число завелике"}
+            << QStringList{"Δ = a₁b₂ − a₂b₁ = 1E200·1E200 − 0·0", "Δ = 1E400: число завелике"}
             << "Floating point overflow.";
         QTest::newRow("system, b2 empty")
             << Computation{3, "",
@@ -340,10 +342,10 @@ class WorkingTest : public WindowFixture {
                                  {"Edit10", ""},
                                  {"Edit12", "1"}},
                            "BitBtn9"}
-            << QStringList{"b2: число не введено"} << "'' is not a valid floating point value.";
+            << QStringList{"b₂: число не введено"} << "'' is not a valid floating point value.";
         QTest::newRow("least common multiple of zeros")
             << Computation{4, "", Typed{{"Edit18", "0"}, {"Edit19", "0"}}, "BitBtn11"}
-            << QStringList{"НСД(0, 0) = 0", "НСД = 0: ділення на нуль неможливе"}
+            << QStringList{"НСД(0; 0) = 0", "НСК(0; 0): ділення на НСД(0; 0) = 0 неможливе"}
             << "Division by zero.";
         QTest::newRow("divisor of no integer")
             << Computation{4, "", Typed{{"Edit18", "12"}, {"Edit19", "1.5"}}, "BitBtn10"}
@@ -360,7 +362,7 @@ class WorkingTest : public WindowFixture {
                                  {"Edit39", "1"}},
                            "BitBtn16"}
             << QStringList{"чисельник першого дробу = 2147483648: число поза межами від "
-                           "-2147483648 до 2147483647"}
+                           "−2147483648 до 2147483647"}
             << "'2147483648' is not a valid integer value.";
         QTest::newRow("fraction quotient by a zero fraction")
             << Computation{6, "RadioGroup2/3",
@@ -397,7 +399,7 @@ class WorkingTest : public WindowFixture {
         using Typed = QList<QPair<QString, QString>>;
         Run({4, "", Typed{{"Edit18", "4"}, {"Edit19", "6"}}, "BitBtn10"});
         const QStringList gcd = window->lines();
-        QCOMPARE(gcd.last(), QString("НСД = 2"));
+        QCOMPARE(gcd.last(), QString("НСД(4; 6) = 2"));
         Run({2, "", Typed{{"Edit1", "2"}, {"Edit2", "4"}}, "BitBtn2"});
         const QStringList linear = window->lines();
         QCOMPARE(linear.last(), QString("x = 4 : 2 = 2"));
@@ -423,11 +425,11 @@ class WorkingTest : public WindowFixture {
         QVERIFY(!form->workingWindow());
         widgets::TextWindow* window = openWorking();
         QCOMPARE(window->lines(),
-                 QStringList({"НСД(12, 18) = 6", "12/18 = (12 : 6)/(18 : 6) = 2/3"}));
+                 QStringList({"НСД(12; 18) = 6", "12/18 = (12 : 6)/(18 : 6) = 2/3"}));
         window->close();
         Run({5, "", Typed{{"Edit20", "2"}, {"Edit21", "3"}}, "Button7"});
         form->N13->trigger();
-        QCOMPARE(window->lines(), QStringList({"НСД(2, 3) = 1", "дріб нескоротний: 2/3"}));
+        QCOMPARE(window->lines(), QStringList({"НСД(2; 3) = 1", "дріб нескоротний: 2/3"}));
     }
 
     // A clear button empties the section's working, back to the hint; in the
@@ -500,7 +502,7 @@ class WorkingTest : public WindowFixture {
         TypeInto(form->Edit5, "0");
         TypeInto(form->Edit6, "-4");
         QTest::keyClick(form->Edit6, Qt::Key_Return);
-        QCOMPARE(window->lines().last(), QString("x₂ = (−b + √D) : (2·a) = (0 + 4) : (2·1) = 2"));
+        QCOMPARE(window->lines().last(), QString("x₂ = (−b + √D) : (2a) = (0 + 4) : (2·1) = 2"));
         Settle();
         QCOMPARE(QApplication::activeWindow(), form.get());
         QCOMPARE(Focused(), form->Edit6);
@@ -539,11 +541,11 @@ class WorkingTest : public WindowFixture {
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString("1071 = 2·462 + 147\n462 = 3·147 + 21\n147 = 7·21\nНСД = 21"));
+                 QString("1071 = 2·462 + 147\n462 = 3·147 + 21\n147 = 7·21\nНСД(1071; 462) = 21"));
         // Typing changes nothing.
         QTest::keyClicks(view, "9");
         QTest::keyClick(view, Qt::Key_Delete);
-        QCOMPARE(window->lines().last(), QString("НСД = 21"));
+        QCOMPARE(window->lines().last(), QString("НСД(1071; 462) = 21"));
         QCOMPARE(view->toPlainText(), window->lines().join('\n'));
     }
 

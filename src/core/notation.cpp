@@ -1,0 +1,219 @@
+#include "core/notation.h"
+
+#include "core/integer_conversions.h"
+#include "core/real_conversions.h"
+
+#include <array>
+
+namespace core::notation {
+
+std::string Signed(std::string_view shown) {
+    std::string text;
+    text.reserve(shown.size() + 4);
+    for (const char character : shown) {
+        if (character == '-') {
+            text += kMinus;
+        } else {
+            text += character;
+        }
+    }
+    return text;
+}
+
+std::string Operand(std::string_view text) {
+    if (text.starts_with(kMinus)) {
+        return "(" + std::string(text) + ")";
+    }
+    return std::string(text);
+}
+
+std::string Indexed(std::string_view name) {
+    static constexpr std::array<std::string_view, 10> kSubscripts = {"₀", "₁", "₂", "₃", "₄",
+                                                                     "₅", "₆", "₇", "₈", "₉"};
+    std::size_t digits = name.size();
+    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') {
+        --digits;
+    }
+    // Only a single Latin letter carries an index.
+    if (digits != 1 || digits == name.size() ||
+        !((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'))) {
+        return std::string(name);
+    }
+    std::string text(name.substr(0, digits));
+    for (const char digit : name.substr(digits)) {
+        text += kSubscripts[static_cast<std::size_t>(digit - '0')];
+    }
+    return text;
+}
+
+std::string Gcd(std::string_view first, std::string_view second) {
+    return "НСД(" + std::string(first) + std::string(kSeparator) + std::string(second) + ")";
+}
+
+std::string Lcm(std::string_view first, std::string_view second) {
+    return "НСК(" + std::string(first) + std::string(kSeparator) + std::string(second) + ")";
+}
+
+std::string Point(std::string_view x, std::string_view y) {
+    return "(" + std::string(x) + std::string(kSeparator) + std::string(y) + ")";
+}
+
+std::string RootsText(Roots roots) {
+    switch (roots) {
+    case Roots::None:
+        return "коренів немає";
+    case Roots::One:
+        return "один корінь";
+    case Roots::Two:
+        return "два корені";
+    case Roots::Infinitely:
+        return "коренів безліч";
+    }
+    return {};
+}
+
+std::string Integer(Wide value) {
+    return Signed(IntegerToText(value));
+}
+
+std::string IntegerOperand(Wide value) {
+    return Operand(Integer(value));
+}
+
+std::string FractionOf(Wide numerator, Wide denominator) {
+    return Integer(numerator) + "/" + IntegerOperand(denominator);
+}
+
+std::string FractionOperand(Wide numerator, Wide denominator) {
+    return "(" + FractionOf(numerator, denominator) + ")";
+}
+
+Term operator+(Term left, const Term& right) {
+    left.text += right.text;
+    left.rounded = left.rounded || right.rounded;
+    return left;
+}
+
+Term operator+(Term left, std::string_view right) {
+    left.text += right;
+    return left;
+}
+
+Term operator+(std::string_view left, const Term& right) {
+    return Term{std::string(left) + right.text, right.rounded};
+}
+
+Term Number(const Real& value, char32_t decimalSymbol) {
+    return {Signed(RealToText(value, decimalSymbol)), !ShownExactly(value, decimalSymbol)};
+}
+
+Term Factor(const Real& value, char32_t decimalSymbol) {
+    Term term = Number(value, decimalSymbol);
+    term.text = Operand(term.text);
+    return term;
+}
+
+Term Base(const Real& value, char32_t decimalSymbol) {
+    Term term = Factor(value, decimalSymbol);
+    if (!term.text.starts_with('(') && term.text.find('E') != std::string::npos) {
+        term.text = "(" + term.text + ")";
+    }
+    return term;
+}
+
+Term Coefficient(const Real& value, std::string_view letter, char32_t decimalSymbol) {
+    Term term = Number(value, decimalSymbol);
+    if (!term.rounded && (value == 1 || value == -1)) {
+        term.text = (value < 0 ? std::string(kMinus) : std::string()) + std::string(letter);
+    } else if (value == 0 || term.text.find('E') != std::string::npos) {
+        term.text += std::string(kTimes) + std::string(letter);
+    } else {
+        term.text += letter;
+    }
+    return term;
+}
+
+std::vector<std::string> Equation(const Term& withNumbers, std::string_view withLetters,
+                                  std::initializer_list<Given> numbers, char32_t decimalSymbol) {
+    if (!withNumbers.rounded) {
+        return {withNumbers.text};
+    }
+    std::vector<std::string> lines{std::string(withLetters)};
+    for (const Given& given : numbers) {
+        lines.push_back(
+            Chain(std::string(given.name)).Then(Number(given.value, decimalSymbol)).Line());
+    }
+    return lines;
+}
+
+std::string ExactFraction(const Real& value) {
+    return Signed(value.get_str(10));
+}
+
+namespace {
+
+// Whether the value has a finite decimal form: its denominator in lowest terms
+// has no prime factor but 2 and 5.
+bool hasFiniteDecimal(const Real& value) {
+    mpz_class rest = value.get_den();
+    mpz_class factor = 2;
+    mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
+    factor = 5;
+    mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
+    return rest == 1;
+}
+
+// Whether |number| has at most 15 decimal digits.
+bool isShort(const mpz_class& number) {
+    static const mpz_class kLimit("1000000000000000");
+    return abs(number) < kLimit;
+}
+
+} // namespace
+
+Chain::Chain(std::string start) : text_(std::move(start)) {}
+
+Chain::Chain(const Term& start)
+    : text_(start.rounded ? "≈" + start.text : start.text), approximate_(start.rounded) {}
+
+void Chain::link(std::string_view text, bool approximate) {
+    approximate_ = approximate_ || approximate;
+    text_ += approximate_ ? " ≈ " : " = ";
+    text_ += text;
+}
+
+Chain& Chain::Then(const Term& term) {
+    link(term.text, term.rounded);
+    return *this;
+}
+
+Chain& Chain::Result(const Real& value, char32_t decimalSymbol) {
+    const Term shown = Number(value, decimalSymbol);
+    if (!shown.rounded || approximate_) {
+        link(shown.text, false);
+        return *this;
+    }
+    if (!hasFiniteDecimal(value) && isShort(value.get_num()) && isShort(value.get_den())) {
+        link(ExactFraction(value), false);
+    }
+    link(shown.text, true);
+    return *this;
+}
+
+Chain& Chain::Result(const Real& exact, const Real& held, char32_t decimalSymbol) {
+    if (exact != held) {
+        link(Number(held, decimalSymbol).text, true);
+        return *this;
+    }
+    return Result(held, decimalSymbol);
+}
+
+Chain& Chain::Result(const Surd& value, char32_t decimalSymbol) {
+    if (const auto rational = RationalValue(value)) {
+        return Result(*rational, decimalSymbol);
+    }
+    link(Signed(RealToText(value, decimalSymbol)), true);
+    return *this;
+}
+
+} // namespace core::notation
