@@ -1,6 +1,7 @@
 #include "core/picture.h"
 
 #include "core/integer_conversions.h"
+#include "core/notation.h"
 #include "core/real_conversions.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ std::vector<Tick> Ticks(const Range& range, char32_t decimalSymbol) {
         if (value > range.high) {
             break;
         }
-        ticks.push_back({range.at(value), RealToText(value, decimalSymbol)});
+        ticks.push_back({range.at(value), notation::Signed(RealToText(value, decimalSymbol))});
     }
     return ticks;
 }
@@ -129,8 +130,13 @@ void SetAxes(picture::Plot& plot, const Range& x, const Range& y, char32_t decim
     plot.yAxisAt = x.at(0);
 }
 
+// A number as the section shows it, in the working's notation.
 std::string Shown(const Real& value, char32_t decimalSymbol) {
-    return RealToText(value, decimalSymbol);
+    return notation::Signed(RealToText(value, decimalSymbol));
+}
+
+std::string Shown(const Surd& value, char32_t decimalSymbol) {
+    return notation::Signed(RealToText(value, decimalSymbol));
 }
 
 // "2x − 3y", "x² + 5": a sum of terms as typed, those with a zero
@@ -145,15 +151,13 @@ std::string TermsText(const std::vector<std::pair<Real, std::string>>& terms,
         }
         const bool negative = coefficient < 0;
         if (text.empty()) {
-            text += negative ? "−" : "";
+            text += negative ? notation::kMinus : "";
         } else {
             text += negative ? " − " : " + ";
         }
         const Real magnitude = Abs(coefficient);
-        if (magnitude != 1 || name.empty()) {
-            text += Shown(magnitude, decimalSymbol);
-        }
-        text += name;
+        text += name.empty() ? Shown(magnitude, decimalSymbol)
+                             : notation::Coefficient(magnitude, name, decimalSymbol).text;
     }
     return text.empty() ? "0" : text;
 }
@@ -255,8 +259,7 @@ Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t d
     curve.label = "y = " + TermsText({{a, "x²"}, {b, "x"}, {c, ""}}, ds);
     plot.curves.push_back(std::move(curve));
 
-    const std::string vertexText =
-        "(" + NumberText(vertexX, ds) + "; " + NumberText(vertexY, ds) + ")";
+    const std::string vertexText = notation::Point(Shown(vertexX, ds), Shown(vertexY, ds));
     const double axisV = y.at(0);
     if (discriminant > 0) {
         const Surd roots[] = {SurdQuotient(-b, -1, discriminant, 2 * a),
@@ -265,14 +268,14 @@ Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t d
         const Real at[] = {vertexX - offset, vertexX + offset};
         std::string texts[2];
         for (int i = 0; i < 2; ++i) {
-            texts[i] = RealToText(roots[i], ds);
+            texts[i] = Shown(roots[i], ds);
             plot.marks.push_back(
                 {{x.at(at[i]), axisV}, "x" + std::string(i == 0 ? "₁" : "₂") + " = " + texts[i]});
         }
         result.description = "Парабола перетинає вісь x у точках " + texts[0] + " і " + texts[1] +
                              ", вершина " + vertexText + ".";
     } else if (discriminant == 0) {
-        const std::string root = RealToText(SurdQuotient(-b, 1, 0, 2 * a), ds);
+        const std::string root = Shown(SurdQuotient(-b, 1, 0, 2 * a), ds);
         plot.marks.push_back({{vertexU, axisV}, "x = " + root});
         result.description = "Парабола дотикається до осі x вершиною в точці " + root + ".";
     } else {
@@ -320,7 +323,7 @@ Picture LinearPicture(const Real& a, const Real& c, char32_t ds) {
             "Пряма y = 0·x збігається з прямою y = 0: рівність справджується для будь-якого x.";
     } else {
         result.description = "Пряма y = 0·x і пряма y = " + Shown(c, ds) +
-                             " паралельні й не перетинаються: розв'язку немає.";
+                             " паралельні й не перетинаються: розв’язку немає.";
     }
     result.name = "лінійне рівняння " + Shown(a, ds) + ", " + Shown(c, ds);
     return result;
@@ -393,7 +396,7 @@ Picture SystemPicture(const std::vector<Real>& n, char32_t ds) {
     }
     const std::string both = labels[0] + " і " + labels[1];
     if (determinant != 0) {
-        const std::string point = "(" + Shown(px, ds) + "; " + Shown(py, ds) + ")";
+        const std::string point = notation::Point(Shown(px, ds), Shown(py, ds));
         plot.marks.push_back({{x.at(px), y.at(py)}, point});
         result.description = "Прямі " + both + " перетинаються в точці " + point + ".";
     } else if (!rows[0] || !rows[1]) {
@@ -404,9 +407,9 @@ Picture SystemPicture(const std::vector<Real>& n, char32_t ds) {
         }
         result.note = result.description;
     } else if (plot.curves.size() == 2 && plot.curves[1].dashed) {
-        result.description = "Прямі " + both + " збігаються: розв'язків безліч.";
+        result.description = "Прямі " + both + " збігаються: розв’язків безліч.";
     } else {
-        result.description = "Прямі " + both + " паралельні й не перетинаються: розв'язків немає.";
+        result.description = "Прямі " + both + " паралельні й не перетинаються: розв’язків немає.";
     }
     result.name = "система " + Shown(a1, ds) + ", " + Shown(b1, ds) + ", " + Shown(c1, ds) + ", " +
                   Shown(a2, ds) + ", " + Shown(b2, ds) + ", " + Shown(c2, ds);
@@ -505,7 +508,7 @@ constexpr Wide kCountableParts = 48;
 constexpr int kMostWholes = 12;
 
 std::string FractionText(Wide numerator, Wide denominator) {
-    return IntegerToText(numerator) + "/" + IntegerToText(denominator);
+    return notation::FractionOf(numerator, denominator);
 }
 
 Wide Gcd(Wide a, Wide b) {

@@ -96,13 +96,13 @@ TEST_P(ParabolaTest, ShowsRootsAndVertex) {
 
 INSTANTIATE_TEST_SUITE_P(
     SchoolAndExtremes, ParabolaTest,
-    testing::Values(ParabolaCase{{"1", "-3", "2"}, 2, "точках 1 і 2, вершина (1.5; -0.25)"},
-                    ParabolaCase{{"10", "-3", "-1"}, 2, "-0.2 і 0.5"},
+    testing::Values(ParabolaCase{{"1", "-3", "2"}, 2, "точках 1 і 2, вершина (1.5; −0.25)"},
+                    ParabolaCase{{"10", "-3", "-1"}, 2, "−0.2 і 0.5"},
                     ParabolaCase{{"1", "-2", "1"}, 1, "в точці 1"},
                     ParabolaCase{{"1", "0", "0"}, 1, "в точці 0"},
                     ParabolaCase{{"1", "0", "1"}, 0, "вершина (0; 1) лежить вище"},
                     ParabolaCase{{"-2", "4", "-5"}, 0, "лежить нижче"},
-                    ParabolaCase{{"1", "0", "-2"}, 2, "-1.4142135623731 і 1.4142135623731"},
+                    ParabolaCase{{"1", "0", "-2"}, 2, "−1.4142135623731 і 1.4142135623731"},
                     // The incomplete form a·x² + b·x = 0.
                     ParabolaCase{{"3", "-6", "0"}, 2, "точках 0 і 2"},
                     ParabolaCase{{"1e-300", "1", "1e-300"}, 2, "Парабола перетинає"},
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{Kind::Linear, {"1e-100", "1e200"}, 2, "x = 1E300", false},
         LinesCase{Kind::Linear, {"3e-4000", "6e-4000"}, 2, "x = 2", false},
         LinesCase{Kind::System, {"1", "1", "3", "1", "-1", "1"}, 2, "(2; 1)", false},
-        LinesCase{Kind::System, {"1", "0", "2", "0", "1", "-3"}, 2, "(2; -3)", false},
+        LinesCase{Kind::System, {"1", "0", "2", "0", "1", "-3"}, 2, "(2; −3)", false},
         LinesCase{Kind::System, {"1", "1", "1", "2", "2", "5"}, 2, "", false},
         LinesCase{Kind::System, {"1.1", "2.2", "3.3", "3.3", "6.6", "9.9"}, 2, "", true},
         LinesCase{Kind::System, {"0", "0", "0", "1", "2", "3"}, 1, "", false},
