@@ -550,19 +550,28 @@ Picture FractionPicture(const PictureSource& source) {
         result.name = "скорочення " + FractionText(v[0], v[1]);
         expression = FractionText(v[0], v[1]);
     } else {
-        const Wide a = v[0], b = v[1], c = v[2], d = v[3];
-        const std::string first = FractionText(a, b);
-        const std::string second = FractionText(c, d);
+        // The signs on the numerators, as the working puts them.
+        const Wide a = v[1] < 0 ? -v[0] : v[0], b = v[1] < 0 ? -v[1] : v[1];
+        const Wide c = v[3] < 0 ? -v[2] : v[2], d = v[3] < 0 ? -v[3] : v[3];
+        const std::string first = FractionText(v[0], v[1]);
+        const std::string second = FractionText(v[2], v[3]);
+        // The least common denominator of the two, the grid of a sum, a
+        // difference and a quotient, as the working takes it.
+        const Wide common = b / Gcd(b, d) * d;
+        const Wide firstOnGrid = a * (common / b);
+        const Wide secondOnGrid = c * (common / d);
+        const auto onGrid = [&](Wide numerator, Wide denominator, Wide gridNumerator, int role) {
+            const std::string text = FractionText(numerator, denominator);
+            const std::string grid = FractionText(gridNumerator, common);
+            return MakeBar(gridNumerator, common, role, text == grid ? text : text + " = " + grid);
+        };
         switch (source.kind) {
         case Kind::Sum:
         case Kind::Difference: {
             const bool sum = source.kind == Kind::Sum;
-            const Wide common = b * d;
-            bars.bars.push_back(
-                MakeBar(a * d, common, 0, first + " = " + FractionText(a * d, common)));
-            bars.bars.push_back(
-                MakeBar(b * c, common, 1, second + " = " + FractionText(b * c, common)));
-            unreducedNumerator = sum ? a * d + b * c : a * d - b * c;
+            bars.bars.push_back(onGrid(a, b, firstOnGrid, 0));
+            bars.bars.push_back(onGrid(c, d, secondOnGrid, 1));
+            unreducedNumerator = sum ? firstOnGrid + secondOnGrid : firstOnGrid - secondOnGrid;
             unreducedDenominator = common;
             expression = first + (sum ? " + " : " − ") + second;
             result.name = (sum ? "сума " : "різниця ") + first + ", " + second;
@@ -571,29 +580,27 @@ Picture FractionPicture(const PictureSource& source) {
         case Kind::Product:
             unreducedNumerator = a * c;
             unreducedDenominator = b * d;
-            expression = first + " · " + second;
+            expression = first + "·" + second;
             result.name = "добуток " + first + ", " + second;
-            if (a >= 0 && c >= 0 && b > 0 && d > 0 && a <= b && c <= d && b <= kCountableParts &&
+            if (a >= 0 && c >= 0 && a <= b && c <= d && b <= kCountableParts &&
                 d <= kCountableParts) {
                 bars.hasArea = true;
-                bars.area = {b, d, a, c, first + " від " + second};
+                bars.area = {b, d, a, c, FractionText(a, b) + " від " + FractionText(c, d)};
             } else {
                 bars.bars.push_back(MakeBar(a, b, 0, first));
                 bars.bars.push_back(MakeBar(c, d, 1, second));
             }
             break;
         case Kind::Quotient: {
-            unreducedNumerator = a * d;
-            unreducedDenominator = b * c;
+            // a/b : c/d = a/b · d/c, the sign of c put on d.
+            unreducedNumerator = c < 0 ? -(a * d) : a * d;
+            unreducedDenominator = c < 0 ? b * -c : b * c;
             expression = first + " : " + second;
             result.name = "частка " + first + ", " + second;
-            // The dividend and the divisor on the common grid b·d, the divisor
+            // The dividend and the divisor on their common grid, the divisor
             // laid along the dividend as many times as it fits.
-            const Wide common = b * d;
-            picture::Bar dividend =
-                MakeBar(a * d, common, 0, first + " = " + FractionText(a * d, common));
-            const picture::Bar divisor =
-                MakeBar(b * c, common, 1, second + " = " + FractionText(b * c, common));
+            picture::Bar dividend = onGrid(a, b, firstOnGrid, 0);
+            const picture::Bar divisor = onGrid(c, d, secondOnGrid, 1);
             dividend.divisorLength =
                 static_cast<double>(static_cast<long double>(Magnitude(divisor.numerator)) /
                                     static_cast<long double>(divisor.denominator));

@@ -265,11 +265,13 @@ TEST_P(BarsTest, PutsTheFractionsOnACommonGrid) {
 INSTANTIATE_TEST_SUITE_P(
     SchoolAndExtremes, BarsTest,
     testing::Values(
-        BarsCase{Kind::Sum, {1, 4, 1, 6}, {"6/24", "4/24", "10/24", "5/12"}, true, false},
-        BarsCase{Kind::Difference, {3, 4, 1, 6}, {"18/24", "4/24", "14/24", "7/12"}, true, false},
+        BarsCase{Kind::Sum, {1, 4, 1, 6}, {"3/12", "2/12", "5/12"}, true, false},
+        BarsCase{Kind::Difference, {3, 4, 1, 6}, {"9/12", "2/12", "7/12"}, true, false},
         BarsCase{Kind::Product, {2, 3, 3, 4}, {"6/12", "1/2"}, true, true},
         BarsCase{Kind::Product, {5, 3, 3, 4}, {"5/3", "3/4", "15/12", "5/4"}, true, false},
-        BarsCase{Kind::Quotient, {3, 4, 1, 8}, {"24/32", "4/32", "24/4", "6/1"}, true, false},
+        BarsCase{Kind::Quotient, {3, 4, 1, 8}, {"6/8", "1/8", "24/4", "6/1"}, true, false},
+        BarsCase{Kind::Quotient, {1, 2, -1, 3}, {"3/6", "-2/6", "-3/2"}, true, false},
+        BarsCase{Kind::Sum, {1, -4, 1, 6}, {"-3/12", "2/12", "-1/12"}, true, false},
         BarsCase{Kind::Reduction, {12, 18}, {"12/18", "2/3"}, true, false},
         BarsCase{Kind::Reduction, {2, 3}, {"2/3"}, true, false},
         BarsCase{Kind::Reduction, {4, -6}, {"-4/6", "-2/3"}, true, false},
