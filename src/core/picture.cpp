@@ -372,7 +372,8 @@ Picture SystemPicture(const std::vector<Real>& n, char32_t ds) {
     if (span == 0) {
         span = 2;
     }
-    span *= Real(3, 2);
+    // Room around the crossing; parallel lines a little apart from the edges.
+    span *= determinant != 0 ? Real(3, 2) : Real(2);
     x = Widened({x.low, x.high}, span);
     y = Widened({y.low, y.high}, span);
     x.high = x.low + span;
@@ -474,6 +475,7 @@ Picture EuclidPicture(Wide first, Wide second, bool lcm) {
                 (across ? x : y) += s;
             }
             ++e.shownSteps;
+            e.sides.push_back(IntegerToText(static_cast<Wide>(side)));
         }
         (across ? w : h) -= count * side;
         ++step;
@@ -580,7 +582,8 @@ Picture FractionPicture(const PictureSource& source) {
         case Kind::Product:
             unreducedNumerator = a * c;
             unreducedDenominator = b * d;
-            expression = first + "·" + second;
+            expression = notation::FractionOperand(v[0], v[1]) + std::string(notation::kTimes) +
+                         notation::FractionOperand(v[2], v[3]);
             result.name = "добуток " + first + ", " + second;
             if (a >= 0 && c >= 0 && a <= b && c <= d && b <= kCountableParts &&
                 d <= kCountableParts) {
@@ -595,7 +598,8 @@ Picture FractionPicture(const PictureSource& source) {
             // a/b : c/d = a/b · d/c, the sign of c put on d.
             unreducedNumerator = c < 0 ? -(a * d) : a * d;
             unreducedDenominator = c < 0 ? b * -c : b * c;
-            expression = first + " : " + second;
+            expression = notation::FractionOperand(v[0], v[1]) + std::string(notation::kDivide) +
+                         notation::FractionOperand(v[2], v[3]);
             result.name = "частка " + first + ", " + second;
             // The dividend and the divisor on their common grid, the divisor
             // laid along the dividend as many times as it fits.

@@ -91,9 +91,10 @@ struct Euclid {
     std::string widthLabel;
     std::string heightLabel;
     std::vector<Square> squares;
-    int steps = 0;      // steps of the algorithm in all
-    int shownSteps = 0; // of them drawn; the rest are too small to see
-    std::string result; // "НСД = 21", or "НСК = 1071·462 : 21 = 23562"
+    std::vector<std::string> sides; // the side of each shown step's squares
+    int steps = 0;                  // steps of the algorithm in all
+    int shownSteps = 0;             // of them drawn; the rest are too small to see
+    std::string result;             // "НСД = 21", or "НСК = 1071·462 : 21 = 23562"
 };
 
 // A bar of wholes, filled to a fraction of them.

@@ -104,19 +104,31 @@ void PaintPlot(QPainter& painter, QRectF area, const core::picture::Plot& plot,
     grid.setAlphaF(0.15f);
     painter.setPen(QPen(grid, 1));
     painter.setBrush(Qt::NoBrush);
+    // A label that would touch the one before it is left out: a narrow
+    // graph shows every other round number or fewer.
+    qreal labelsEnd = -1e9;
     for (const auto& tick : plot.xTicks) {
         const qreal x = graph.left() + tick.at * graph.width();
         painter.setPen(QPen(grid, 1));
         painter.drawLine(QPointF(x, graph.top()), QPointF(x, graph.bottom()));
-        painter.setPen(text);
         const qreal width = metrics.horizontalAdvance(Text(tick.label));
+        if (x - width / 2 < labelsEnd + metrics.horizontalAdvance(QStringLiteral("  "))) {
+            continue;
+        }
+        labelsEnd = x + width / 2;
+        painter.setPen(text);
         painter.drawText(QRectF(x - width / 2, graph.bottom() + 2, width, metrics.height()),
                          Qt::AlignCenter, Text(tick.label));
     }
+    qreal labelsTop = 1e9;
     for (const auto& tick : plot.yTicks) {
         const qreal y = graph.bottom() - tick.at * graph.height();
         painter.setPen(QPen(grid, 1));
         painter.drawLine(QPointF(graph.left(), y), QPointF(graph.right(), y));
+        if (y + metrics.height() / 2 > labelsTop) {
+            continue;
+        }
+        labelsTop = y - metrics.height() / 2;
         painter.setPen(text);
         painter.drawText(
             QRectF(area.left(), y - metrics.height() / 2, labelWidth, metrics.height()),
@@ -200,12 +212,23 @@ void PaintEuclid(QPainter& painter, QRectF area, const core::picture::Euclid& e,
     }
     const qreal scale = std::min(room.width() / e.width, room.height() / e.height);
     const QRectF rectangle(room.left(), room.top(), e.width * scale, e.height * scale);
+    int labelled = -1;
     for (const auto& square : e.squares) {
         const QRectF box(rectangle.left() + square.x * scale, rectangle.top() + square.y * scale,
                          square.side * scale, square.side * scale);
         painter.fillRect(box, Fill(palette, square.step));
         painter.setPen(QPen(Hue(palette, square.step), 1));
         painter.drawRect(box);
+        // The side of the step's first square, where it fits.
+        if (square.step != labelled && static_cast<std::size_t>(square.step) < e.sides.size()) {
+            labelled = square.step;
+            const QString side = Text(e.sides[static_cast<std::size_t>(square.step)]);
+            if (metrics.horizontalAdvance(side) + 4 < box.width() &&
+                metrics.height() < box.height()) {
+                painter.setPen(text);
+                painter.drawText(box, Qt::AlignCenter, side);
+            }
+        }
     }
     painter.setPen(QPen(text, 1.5));
     painter.setBrush(Qt::NoBrush);
