@@ -29,11 +29,21 @@ QColor Hue(const QPalette& palette, int index) {
     return Dark(palette) ? QColor::fromHsl(hue, 200, 170) : QColor::fromHsl(hue, 200, 90);
 }
 
+// `colour` laid over the background at `share`, as one opaque colour: an
+// opaque fill takes the raster engine's plain path, a translucent one a
+// blending pass over every pixel.
+QColor Mix(const QPalette& palette, const QColor& colour, float share) {
+    const QColor base = palette.color(QPalette::Base);
+    const auto mix = [share](float over, float under) {
+        return over * share + under * (1 - share);
+    };
+    return QColor::fromRgbF(mix(colour.redF(), base.redF()), mix(colour.greenF(), base.greenF()),
+                            mix(colour.blueF(), base.blueF()));
+}
+
 // The same hue as a fill under text and lines.
 QColor Fill(const QPalette& palette, int index) {
-    QColor colour = Hue(palette, index);
-    colour.setAlphaF(Dark(palette) ? 0.45f : 0.3f);
-    return colour;
+    return Mix(palette, Hue(palette, index), Dark(palette) ? 0.45f : 0.3f);
 }
 
 QString Text(const std::string& text) {
@@ -58,6 +68,19 @@ void Label(QPainter& painter, QPointF anchor, const QString& text, const QRectF&
     painter.fillRect(box, patch);
     painter.setPen(palette.color(QPalette::Text));
     painter.drawText(box, Qt::AlignCenter, text);
+}
+
+// Thin lines along the axes (a grid, the parts of a bar): one cosmetic
+// device pixel each, without antialiasing, so that even a hundred of them
+// take the raster engine's fast path.
+void GridLines(QPainter& painter, QColor colour, const QList<QLineF>& lines) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(colour, 1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawLines(lines);
+    painter.restore();
 }
 
 // The note under a picture; returns the area left above it.
@@ -100,17 +123,24 @@ void PaintPlot(QPainter& painter, QRectF area, const core::picture::Plot& plot,
         return QPointF(graph.left() + p.u * graph.width(), graph.bottom() - p.v * graph.height());
     };
     const QColor text = palette.color(QPalette::Text);
-    QColor grid = text;
-    grid.setAlphaF(0.15f);
+    const QColor grid = Mix(palette, text, 0.15f);
     painter.setPen(QPen(grid, 1));
     painter.setBrush(Qt::NoBrush);
     // A label that would touch the one before it is left out: a narrow
     // graph shows every other round number or fewer.
+    QList<QLineF> gridLines;
+    for (const auto& tick : plot.xTicks) {
+        const qreal x = graph.left() + tick.at * graph.width();
+        gridLines.append(QLineF(x, graph.top(), x, graph.bottom()));
+    }
+    for (const auto& tick : plot.yTicks) {
+        const qreal y = graph.bottom() - tick.at * graph.height();
+        gridLines.append(QLineF(graph.left(), y, graph.right(), y));
+    }
+    GridLines(painter, grid, gridLines);
     qreal labelsEnd = -1e9;
     for (const auto& tick : plot.xTicks) {
         const qreal x = graph.left() + tick.at * graph.width();
-        painter.setPen(QPen(grid, 1));
-        painter.drawLine(QPointF(x, graph.top()), QPointF(x, graph.bottom()));
         const qreal width = metrics.horizontalAdvance(Text(tick.label));
         if (x - width / 2 < labelsEnd + metrics.horizontalAdvance(QStringLiteral("  "))) {
             continue;
@@ -123,8 +153,6 @@ void PaintPlot(QPainter& painter, QRectF area, const core::picture::Plot& plot,
     qreal labelsTop = 1e9;
     for (const auto& tick : plot.yTicks) {
         const qreal y = graph.bottom() - tick.at * graph.height();
-        painter.setPen(QPen(grid, 1));
-        painter.drawLine(QPointF(graph.left(), y), QPointF(graph.right(), y));
         if (y + metrics.height() / 2 > labelsTop) {
             continue;
         }
@@ -268,14 +296,14 @@ void PaintBar(QPainter& painter, const QRectF& box, const core::picture::Bar& ba
     // The parts, when each is wide enough to see and count.
     const qreal part = whole / static_cast<qreal>(bar.denominator);
     if (bar.showParts && part >= 3) {
-        QColor line = text;
-        line.setAlphaF(0.35f);
-        painter.setPen(QPen(line, 1));
+        const QColor line = Mix(palette, text, 0.35f);
+        QList<QLineF> lines;
         const long long parts = static_cast<long long>(bar.denominator) * wholes;
         for (long long i = 1; i < parts; ++i) {
             const qreal x = box.left() + static_cast<qreal>(i) * part;
-            painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+            lines.append(QLineF(x, box.top(), x, box.bottom()));
         }
+        GridLines(painter, line, lines);
     }
     painter.setPen(QPen(text, 1.5));
     painter.setBrush(Qt::NoBrush);
@@ -315,21 +343,22 @@ void PaintArea(QPainter& painter, QRectF area, const core::picture::Area& model,
                             square.bottom() - row * static_cast<qreal>(model.shadedRows), side,
                             row * static_cast<qreal>(model.shadedRows)),
                      Fill(palette, 1));
-    QColor line = palette.color(QPalette::Text);
-    line.setAlphaF(0.35f);
-    painter.setPen(QPen(line, 1));
-    for (long long i = 1; i < static_cast<long long>(model.columns); ++i) {
-        painter.drawLine(QPointF(square.left() + i * column, square.top()),
-                         QPointF(square.left() + i * column, square.bottom()));
-    }
-    for (long long i = 1; i < static_cast<long long>(model.rows); ++i) {
-        painter.drawLine(QPointF(square.left(), square.top() + i * row),
-                         QPointF(square.right(), square.top() + i * row));
-    }
     // The product: the cells in both.
     const QRectF both(square.left(), square.bottom() - row * static_cast<qreal>(model.shadedRows),
                       column * static_cast<qreal>(model.shadedColumns),
                       row * static_cast<qreal>(model.shadedRows));
+    painter.fillRect(both, Mix(palette, Hue(palette, 2), Dark(palette) ? 0.6f : 0.45f));
+    const QColor line = Mix(palette, palette.color(QPalette::Text), 0.35f);
+    QList<QLineF> lines;
+    for (long long i = 1; i < static_cast<long long>(model.columns); ++i) {
+        lines.append(QLineF(square.left() + i * column, square.top(), square.left() + i * column,
+                            square.bottom()));
+    }
+    for (long long i = 1; i < static_cast<long long>(model.rows); ++i) {
+        lines.append(
+            QLineF(square.left(), square.top() + i * row, square.right(), square.top() + i * row));
+    }
+    GridLines(painter, line, lines);
     painter.setPen(QPen(Hue(palette, 2), 3));
     painter.drawRect(both);
     painter.setPen(QPen(palette.color(QPalette::Text), 1.5));
