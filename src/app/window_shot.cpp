@@ -9,7 +9,8 @@
 //     picture, after a school example in <section>: quadratic (the same
 //     equation), quadratic-none (x² + 2x + 5 = 0), linear, system,
 //     system-parallel, gcd (1071 and 462), lcm, reduction, fractions
-//     (1/4 + 1/6) or product (2/3 · 3/4).
+//     (1/4 + 1/6) or product (2/3 · 3/4); a <file.pdf> is the working and
+//     its picture as "Зберегти…" writes them.
 
 #include "widgets/textwindow.h"
 #include "window/Unit1.h"
@@ -154,8 +155,12 @@ int main(int argc, char** argv) {
     int status = 0;
     // Once the windows have shown and painted.
     QTimer::singleShot(300, &form, [&] {
-        const QPixmap shot = working ? Beside(form, *form.workingWindow()) : form.grab();
-        if (!shot.save(file, "PNG")) {
+        // A PDF is the working window's own "Зберегти…" into that file.
+        const bool saved =
+            working && file.endsWith(".pdf")
+                ? form.workingWindow()->saveTo(file)
+                : (working ? Beside(form, *form.workingWindow()) : form.grab()).save(file, "PNG");
+        if (!saved) {
             std::fprintf(stderr, "window_shot: cannot write %s\n", qPrintable(file));
             status = 1;
         }

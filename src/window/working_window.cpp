@@ -158,8 +158,8 @@ bool WorkingWindow::saveTo(const QString& path) const {
     const qreal bottom = PaintLines(painter, view()->font(), lines(), 0, 0, width);
     QSize picture = pictureSize();
     if (!picture.isEmpty()) {
-        // As wide as the page allows, in the proportions shown.
-        const qreal scale = std::min(1.0, width / picture.width());
+        // As wide as the page, in the proportions shown.
+        const qreal scale = width / picture.width();
         QRectF area(0, bottom + kMargin, picture.width() * scale, picture.height() * scale);
         if (area.bottom() > pdf.height()) {
             pdf.newPage();

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -186,6 +187,35 @@ class PictureTest : public WindowFixture {
         QGuiApplication::clipboard()->clear();
         window->copyButton()->click();
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+    }
+
+    // On a dark theme the picture keeps the window's dark background and
+    // draws its lines and text light.
+    void followsADarkPalette() {
+        form->N13->trigger();
+        run(quadratic());
+        PictureView* view = form->workingWindow()->pictureView();
+        QPalette dark;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        QImage image(QSize(480, 320) * 2, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::magenta);
+        {
+            QPainter painter(&image);
+            PictureView::Paint(painter, QRectF(0, 0, 480, 320), view->picture(), dark,
+                               view->font());
+        }
+        QCOMPARE(image.pixelColor(2, 2), QColor(30, 30, 30));
+        int light = 0;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor pixel = image.pixelColor(x, y);
+                QVERIFY(pixel != QColor(Qt::magenta));
+                light += pixel.lightness() > 150 ? 1 : 0;
+            }
+        }
+        QVERIFY(light > 500);
     }
 
   private:
