@@ -9,6 +9,7 @@
 #include "core/gcd.h"
 #include "core/integer_conversions.h"
 #include "core/linear.h"
+#include "core/picture.h"
 #include "core/quadratic.h"
 #include "core/real_conversions.h"
 #include "core/system.h"
@@ -139,6 +140,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         run([&] { core::SubtractFractions(a, b, c, d); });
         run([&] { core::MultiplyFractions(a, b, c, d); });
         run([&] { core::DivideFractions(a, b, c, d); });
+    });
+
+    // The picture of each computation that succeeds, from the numbers it took.
+    using Picture = core::PictureSource::Kind;
+    run([&] {
+        const core::Real k[] = {real(0), real(1), real(2), real(3), real(4), real(5)};
+        run([&] {
+            core::SolveLinear(k[0], k[1], U'.');
+            core::MakePicture({Picture::Linear, {k[0], k[1]}, {}}, U'.');
+        });
+        run([&] {
+            core::SolveQuadratic(k[0], k[1], k[2], U'.');
+            core::MakePicture({Picture::Quadratic, {k[0], k[1], k[2]}, {}}, U'.');
+        });
+        run([&] {
+            core::SolveSystem(k[0], k[1], k[2], k[3], k[4], k[5], U'.');
+            core::MakePicture({Picture::System, {k[0], k[1], k[2], k[3], k[4], k[5]}, {}}, U'.');
+        });
+    });
+    run([&] {
+        const core::Wide v[] = {core::TextToInteger(box[0]), core::TextToInteger(box[1]),
+                                core::TextToInteger(box[2]), core::TextToInteger(box[3])};
+        for (const auto kind : {Picture::Gcd, Picture::Lcm, Picture::Reduction}) {
+            core::MakePicture({kind, {}, {v[0], v[1]}}, U'.');
+        }
+        for (const auto kind :
+             {Picture::Sum, Picture::Difference, Picture::Product, Picture::Quotient}) {
+            core::MakePicture({kind, {}, {v[0], v[1], v[2], v[3]}}, U'.');
+        }
     });
 
     // The same computations with a working. Each box is read with one too,

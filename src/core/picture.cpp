@@ -101,6 +101,9 @@ Range Widened(const Range& range, const Real& span) {
 std::vector<Tick> Ticks(const Range& range, char32_t decimalSymbol) {
     const long double span = ToLong(range.span());
     const long double rough = span / 6;
+    if (!(rough > 0) || !std::isfinite(rough)) {
+        return {};
+    }
     long exponent = static_cast<long>(std::floor(std::log10(rough)));
     const long double leading = rough / std::pow(10.0L, exponent);
     long mantissa = leading < 1.5L ? 1 : leading < 3.5L ? 2 : leading < 7.5L ? 5 : 10;
