@@ -6,11 +6,7 @@
 // binary way a click used to go: strtold for each box, the same formula in
 // extended precision and snprintf for the answer.
 // Targets: every school computation under 50 µs, every one under 1 ms.
-#include "core/calculator.h"
-#include "core/linear.h"
-#include "core/quadratic.h"
-#include "core/real_conversions.h"
-#include "core/system.h"
+#include "core/sections.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -37,51 +33,11 @@ std::string longNumber(int digits, int exponent, bool negative = false) {
     return text + "e" + std::to_string(exponent);
 }
 
-core::Real coefficient(const std::string& text) {
-    return core::ReadReal(text, U'.', core::Format::Double);
-}
-
-void calculate(benchmark::State& state, core::Operation operation, Boxes boxes) {
+// One click: the section's entry reads the boxes, computes and writes the
+// shown texts and the working.
+void solve(benchmark::State& state, core::Task task, Boxes boxes) {
     for (auto _ : state) {
-        core::Working working;
-        benchmark::DoNotOptimize(core::Calculate(operation, boxes[0], boxes[1], U'.', &working));
-    }
-}
-
-void linear(benchmark::State& state, Boxes boxes) {
-    for (auto _ : state) {
-        core::Working working;
-        const core::Real a = coefficient(boxes[0]);
-        benchmark::DoNotOptimize(core::SolveLinear(a, coefficient(boxes[1]), U'.', &working));
-    }
-}
-
-void quadratic(benchmark::State& state, Boxes boxes) {
-    for (auto _ : state) {
-        core::Working working;
-        const core::Real a = coefficient(boxes[0]);
-        const core::Real b = coefficient(boxes[1]);
-        benchmark::DoNotOptimize(core::SolveQuadratic(a, b, coefficient(boxes[2]), U'.', &working));
-    }
-}
-
-void incompleteQuadratic(benchmark::State& state, Boxes boxes) {
-    for (auto _ : state) {
-        core::Working working;
-        const core::Real a = coefficient(boxes[0]);
-        benchmark::DoNotOptimize(
-            core::SolveIncompleteQuadratic(a, coefficient(boxes[1]), U'.', &working));
-    }
-}
-
-void system(benchmark::State& state, Boxes boxes) {
-    for (auto _ : state) {
-        const core::Real k[] = {coefficient(boxes[0]), coefficient(boxes[1]),
-                                coefficient(boxes[2]), coefficient(boxes[3]),
-                                coefficient(boxes[4]), coefficient(boxes[5])};
-        core::Working working;
-        benchmark::DoNotOptimize(
-            core::SolveSystem(k[0], k[1], k[2], k[3], k[4], k[5], U'.', &working));
+        benchmark::DoNotOptimize(core::Solve(task, boxes, U'.'));
     }
 }
 
@@ -102,7 +58,7 @@ void binaryQuadraticReference(benchmark::State& state, Boxes boxes) {
 }
 
 void registerAll() {
-    using core::Operation;
+    using core::Task;
     const std::string huge = longNumber(300, 4900);
     const std::string tiny = longNumber(300, -4900, true);
     const std::string big = longNumber(300, 150);
@@ -112,43 +68,45 @@ void registerAll() {
 
     const struct {
         const char* name;
-        Operation operation;
+        Task task;
         Boxes school;
         Boxes extreme;
     } calculator[] = {
-        {"sum", Operation::Sum, {"123.456", "-0.0789"}, {huge, tiny}},
+        {"sum", Task::CalculatorSum, {"123.456", "-0.0789"}, {huge, tiny}},
         {"difference",
-         Operation::Difference,
+         Task::CalculatorDifference,
          {"98765.4", "0.000123"},
          {huge, longNumber(299, 4899)}},
-        {"product", Operation::Product, {"-12.345", "6.789"}, {huge, tiny}},
-        {"quotient", Operation::Quotient, {"1", "7.00003"}, {largest, denormal}},
-        {"root", Operation::SquareRoot, {"2.25001", ""}, {largest, ""}},
+        {"product", Task::CalculatorProduct, {"-12.345", "6.789"}, {huge, tiny}},
+        {"quotient", Task::CalculatorQuotient, {"1", "7.00003"}, {largest, denormal}},
+        {"root", Task::CalculatorSquareRoot, {"2.25001"}, {largest}},
     };
     for (const auto& row : calculator) {
-        benchmark::RegisterBenchmark((std::string("school/calculator/") + row.name).c_str(),
-                                     calculate, row.operation, row.school);
-        benchmark::RegisterBenchmark((std::string("extreme/calculator/") + row.name).c_str(),
-                                     calculate, row.operation, row.extreme);
+        benchmark::RegisterBenchmark((std::string("school/calculator/") + row.name).c_str(), solve,
+                                     row.task, row.school);
+        benchmark::RegisterBenchmark((std::string("extreme/calculator/") + row.name).c_str(), solve,
+                                     row.task, row.extreme);
     }
-    benchmark::RegisterBenchmark("school/linear", linear, Boxes{"-327", "535"});
-    benchmark::RegisterBenchmark("extreme/linear", linear, Boxes{big, largest});
-    benchmark::RegisterBenchmark("school/quadratic", quadratic, Boxes{"2.5", "-7.3", "1.25"});
-    benchmark::RegisterBenchmark("school/quadratic/one root", quadratic,
+    benchmark::RegisterBenchmark("school/linear", solve, Task::Linear, Boxes{"-327", "535"});
+    benchmark::RegisterBenchmark("extreme/linear", solve, Task::Linear, Boxes{big, largest});
+    benchmark::RegisterBenchmark("school/quadratic", solve, Task::Quadratic,
+                                 Boxes{"2.5", "-7.3", "1.25"});
+    benchmark::RegisterBenchmark("school/quadratic/one root", solve, Task::Quadratic,
                                  Boxes{"1", "-0.6", "0.09"});
     // Roots 1e-9 and 1e9: one of them only shows after heavy cancellation.
-    benchmark::RegisterBenchmark("school/quadratic/far roots", quadratic,
+    benchmark::RegisterBenchmark("school/quadratic/far roots", solve, Task::Quadratic,
                                  Boxes{"1", "-1000000000", "1"});
-    benchmark::RegisterBenchmark("extreme/quadratic", quadratic, Boxes{small, big, small});
-    benchmark::RegisterBenchmark("extreme/quadratic/denormal a", quadratic,
+    benchmark::RegisterBenchmark("extreme/quadratic", solve, Task::Quadratic,
+                                 Boxes{small, big, small});
+    benchmark::RegisterBenchmark("extreme/quadratic/denormal a", solve, Task::Quadratic,
                                  Boxes{denormal, big, largest});
-    benchmark::RegisterBenchmark("school/incomplete quadratic", incompleteQuadratic,
+    benchmark::RegisterBenchmark("school/incomplete quadratic", solve, Task::IncompleteQuadratic,
                                  Boxes{"-7.45", "-12.9"});
-    benchmark::RegisterBenchmark("extreme/incomplete quadratic", incompleteQuadratic,
+    benchmark::RegisterBenchmark("extreme/incomplete quadratic", solve, Task::IncompleteQuadratic,
                                  Boxes{denormal, largest});
-    benchmark::RegisterBenchmark("school/system", system,
+    benchmark::RegisterBenchmark("school/system", solve, Task::System,
                                  Boxes{"1.5", "-2.25", "3.1", "0.4", "7.75", "-1.2"});
-    benchmark::RegisterBenchmark("extreme/system", system,
+    benchmark::RegisterBenchmark("extreme/system", solve, Task::System,
                                  Boxes{big, small, big, small, big, small});
     benchmark::RegisterBenchmark("reference/binary quadratic", binaryQuadraticReference,
                                  Boxes{"2.5", "-7.3", "1.25"});

@@ -10,6 +10,19 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/${CHYSLOVYR_APP_ID}.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/data/${CHYSLOVYR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The manual page of the command line, compressed as Debian keeps manual
+# pages (gzip -n: no name or time stamp, so every build gives the same file).
+set(man_page ${CMAKE_BINARY_DIR}/man/chyslovyr.1.gz)
+add_custom_command(
+  OUTPUT ${man_page}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+  COMMAND sh -c "gzip -9nc '${CMAKE_SOURCE_DIR}/data/chyslovyr.1' > '${man_page}'"
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/chyslovyr.1
+  COMMENT "Compressing the manual page"
+  VERBATIM)
+add_custom_target(man_page ALL DEPENDS ${man_page})
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # The hicolor icons are drawn at build time by the same code that draws the
 # window's icon.
 set(icon_sizes ${CHYSLOVYR_ICON_SIZES})

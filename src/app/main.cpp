@@ -1,12 +1,15 @@
 // Project1: starts the application, creates the main window and runs the
-// message loop until the window closes.
+// message loop until the window closes; or, asked on the command line,
+// answers without a window.
 
-#include "window/Unit1.h"
+#include "app/command_line.h"
 #include "app/startup.h"
+#include "window/Unit1.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -19,6 +22,9 @@ bool Set(const char* variable) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = app::RunCommandLine(argc, argv)) {
+        return *status;
+    }
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "chyslovyr: the window cannot be shown: no display (DISPLAY is not "
                              "set)\n");

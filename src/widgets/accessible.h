@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QLabel;
 class QWidget;
 
 namespace widgets {
@@ -17,9 +18,10 @@ class TLabel;
 //  - A name of its own is for a box without a caption (what it holds:
 //    "Введіть а", "Чисельник першого дробу"), a button whose caption is a
 //    sign ("+" is "Додати"), and a result label.
-//  - A label named here is a result display (TLabel::setResultDisplay): a
-//    screen reader announces its text, and the text can be selected and
-//    copied. A box is always announced with its text, its value.
+//  - A label given a name here is a result display (TLabel::setResultDisplay):
+//    a screen reader reads its text as its name, and what it holds
+//    ("Перший рядок відповіді") as its description; the text can be selected
+//    and copied. A box is always read with its text, its value.
 // Buttons and radio items with a caption in words, and caption labels, are
 // spoken by their caption without an entry.
 struct Description {
@@ -32,6 +34,22 @@ struct Description {
 };
 
 void Describe(std::initializer_list<Description> descriptions);
+
+// Marks the controls that show a computation's answer (result labels and
+// boxes), in the order the window shows them.
+void MarkAnswer(std::initializer_list<QWidget*> controls);
+
+// The answer shown in `panel`, as a screen reader is told it after a
+// computation: the texts of the controls marked in the panel itself (not in
+// panels inside it), in their order, ", " between them; a box's text follows
+// its name ("Результат: 3.75"), a label's stands alone; empty ones are left
+// out. Empty when all are.
+QString AnswerIn(const QWidget* panel);
+
+// Makes the texts of `captions` (their words, joined by one blank; a picture
+// gives its accessible name) the description of `panel`: what the user is
+// asked to type there, read when a screen reader enters the panel.
+void DescribeByCaptions(QWidget* panel, std::initializer_list<const QWidget*> captions);
 
 // Exposes `widget` to screen readers with `role` instead of the one Qt gives
 // its class (a panel is a QFrame, which Qt exposes as a frame, the role of a

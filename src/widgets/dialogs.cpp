@@ -32,7 +32,8 @@ class MessageBox : public QDialog {
         if (alert) {
             SetAccessibleRole(this, QAccessible::AlertMessage);
         }
-        // The message is what a screen reader reads of the box.
+        // The message is what a screen reader reads of the box, once (see
+        // the paragraph that shows it).
         setAccessibleDescription(text);
     }
 
@@ -79,7 +80,15 @@ void Run(QWidget* owner, const QString& text, bool errorIcon) {
         icon->setAlignment(Qt::AlignTop);
         row->addWidget(icon, 0, Qt::AlignTop);
     }
-    auto* label = new QLabel(text, &dialog);
+    // The message is the box's description, which a screen reader speaks
+    // after the caption. Shown in a label, it would be spoken a second time
+    // as one of the box's labels: to screen readers it is a paragraph, read
+    // where it lies but not taken for a label of the box. The role is set
+    // before the text, whose setting already tells screen readers of it.
+    auto* label = new QLabel(&dialog);
+    SetAccessibleRole(label, QAccessible::Paragraph);
+    label->setAccessibleName(text);
+    label->setText(text);
     label->setObjectName("text");
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);

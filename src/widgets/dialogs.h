@@ -17,7 +17,8 @@ void ShowMessage(QWidget* owner, const QString& text);
 // The error box: like the plain message dialog, with the error icon, and the
 // message given a closing full stop by ErrorText. Screen readers see an alert
 // whose description is that text, told as soon as it shows; the icon is named
-// "Помилка".
+// "Помилка". They speak its caption, its message and its button, each once:
+// the message is shown in a paragraph, not a label of the box.
 void ShowErrorBox(QWidget* owner, const QString& message);
 
 // An error message as the error box shows it: a full stop is appended when

@@ -1,5 +1,6 @@
 #include "widgets/form.h"
 
+#include "widgets/announcer.h"
 #include "widgets/application.h"
 #include "widgets/bitbtn.h"
 #include "widgets/panel.h"
@@ -81,7 +82,8 @@ int TabOrderOf(const QWidget* control) {
 }
 
 TForm::TForm(QWidget* parent)
-    : QMainWindow(parent), scroll_(new QScrollArea(this)), client_(new QWidget) {
+    : QMainWindow(parent), scroll_(new QScrollArea(this)), client_(new QWidget),
+      announcer_(new Announcer(this)) {
     scroll_->setObjectName("scrollArea");
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(false);
@@ -91,6 +93,10 @@ TForm::TForm(QWidget* parent)
     client_->setObjectName("client");
     scroll_->setWidget(client_);
     setCentralWidget(scroll_);
+}
+
+void TForm::announce(const QString& news) {
+    announcer_->say(news);
 }
 
 char32_t TForm::decimalSymbol() const {

@@ -8,6 +8,7 @@ class QScrollArea;
 
 namespace widgets {
 
+class Announcer;
 class TTabControl;
 
 // A main window laid out in pixels, with the keyboard of such a window:
@@ -27,6 +28,7 @@ class TTabControl;
 //    does: the strip emits change. Wherever the focus is.
 // The controls lie on client(), inside a scroll area: when the window is
 // smaller than its content it scrolls, when larger the rest stays empty.
+// announce() tells screen readers news away from the focus (an Announcer).
 class TForm : public QMainWindow {
     Q_OBJECT
   public:
@@ -49,6 +51,10 @@ class TForm : public QMainWindow {
     // The button Esc clicks, or null.
     QAbstractButton* cancelButton() const;
 
+    // Tells screen readers `news` at once, wherever the focus is.
+    void announce(const QString& news);
+    Announcer* announcer() const { return announcer_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -60,6 +66,7 @@ class TForm : public QMainWindow {
 
     QScrollArea* scroll_;
     QWidget* client_;
+    Announcer* announcer_;
 };
 
 // A control's place in its parent's tab order; controls without one (-1)

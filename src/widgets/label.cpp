@@ -15,9 +15,6 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 
 void TLabel::setText(const QString& text) {
     QLabel::setText(text);
-    if (result_) {
-        setAccessibleDescription(text);
-    }
     refit();
 }
 
@@ -26,7 +23,6 @@ void TLabel::setResultDisplay() {
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Selectable by keyboard would make it a Tab stop; a click is enough.
     setFocusPolicy(Qt::ClickFocus);
-    setAccessibleDescription(text());
 }
 
 void TLabel::changeEvent(QEvent* event) {

@@ -17,10 +17,10 @@ class TLabel : public QLabel {
     // Hides QLabel::setText so that every caption change resizes the label.
     void setText(const QString& text);
 
-    // Makes the label a result display: a screen reader announces its text
-    // (its accessible description follows the text), and the text can be
-    // selected and copied with the mouse and the keyboard. A click gives it
-    // the focus; Tab never does.
+    // Makes the label a result display: the text can be selected and copied
+    // with the mouse and the keyboard. A click gives it the focus; Tab never
+    // does. A screen reader reads its text as its name (give it no
+    // accessible name) and what it holds as its description.
     void setResultDisplay();
     bool isResultDisplay() const { return result_; }
 

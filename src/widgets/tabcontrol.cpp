@@ -39,6 +39,16 @@ void TTabControl::setTabs(const QStringList& tabs) {
     describeSelection();
 }
 
+void TTabControl::setTabDescription(int index, const QString& description) {
+    if (index < 0 || index >= count()) {
+        return;
+    }
+    while (descriptions_.size() <= index) {
+        descriptions_.append(QString());
+    }
+    descriptions_[index] = description;
+}
+
 void TTabControl::setTabIndex(int index) {
     if (index < 0 || index >= count() || index == index_) {
         return;

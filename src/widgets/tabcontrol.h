@@ -42,6 +42,11 @@ class TTabControl : public QWidget {
     // does, after the last the first again.
     void selectNextAsUser(bool forward);
 
+    // What a screen reader says of tab `index` after its caption: what the
+    // page it selects asks the user to type. Empty unless set.
+    void setTabDescription(int index, const QString& description);
+    QString tabDescription(int index) const { return descriptions_.value(index); }
+
     // Where tab `index` is drawn, in the strip's coordinates.
     QRect tabRect(int index) const;
     int rowCount() const;
@@ -69,6 +74,7 @@ class TTabControl : public QWidget {
     int tabAt(QPoint position) const;
 
     QStringList tabs_;
+    QStringList descriptions_;
     int index_ = -1;
     mutable bool valid_ = false;
     mutable int laidOutWidth_ = -1;

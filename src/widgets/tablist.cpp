@@ -30,7 +30,17 @@ class PageTab : public QAccessibleInterface, public QAccessibleActionInterface {
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text type) const override {
-        return type == QAccessible::Name && isValid() ? strip_->tabs()[index_] : QString();
+        if (!isValid()) {
+            return {};
+        }
+        switch (type) {
+        case QAccessible::Name:
+            return strip_->tabs()[index_];
+        case QAccessible::Description:
+            return strip_->tabDescription(index_);
+        default:
+            return {};
+        }
     }
     void setText(QAccessible::Text, const QString&) override {}
 

@@ -1,5 +1,6 @@
 #include "widgets/textwindow.h"
 
+#include "widgets/accessible.h"
 #include "widgets/font.h"
 
 #include <QCloseEvent>
@@ -23,7 +24,11 @@ constexpr int kTextMargin = 8;
 } // namespace
 
 TextWindow::TextWindow(QWidget* owner, const QString& caption, int pixels)
-    : QWidget(owner, Qt::Window), owner_(owner), view_(new QPlainTextEdit(this)) {
+    : QWidget(owner, Qt::Window), owner_(owner), view_(nullptr) {
+    // A window to screen readers, which expose a plain widget as a filler:
+    // set before anything asks for it (SetAccessibleRole).
+    SetAccessibleRole(this, QAccessible::Window);
+    view_ = new QPlainTextEdit(this);
     setWindowTitle(caption);
     setAccessibleName(caption);
     // Shown beside the owner, it leaves the keyboard where it was.
@@ -53,9 +58,7 @@ void TextWindow::setLines(const QStringList& lines) {
 
 void TextWindow::showBeside() {
     if (isVisible()) {
-        raise();
-        activateWindow();
-        view_->setFocus(Qt::OtherFocusReason);
+        enter();
         return;
     }
     const bool ownerActive = owner_->isActiveWindow();
@@ -67,6 +70,17 @@ void TextWindow::showBeside() {
     if (ownerActive) {
         owner_->activateWindow();
     }
+}
+
+void TextWindow::enter() {
+    if (!isVisible()) {
+        resize(kWidth, owner_->height());
+        placeBesideOwner();
+        show();
+    }
+    raise();
+    activateWindow();
+    view_->setFocus(Qt::OtherFocusReason);
 }
 
 void TextWindow::placeBesideOwner() {
@@ -85,9 +99,14 @@ void TextWindow::placeBesideOwner() {
 }
 
 void TextWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
         close();
+        return;
+    }
+    if (event->key() == Qt::Key_F6 && modifiers == Qt::NoModifier) {
+        owner_->raise();
+        owner_->activateWindow();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -17,8 +17,11 @@ namespace widgets {
 //    a keyboard user can reach the text;
 //  - setLines() never moves the keyboard focus, and leaves the text (and
 //    what is selected in it) alone when the lines are the same;
+//  - enter() opens it if need be and gives it the keyboard; F6 in it gives
+//    the keyboard back to the owner, where it was;
 //  - Esc closes it alone; closing it gives the keyboard back to the owner,
-//    and it closes when the owner closes.
+//    and it closes when the owner closes;
+//  - screen readers see a window named by its caption.
 // Its text is drawn in the window's sans face at `pixels` device-independent
 // pixels, so it scales with the screen as the owner's controls do.
 class TextWindow : public QWidget {
@@ -33,6 +36,7 @@ class TextWindow : public QWidget {
     QPlainTextEdit* view() const { return view_; }
 
     void showBeside();
+    void enter();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

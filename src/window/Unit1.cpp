@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -50,8 +51,14 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     // the image format plugins load meanwhile on another core (main.cpp).
     CreateMenu();
 
+    // A tab tells screen readers what its section asks to type.
+    const std::array<TPanel*, 7> panels = SectionPanels();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        TabControl1->setTabDescription(static_cast<int>(i), panels[i]->accessibleDescription());
+    }
+
     // At start tab 0 is drawn as selected, but no section is shown yet.
-    for (TPanel* panel : SectionPanels()) {
+    for (TPanel* panel : panels) {
         panel->hide();
     }
     if (Panel5) {
@@ -90,6 +97,10 @@ void TForm1::CreateMenu() {
     // Ctrl+H: H as in the working's help; no box, button or key of the
     // window uses it (a box leaves Ctrl+H to the menu).
     N13->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    // F6 moves the keyboard between the panes and windows of a program: here
+    // into the working window (and, there, back). No menu item shows it.
+    auto* f6 = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(f6, &QShortcut::activated, this, [this] { Run(&TForm1::EnterWorking); });
     N11 = item(N1, "N11", "Про програму");
     N12 = item(N1, "N12", "Автор");
 
@@ -196,20 +207,31 @@ void TForm1::N12Click() {
 // has just replaced its own. A handler that ends by an error has kept its
 // working up to the failing step (NewWorking gave it the section's own), so
 // the window shows the reason before the guard opens the error box.
-void TForm1::Run(Handler handler) {
-    app::RunGuarded(this, [this, handler] {
+//
+// A computation that succeeded has written its answer beside the button, away
+// from the keyboard focus: screen readers are told it, once. A clear button
+// computes nothing and tells nothing; a failure is told by the error box.
+void TForm1::Run(Handler handler, const QAbstractButton* button) {
+    app::RunGuarded(this, [this, handler, button] {
+        computing_ = false;
         try {
             (this->*handler)();
         } catch (...) {
+            computing_ = false;
             ShowWorking();
             throw;
         }
         ShowWorking();
+        if (computing_ && button) {
+            computing_ = false;
+            announce(AnswerIn(button->parentWidget()));
+        }
     });
 }
 
 void TForm1::OnClick(QAbstractButton* button, Handler handler) {
-    connect(button, &QAbstractButton::clicked, this, [this, handler] { Run(handler); });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler, button] { Run(handler, button); });
 }
 
 void TForm1::OnClick(TRadioGroup* group, Handler handler) {

@@ -42,25 +42,30 @@
 //
 // 5. Handlers: connect each after the table with OnClick(Button1,
 //    &TForm1::Button1Click) (buttons, radio groups, menu items) or OnChange.
-//    A handler reads its boxes, calls core with decimalSymbol() where texts
-//    are numbers, and writes its results; it catches nothing. A core::Error
-//    it throws ends it there and shows the error box.
+//    A compute handler is one call of sections::Compute (window/boxes.h):
+//    the task, the boxes in the order core reads them, decimalSymbol(), the
+//    working and the result controls; it catches nothing. The core::Error it
+//    throws ends it there and shows the error box.
 //
-// 6. Working: a compute handler starts with `core::Working* working =
-//    NewWorking(kSection)` and passes `working` to each box it reads (with
-//    the name the working gives the box) and to its computation; a clear
-//    button calls ClearWorking(kSection). A section with more than one form
-//    names the form in both calls. The working window follows by itself
+// 6. Working: a compute handler passes NewWorking(kSection) to
+//    sections::Compute, which keeps core's working there; a clear button
+//    calls ClearWorking(kSection). A section with more than one form names
+//    the form in both calls. The working window follows by itself
 //    after every handler, also one that ends by an error (see Run).
 //
 // 7. Screen readers: after the table, widgets::Describe (widgets/accessible.h)
 //    names what a caption in words does not: {Edit15, Label41} makes the
 //    caption beside a box its buddy and name, {Edit4, "Коефіцієнт a"} names
-//    a box by what it holds or a sign button by its action, and a named
+//    a box by what it holds or a sign button by its action, and a described
 //    label, {Label47, "Результат"}, is a result display whose text is read
 //    out and can be copied. A panel a section builds is named by what it
 //    holds, {Panel9, "Додавання дробів"}; the section panels take their
-//    tab's caption from the shell.
+//    tab's caption from the shell. widgets::MarkAnswer lists the controls
+//    that show the answer, in the order the window shows them: after a
+//    computation screen readers are told the new answer of the panel whose
+//    button computed it (see Run). widgets::DescribeByCaptions makes the
+//    captions that say what to type ("Введіть коефіцієнти за зразком:
+//    ax=c") the panel's description, which its tab also gives.
 //
 // Tests drive the real TForm1 (tests/gui); widgets::SetDialogObserver lets
 // them read and close the message dialogs and error boxes.
@@ -154,9 +159,13 @@ class TForm1 : public widgets::TForm {
         kSectionCount
     };
 
-    // Opens the window "Хід розв'язання" beside this one, or brings it to the
-    // front when it is open.
+    // Opens the window "Хід розв'язання" beside this one, leaving the keyboard
+    // here, and tells screen readers so with its first line; brings it to the
+    // front with the keyboard when it is open.
     void N13Click();
+    // F6: moves the keyboard into the window "Хід розв'язання", opening it
+    // if need be (F6 there moves it back).
+    void EnterWorking();
     // The window "Хід розв'язання" once it has been opened, else null.
     WorkingWindow* workingWindow() const { return workingWindow_; }
 
@@ -393,7 +402,9 @@ class TForm1 : public widgets::TForm {
     void OnClick(TRadioGroup* group, Handler handler);
     void OnClick(QAction* item, Handler handler);
     void OnChange(TTabControl* tabs, Handler handler);
-    void Run(Handler handler);
+    // Runs a handler through the guard; after a computation that succeeded,
+    // screen readers are told the answer shown in the panel of `button`.
+    void Run(Handler handler, const QAbstractButton* button = nullptr);
 
     std::array<TPanel*, 7> SectionPanels() const;
     void ChooseSection(int index);
@@ -408,7 +419,11 @@ class TForm1 : public widgets::TForm {
     };
     std::array<SectionWorking, kSectionCount> workings_;
     WorkingWindow* workingWindow_ = nullptr;
+    // Whether the handler running has begun a computation (NewWorking).
+    bool computing_ = false;
 
+    // Makes the working window if need be and fills it; does not show it.
+    WorkingWindow* OpenWorkingWindow();
     // Empties the section's working for a computation by `form` and returns
     // it for the handler to fill.
     core::Working* NewWorking(Section section, int form = 0);

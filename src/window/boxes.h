@@ -1,41 +1,46 @@
 #pragma once
 
-// Reading the sections' boxes as numbers, showing computed integers, and
+// Running a section's computation on its boxes and writing its results, and
 // emptying boxes and result labels.
 
-#include "core/integer_conversions.h"
-#include "core/real_conversions.h"
-#include "core/wide.h"
+#include "core/error.h"
+#include "core/sections.h"
 #include "core/working.h"
 
 #include <QLineEdit>
 #include <QString>
-#include <cstdint>
-#include <string_view>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sections {
 
-// The box's whole text as a 32-bit integer; core::Error names the text as
-// typed when it is no integer, and `working` then ends with the reason,
-// naming the box by `name`.
-inline std::int32_t ReadInteger(const QLineEdit& box, core::Working* working = nullptr,
-                                std::string_view name = {}) {
-    return core::TextToInteger(box.text().toStdString(), working, name);
-}
-
-// The box's whole text as the exact number typed, for the sections that hold
-// their coefficients within the double range; core::Error names the text as
-// typed when it is no number, or reports the overflow; `working` then ends
-// with the reason, naming the box by `name`.
-inline core::Real ReadCoefficient(const QLineEdit& box, char32_t decimalSymbol,
-                                  core::Working* working = nullptr, std::string_view name = {}) {
-    return core::ReadReal(box.text().toStdString(), decimalSymbol, core::Format::Double, working,
-                          name);
-}
-
-// A computed value as the boxes and labels show it.
-inline QString IntegerText(core::Wide value) {
-    return QString::fromStdString(core::IntegerToText(value));
+// One click of a compute button: core runs `task` on the texts of `boxes`
+// (given in the order core reads them) and its working replaces `*working`;
+// the shown texts go into `results`, one per control in order, as far as
+// they were written. A failure then throws core::Error with the error box's
+// message, so the controls not written keep their texts.
+template <typename... Results>
+void Compute(core::Task task, std::initializer_list<const QLineEdit*> boxes, char32_t decimalSymbol,
+             core::Working* working, Results*... results) {
+    std::vector<std::string> texts;
+    for (const QLineEdit* box : boxes) {
+        texts.push_back(box->text().toStdString());
+    }
+    core::Outcome outcome = core::Solve(task, texts, decimalSymbol);
+    *working = std::move(outcome.working);
+    std::size_t next = 0;
+    const auto write = [&outcome, &next](auto* control) {
+        if (next < outcome.shown.size()) {
+            control->setText(QString::fromStdString(outcome.shown[next]));
+        }
+        ++next;
+    };
+    (write(results), ...);
+    if (outcome.error) {
+        throw core::Error(*outcome.error);
+    }
 }
 
 // Empties each box or label, as the sections' clear buttons do.

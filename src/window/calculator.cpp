@@ -1,14 +1,10 @@
 // Calculator: two real numbers, their sum, difference, product or quotient,
 // or the square root of the first, in Panel1.
 
-#include "core/calculator.h"
-
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/Unit1.h"
 #include "window/boxes.h"
-
-#include <string>
 
 using namespace widgets;
 
@@ -44,6 +40,7 @@ void TForm1::CreateCalculatorSection() {
         {Button5, "Поділити"},
         {Button6, "Очистити"},
     });
+    MarkAnswer({Edit17});
     OnClick(Button1, &TForm1::Button1Click);
     OnClick(Button2, &TForm1::Button2Click);
     OnClick(Button3, &TForm1::Button3Click);
@@ -52,43 +49,31 @@ void TForm1::CreateCalculatorSection() {
     OnClick(Button6, &TForm1::Button6Click);
 }
 
-namespace {
-
-// Reads both boxes (the first before the second), computes, and writes the
-// result; on failure core::Error leaves Edit17 as it was.
-QString Calculate(core::Operation operation, const TForm1::TEdit& first,
-                  const TForm1::TEdit* second, char32_t decimalSymbol, core::Working* working) {
-    const std::string a = first.text().toStdString();
-    const std::string b = second ? second->text().toStdString() : std::string();
-    return QString::fromStdString(core::Calculate(operation, a, b, decimalSymbol, working));
-}
-
-} // namespace
-
+// Each sign button reads the first box, then the second; the square root
+// reads the first only. On failure Edit17 keeps its text.
 void TForm1::Button1Click() {
-    Edit17->setText(
-        Calculate(core::Operation::Sum, *Edit15, Edit16, decimalSymbol(), NewWorking(kCalculator)));
+    sections::Compute(core::Task::CalculatorSum, {Edit15, Edit16}, decimalSymbol(),
+                      NewWorking(kCalculator), Edit17);
 }
 
 void TForm1::Button2Click() {
-    Edit17->setText(Calculate(core::Operation::Difference, *Edit15, Edit16, decimalSymbol(),
-                              NewWorking(kCalculator)));
+    sections::Compute(core::Task::CalculatorDifference, {Edit15, Edit16}, decimalSymbol(),
+                      NewWorking(kCalculator), Edit17);
 }
 
 void TForm1::Button3Click() {
-    // The square root reads the first box only.
-    Edit17->setText(Calculate(core::Operation::SquareRoot, *Edit15, nullptr, decimalSymbol(),
-                              NewWorking(kCalculator)));
+    sections::Compute(core::Task::CalculatorSquareRoot, {Edit15}, decimalSymbol(),
+                      NewWorking(kCalculator), Edit17);
 }
 
 void TForm1::Button4Click() {
-    Edit17->setText(Calculate(core::Operation::Product, *Edit15, Edit16, decimalSymbol(),
-                              NewWorking(kCalculator)));
+    sections::Compute(core::Task::CalculatorProduct, {Edit15, Edit16}, decimalSymbol(),
+                      NewWorking(kCalculator), Edit17);
 }
 
 void TForm1::Button5Click() {
-    Edit17->setText(Calculate(core::Operation::Quotient, *Edit15, Edit16, decimalSymbol(),
-                              NewWorking(kCalculator)));
+    sections::Compute(core::Task::CalculatorQuotient, {Edit15, Edit16}, decimalSymbol(),
+                      NewWorking(kCalculator), Edit17);
 }
 
 void TForm1::Button6Click() {

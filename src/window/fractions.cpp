@@ -3,8 +3,6 @@
 // operation and shows its sub-panel (Panel9 to Panel12); each sub-panel has
 // its own six boxes, so what is typed for one operation stays with it.
 
-#include "core/fractions.h"
-
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/Unit1.h"
@@ -12,12 +10,9 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <tuple>
 
 using namespace widgets;
-using sections::IntegerText;
-using sections::ReadInteger;
 
 namespace {
 
@@ -38,23 +33,16 @@ std::array<FractionBoxes, 4> SubPanelBoxes(const TForm1& f) {
     }};
 }
 
-using Operation = core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                     core::Working*);
+// What each sub-panel's compute button computes, by item.
+constexpr core::Task kTasks[] = {core::Task::FractionSum, core::Task::FractionDifference,
+                                 core::Task::FractionProduct, core::Task::FractionQuotient};
 
 // Reads the four operands in order (the first bad box stops it), computes,
 // then writes the result; on failure the result boxes keep their texts.
-// The working names the boxes as the screen reader does; `kind` is the
-// operation's picture.
-void Compute(const FractionBoxes& boxes, Operation operation, core::PictureSource::Kind kind,
+void Compute(const FractionBoxes& boxes, SubPanel item, char32_t decimalSymbol,
              core::Working* working) {
-    const std::int32_t a = ReadInteger(*boxes[0], working, "чисельник першого дробу");
-    const std::int32_t b = ReadInteger(*boxes[1], working, "знаменник першого дробу");
-    const std::int32_t c = ReadInteger(*boxes[2], working, "чисельник другого дробу");
-    const std::int32_t d = ReadInteger(*boxes[3], working, "знаменник другого дробу");
-    const core::Fraction result = operation(a, b, c, d, working);
-    boxes[4]->setText(IntegerText(result.numerator));
-    boxes[5]->setText(IntegerText(result.denominator));
-    working->picture = {kind, {}, {a, b, c, d}};
+    sections::Compute(kTasks[item], {boxes[0], boxes[1], boxes[2], boxes[3]}, decimalSymbol,
+                      working, boxes[4], boxes[5]);
 }
 
 void Clear(const FractionBoxes& boxes) {
@@ -166,6 +154,7 @@ void TForm1::CreateFractionsSection() {
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             Describe({{boxes[i], holds[i]}});
         }
+        MarkAnswer({boxes[4], boxes[5]});
     }
     OnClick(RadioGroup2, &TForm1::RadioGroup2Click);
     OnClick(BitBtn12, &TForm1::BitBtn12Click);
@@ -184,7 +173,7 @@ void TForm1::RadioGroup2Click() {
 }
 
 void TForm1::BitBtn12Click() {
-    Compute(SubPanelBoxes(*this)[kAddition], core::AddFractions, core::PictureSource::Kind::Sum,
+    Compute(SubPanelBoxes(*this)[kAddition], kAddition, decimalSymbol(),
             NewWorking(kFractions, kAddition));
 }
 void TForm1::BitBtn13Click() {
@@ -192,24 +181,24 @@ void TForm1::BitBtn13Click() {
     ClearWorking(kFractions, kAddition);
 }
 void TForm1::BitBtn14Click() {
-    Compute(SubPanelBoxes(*this)[kSubtraction], core::SubtractFractions,
-            core::PictureSource::Kind::Difference, NewWorking(kFractions, kSubtraction));
+    Compute(SubPanelBoxes(*this)[kSubtraction], kSubtraction, decimalSymbol(),
+            NewWorking(kFractions, kSubtraction));
 }
 void TForm1::BitBtn15Click() {
     Clear(SubPanelBoxes(*this)[kSubtraction]);
     ClearWorking(kFractions, kSubtraction);
 }
 void TForm1::BitBtn16Click() {
-    Compute(SubPanelBoxes(*this)[kMultiplication], core::MultiplyFractions,
-            core::PictureSource::Kind::Product, NewWorking(kFractions, kMultiplication));
+    Compute(SubPanelBoxes(*this)[kMultiplication], kMultiplication, decimalSymbol(),
+            NewWorking(kFractions, kMultiplication));
 }
 void TForm1::BitBtn17Click() {
     Clear(SubPanelBoxes(*this)[kMultiplication]);
     ClearWorking(kFractions, kMultiplication);
 }
 void TForm1::BitBtn18Click() {
-    Compute(SubPanelBoxes(*this)[kDivision], core::DivideFractions,
-            core::PictureSource::Kind::Quotient, NewWorking(kFractions, kDivision));
+    Compute(SubPanelBoxes(*this)[kDivision], kDivision, decimalSymbol(),
+            NewWorking(kFractions, kDivision));
 }
 void TForm1::BitBtn19Click() {
     Clear(SubPanelBoxes(*this)[kDivision]);

@@ -1,17 +1,11 @@
 // Greatest common divisor and least common multiple of two integers: Panel6.
 
-#include "core/gcd.h"
-
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/Unit1.h"
 #include "window/boxes.h"
 
-#include <cstdint>
-
 using namespace widgets;
-using sections::IntegerText;
-using sections::ReadInteger;
 
 void TForm1::CreateGcdSection() {
     const Font caption = Bold(19);
@@ -30,25 +24,17 @@ void TForm1::CreateGcdSection() {
               {&BitBtn11, "BitBtn11", "Panel6", 376, 232, 161, 49, "НСК", caption, 3, bkIgnore},
           });
     Describe({{Edit18, Label45}, {Edit19, Label46}, {Label47, "Результат"}});
+    MarkAnswer({Label47});
     OnClick(BitBtn10, &TForm1::BitBtn10Click);
     OnClick(BitBtn11, &TForm1::BitBtn11Click);
 }
 
-// The working names the boxes by their captions.
 void TForm1::BitBtn10Click() {
-    core::Working* working = NewWorking(kGcd);
-    const std::int32_t first = ReadInteger(*Edit18, working, "перше число");
-    const std::int32_t second = ReadInteger(*Edit19, working, "друге число");
-    Label47->setText(QStringLiteral("НСД=") +
-                     IntegerText(core::SubtractiveGcd(first, second, working)));
-    working->picture = {core::PictureSource::Kind::Gcd, {}, {first, second}};
+    sections::Compute(core::Task::Gcd, {Edit18, Edit19}, decimalSymbol(), NewWorking(kGcd),
+                      Label47);
 }
 
 void TForm1::BitBtn11Click() {
-    core::Working* working = NewWorking(kGcd);
-    const std::int32_t first = ReadInteger(*Edit18, working, "перше число");
-    const std::int32_t second = ReadInteger(*Edit19, working, "друге число");
-    Label47->setText(QStringLiteral("НСК=") +
-                     IntegerText(core::LeastCommonMultiple(first, second, working)));
-    working->picture = {core::PictureSource::Kind::Lcm, {}, {first, second}};
+    sections::Compute(core::Task::Lcm, {Edit18, Edit19}, decimalSymbol(), NewWorking(kGcd),
+                      Label47);
 }

@@ -1,7 +1,5 @@
 // Linear equation a·x = c: Panel3.
 
-#include "core/linear.h"
-
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/Unit1.h"
@@ -31,18 +29,16 @@ void TForm1::CreateLinearSection() {
               {&BitBtn3, "BitBtn3", "Panel3", 144, 240, 153, 41, "Очистити", {}, 4, bkRetry},
           });
     Describe({{Edit1, hintA}, {Edit2, hintC}, {Edit3, Label7}});
+    MarkAnswer({Edit3});
+    DescribeByCaptions(Panel3, {Label4, Label5, Label6});
     OnClick(BitBtn2, &TForm1::BitBtn2Click);
     OnClick(BitBtn3, &TForm1::BitBtn3Click);
 }
 
-// Reads a, then c, each within the double range, so a bad a is reported before
-// the second box is looked at; Edit3 changes only when all went well.
+// Reads a, then c; Edit3 changes only when all went well.
 void TForm1::BitBtn2Click() {
-    core::Working* working = NewWorking(kLinear);
-    const core::Real a = sections::ReadCoefficient(*Edit1, decimalSymbol(), working, "a");
-    const core::Real c = sections::ReadCoefficient(*Edit2, decimalSymbol(), working, "c");
-    Edit3->setText(QString::fromStdString(core::SolveLinear(a, c, decimalSymbol(), working)));
-    working->picture = {core::PictureSource::Kind::Linear, {a, c}, {}};
+    sections::Compute(core::Task::Linear, {Edit1, Edit2}, decimalSymbol(), NewWorking(kLinear),
+                      Edit3);
 }
 
 void TForm1::BitBtn3Click() {

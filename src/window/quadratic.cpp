@@ -2,8 +2,6 @@
 // incomplete form a·x² + b·x = 0 on Panel5, a panel inside Panel2 that the
 // radio group shows over most of it.
 
-#include "core/quadratic.h"
-
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/Unit1.h"
@@ -76,6 +74,9 @@ void TForm1::CreateQuadraticSection() {
         {Label28, "Перший корінь"},
         {Label29, "Другий корінь"},
     });
+    MarkAnswer({Label19, Label13, Label28, Label29});
+    DescribeByCaptions(Panel2, {Label16, Label17, Label18});
+    DescribeByCaptions(Panel5, {Label20, Label21, Label22});
     OnClick(BitBtn4, &TForm1::BitBtn4Click);
     OnClick(BitBtn5, &TForm1::BitBtn5Click);
     OnClick(RadioGroup1, &TForm1::RadioGroup1Click);
@@ -83,18 +84,11 @@ void TForm1::CreateQuadraticSection() {
     OnClick(BitBtn7, &TForm1::BitBtn7Click);
 }
 
-// Reads a, b and c in this order, each within the double range; writes nothing
-// unless the whole computation succeeds. An answer without a second line
-// empties Label13, so no root of an earlier equation stays beside it.
+// Reads a, b and c; writes nothing unless the whole computation succeeds. An
+// answer without a second line empties Label13.
 void TForm1::BitBtn4Click() {
-    core::Working* working = NewWorking(kQuadratic, kFullForm);
-    const core::Real a = sections::ReadCoefficient(*Edit4, decimalSymbol(), working, "a");
-    const core::Real b = sections::ReadCoefficient(*Edit5, decimalSymbol(), working, "b");
-    const core::Real c = sections::ReadCoefficient(*Edit6, decimalSymbol(), working, "c");
-    const core::QuadraticAnswer answer = core::SolveQuadratic(a, b, c, decimalSymbol(), working);
-    Label19->setText(QString::fromStdString(answer.firstLine));
-    Label13->setText(QString::fromStdString(answer.secondLine.value_or(std::string())));
-    working->picture = {core::PictureSource::Kind::Quadratic, {a, b, c}, {}};
+    sections::Compute(core::Task::Quadratic, {Edit4, Edit5, Edit6}, decimalSymbol(),
+                      NewWorking(kQuadratic, kFullForm), Label19, Label13);
 }
 
 void TForm1::BitBtn5Click() {
@@ -115,19 +109,12 @@ void TForm1::RadioGroup1Click() {
     }
 }
 
-// Reads a, then b; the first root is always zero and shows before the
-// division. Label29 is emptied with it, so a failed division leaves no
-// earlier second root on screen.
+// Reads a, then b; the first root, always zero, shows before the division,
+// and Label29 is emptied with it, so a failed division leaves no earlier
+// second root on screen.
 void TForm1::BitBtn6Click() {
-    core::Working* working = NewWorking(kQuadratic, kIncompleteForm);
-    const core::Real a = sections::ReadCoefficient(*Edit7, decimalSymbol(), working, "a");
-    const core::Real b = sections::ReadCoefficient(*Edit8, decimalSymbol(), working, "b");
-    Label28->setText(QString::fromUtf8(core::kIncompleteFirstLine.data(),
-                                       static_cast<qsizetype>(core::kIncompleteFirstLine.size())));
-    Label29->setText({});
-    Label29->setText(
-        QString::fromStdString(core::SolveIncompleteQuadratic(a, b, decimalSymbol(), working)));
-    working->picture = {core::PictureSource::Kind::Quadratic, {a, b, 0}, {}};
+    sections::Compute(core::Task::IncompleteQuadratic, {Edit7, Edit8}, decimalSymbol(),
+                      NewWorking(kQuadratic, kIncompleteForm), Label28, Label29);
 }
 
 void TForm1::BitBtn7Click() {

@@ -1,16 +1,11 @@
 // Fraction reduction: a numerator and a denominator in lowest terms, Panel7.
 
-#include "core/fractions.h"
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/Unit1.h"
 #include "window/boxes.h"
 
-#include <cstdint>
-
 using namespace widgets;
-using sections::IntegerText;
-using sections::ReadInteger;
 
 void TForm1::CreateReductionSection() {
     const Font bar = Bold(32);
@@ -37,18 +32,14 @@ void TForm1::CreateReductionSection() {
               {&Button8, "Button8", "Panel7", 112, 248, 129, 33, "Очистити", text, 5},
           });
     Describe({{Edit20, Label50}, {Edit21, Label51}, {Edit22, Label55}, {Edit23, Label54}});
+    MarkAnswer({Edit22, Edit23});
     OnClick(Button7, &TForm1::Button7Click);
     OnClick(Button8, &TForm1::Button8Click);
 }
 
 void TForm1::Button7Click() {
-    core::Working* working = NewWorking(kReduction);
-    const std::int32_t numerator = ReadInteger(*Edit20, working, "чисельник");
-    const std::int32_t denominator = ReadInteger(*Edit21, working, "знаменник");
-    const core::Fraction reduced = core::ReduceFraction(numerator, denominator, working);
-    Edit22->setText(IntegerText(reduced.numerator));
-    Edit23->setText(IntegerText(reduced.denominator));
-    working->picture = {core::PictureSource::Kind::Reduction, {}, {numerator, denominator}};
+    sections::Compute(core::Task::Reduction, {Edit20, Edit21}, decimalSymbol(),
+                      NewWorking(kReduction), Edit22, Edit23);
 }
 
 void TForm1::Button8Click() {

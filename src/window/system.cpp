@@ -1,7 +1,5 @@
 // System of two linear equations a1·x + b1·y = c1, a2·x + b2·y = c2: Panel4.
 
-#include "core/system.h"
-
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/Unit1.h"
@@ -109,6 +107,9 @@ void TForm1::CreateSystemSection() {
         {Label38, "Значення x"},
         {Label39, "Значення y"},
     });
+    MarkAnswer({Label37, Label38, Label39});
+    // The heading and the picture of the system say what to type.
+    DescribeByCaptions(Panel4, {Label30, Image1});
     OnClick(BitBtn8, &TForm1::BitBtn8Click);
     OnClick(BitBtn9, &TForm1::BitBtn9Click);
 }
@@ -118,31 +119,10 @@ void TForm1::BitBtn8Click() {
     ClearWorking(kSystem);
 }
 
-// Reads the first equation, then the second (a, b, c each), each within the
-// double range, and solves before it writes anything. A verdict empties the
-// solution lines and a solution empties the verdict, so two answers never
-// lie over each other.
+// Reads the first equation, then the second (a, b, c each), and solves before
+// it writes anything. A verdict empties the solution lines and a solution
+// empties the verdict, so two answers never lie over each other.
 void TForm1::BitBtn9Click() {
-    core::Working* working = NewWorking(kSystem);
-    auto read = [this, working](const TEdit* box, const char* name) {
-        return sections::ReadCoefficient(*box, decimalSymbol(), working, name);
-    };
-    const core::Real a1 = read(Edit9, "a1");
-    const core::Real b1 = read(Edit11, "b1");
-    const core::Real c1 = read(Edit13, "c1");
-    const core::Real a2 = read(Edit14, "a2");
-    const core::Real b2 = read(Edit10, "b2");
-    const core::Real c2 = read(Edit12, "c2");
-    const core::SystemAnswer answer =
-        core::SolveSystem(a1, b1, c1, a2, b2, c2, decimalSymbol(), working);
-    working->picture = {core::PictureSource::Kind::System, {a1, b1, c1, a2, b2, c2}, {}};
-    if (answer.outcome == core::SystemOutcome::OneSolution) {
-        Label37->setText({});
-        Label38->setText(QString::fromStdString(answer.xLine));
-        Label39->setText(QString::fromStdString(answer.yLine));
-    } else {
-        Label37->setText(QString::fromStdString(answer.verdict));
-        Label38->setText({});
-        Label39->setText({});
-    }
+    sections::Compute(core::Task::System, {Edit9, Edit11, Edit13, Edit14, Edit10, Edit12},
+                      decimalSymbol(), NewWorking(kSystem), Label37, Label38, Label39);
 }

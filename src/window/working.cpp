@@ -16,16 +16,32 @@ constexpr int kTextPixels = 19;
 
 } // namespace
 
-void TForm1::N13Click() {
+WorkingWindow* TForm1::OpenWorkingWindow() {
     if (!workingWindow_) {
         workingWindow_ = new WorkingWindow(this, QString::fromUtf8(kCaption), kTextPixels);
         workingWindow_->setObjectName("WorkingWindow");
     }
     ShowWorking();
-    workingWindow_->showBeside();
+    return workingWindow_;
+}
+
+void TForm1::N13Click() {
+    widgets::TextWindow* window = OpenWorkingWindow();
+    const bool opening = !window->isVisible();
+    window->showBeside();
+    // Opened beside this window, it leaves the keyboard here: screen readers
+    // hear of it all the same, and what it begins with.
+    if (opening) {
+        announce(QString::fromUtf8(kCaption) + QStringLiteral(". ") + window->lines().value(0));
+    }
+}
+
+void TForm1::EnterWorking() {
+    OpenWorkingWindow()->enter();
 }
 
 core::Working* TForm1::NewWorking(Section section, int form) {
+    computing_ = true;
     SectionWorking& kept = workings_[section];
     kept.working = {};
     kept.form = form;

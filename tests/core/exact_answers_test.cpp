@@ -2,6 +2,9 @@
 // as its exact decimal, every computation is exact, and each shown number is
 // the exact answer rounded once to 15 digits.
 
+#include "core/quadratic.h"
+#include "core/real_conversions.h"
+#include "core/system.h"
 #include "core/wide.h"
 #include "sections.h"
 

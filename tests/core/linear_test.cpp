@@ -1,3 +1,4 @@
+#include "core/linear.h"
 #include "sections.h"
 
 #include <gtest/gtest.h>

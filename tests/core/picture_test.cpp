@@ -1,6 +1,7 @@
 #include "core/integer_conversions.h"
 #include "core/picture.h"
 #include "core/real_conversions.h"
+#include "core/sections.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -294,6 +295,40 @@ TEST(PictureTest, NoPictureWithoutAnAnswer) {
     EXPECT_EQ(MakePicture(Integers(Kind::Quotient, {1, 2, 0, 3}), U'.').kind, Picture::Kind::None);
     EXPECT_EQ(MakePicture(Integers(Kind::Sum, {1, 0, 1, 3}), U'.').kind, Picture::Kind::None);
     EXPECT_EQ(MakePicture(Reals(Kind::Quadratic, {"0", "1", "1"}), U'.').kind, Picture::Kind::None);
+}
+
+} // namespace
+
+namespace {
+
+// The section entry keeps the numbers of a picture exactly when the
+// computation succeeds, and the calculator never has one.
+TEST(PictureTest, SectionEntryKeepsThePicturesNumbers) {
+    struct Row {
+        core::Task task;
+        std::vector<std::string> boxes;
+        Kind kind;
+    };
+    const Row rows[] = {
+        {core::Task::Quadratic, {"1", "-3", "2"}, Kind::Quadratic},
+        {core::Task::IncompleteQuadratic, {"3", "-6"}, Kind::Quadratic},
+        {core::Task::Linear, {"2", "6"}, Kind::Linear},
+        {core::Task::System, {"1", "1", "3", "1", "-1", "1"}, Kind::System},
+        {core::Task::Gcd, {"1071", "462"}, Kind::Gcd},
+        {core::Task::Lcm, {"1071", "462"}, Kind::Lcm},
+        {core::Task::Reduction, {"12", "18"}, Kind::Reduction},
+        {core::Task::FractionQuotient, {"3", "4", "1", "8"}, Kind::Quotient},
+        {core::Task::CalculatorSum, {"1", "2"}, Kind::None},
+        // Failures: a box that is no number, a division by zero.
+        {core::Task::Quadratic, {"1", "x", "2"}, Kind::None},
+        {core::Task::FractionQuotient, {"3", "4", "0", "8"}, Kind::None},
+    };
+    for (const Row& row : rows) {
+        const core::Outcome outcome = core::Solve(row.task, row.boxes, U'.');
+        EXPECT_EQ(outcome.working.picture.kind, row.kind) << row.boxes[0] << " " << row.boxes[1];
+        EXPECT_EQ(MakePicture(outcome.working.picture, U'.').kind == Picture::Kind::None,
+                  row.kind == Kind::None);
+    }
 }
 
 } // namespace

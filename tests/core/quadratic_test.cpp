@@ -1,3 +1,4 @@
+#include "core/quadratic.h"
 #include "sections.h"
 
 #include <gtest/gtest.h>

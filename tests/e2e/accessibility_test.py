@@ -5,7 +5,11 @@ at-spi-bus-launcher brings up), on the private display that scripts/xvfb.sh
 gives it, finds the seven page
 tabs of the tab strip by name, selects "Дії з дробами" through its action and
 sees that section's panel shown, then divides with empty boxes in the
-calculator and reads the error box as an alert with its message.
+calculator and reads the error box as an alert with its message, shown once.
+Then it solves -x² + x + 2 = 0: the result lines read as the roots, and the
+bus carries the showing of a notification named by the answer, which screen
+readers speak. Last, with real key presses, Ctrl+H opens the working window,
+a window to screen readers, and F6 takes the keyboard into it.
 
 Usage: scripts/xvfb.sh <size> accessibility_test.py <chyslovyr>
 """
@@ -21,6 +25,8 @@ import time
 SECTIONS = ["Калькулятор", "Квадратні рівняння", "Лінійні рівняння", "Системи рівнянь",
             "НСД і НСК чисел", "Скорочення дробів", "Дії з дробами"]
 ERROR = "'' is not a valid floating point value."
+ANSWER = ["1 розвязок x1=2", "2 розвязок x2=-1"]
+WORKING = "Хід розв'язання"
 
 
 def fail(message):
@@ -204,7 +210,113 @@ def run(program, work, env, helpers):
     icons = [node.get_name() for node in every(box, Atspi.Role.IMAGE)]
     if icons != ["Помилка"]:
         fail(f"the alert's icon is named {icons}, not Помилка")
+    messages = [node.get_name() for node in every(box, Atspi.Role.PARAGRAPH)]
+    if messages != [ERROR] or every(box, Atspi.Role.LABEL):
+        fail(f"the alert shows its message as {messages} and labels "
+             f"{[n.get_name() for n in every(box, Atspi.Role.LABEL)]}, not one paragraph")
     print(f"the error box reads as an alert: {ERROR}")
+    oks = [b for b in every(box, Atspi.Role.PUSH_BUTTON) if b.get_name() == "OK"]
+    if not oks:
+        fail("the alert has no button OK")
+    oks[0].do_action(0)
+    wait_for("the alert did not close on OK", lambda: alert() is None)
+
+    # What screen readers hear of: the showings the bridge sends.
+    heard = []
+
+    def notices():
+        return [name for role, name in heard if role == Atspi.Role.NOTIFICATION]
+
+    def on_showing(event):
+        if event.detail1 and event.source is not None:
+            try:
+                heard.append((event.source.get_role(), event.source.get_name()))
+            except GLib.Error:
+                pass
+
+    listener = Atspi.EventListener.new(on_showing)
+    listener.register("object:state-changed:showing")
+
+    def pumped(probe):
+        def check():
+            context = GLib.MainContext.default()
+            while context.pending():
+                context.iteration(False)
+            return probe()
+        return check
+
+    select("Квадратні рівняння")
+    panel = [p for p in every(tabs_node, Atspi.Role.PANEL)
+             if p.get_name() == "Квадратні рівняння" and showing(p)][0]
+    if panel.get_description() != "Введіть коефіцієнти за зразком: ax2+bx+c=0":
+        fail(f"the quadratic panel is described as '{panel.get_description()}'")
+    boxes = {node.get_name(): node for node in every(panel, Atspi.Role.TEXT) if showing(node)}
+    for name, text in (("Коефіцієнт a", "-1"), ("Коефіцієнт b", "1"), ("Коефіцієнт c", "2")):
+        if name not in boxes:
+            fail(f"no box {name} in the quadratic section (boxes: {sorted(boxes)})")
+        Atspi.EditableText.set_text_contents(boxes[name], text)
+    compute = [b for b in every(panel, Atspi.Role.PUSH_BUTTON)
+               if b.get_name() == "Обчислити" and showing(b)]
+    compute[0].do_action(0)
+
+    def lines():
+        found = {}
+        for node in every(panel, Atspi.Role.LABEL):
+            if node.get_parent() == panel and node.get_description().endswith("рядок відповіді"):
+                found[node.get_description()] = node.get_name()
+        return found
+
+    wanted = {"Перший рядок відповіді": ANSWER[0], "Другий рядок відповіді": ANSWER[1]}
+    wait_for(f"the result lines read {lines()}, not {wanted}", lambda: lines() == wanted)
+    told = ", ".join(ANSWER)
+    wait_for(f"no notification '{told}' showed (notifications: {notices()})",
+             pumped(lambda: told in notices()))
+    shown = every(program_node, Atspi.Role.NOTIFICATION)
+    if len(shown) != 1 or shown[0].get_parent().get_role() != Atspi.Role.STATUS_BAR:
+        fail("the notification is not the one in a status line")
+    print(f"the result lines read as the roots; a notification told: {told}")
+
+    # Real keys from here: the main window takes them.
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Числовир$"],
+                           capture_output=True, text=True, timeout=30).stdout.split()
+    if not found:
+        fail("the main window was not found on the display")
+    subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True, timeout=30)
+
+    def key(name):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True, timeout=30)
+
+    def working_window():
+        for i in range(program_node.get_child_count()):
+            child = program_node.get_child_at_index(i)
+            if child is not None and node_name(child) == WORKING:
+                return child
+        return None
+
+    heard.clear()
+    key("ctrl+h")
+    window = wait_for("Ctrl+H opened no window Хід розв'язання", working_window)
+    if window.get_role() != Atspi.Role.FRAME:
+        fail(f"the working window is a {window.get_role_name()}, not a window")
+    wait_for(f"Ctrl+H told no notification of the working window (notifications: {notices()})",
+             pumped(lambda: any(name.startswith(WORKING + ". ") for name in notices())))
+    views = every(window, Atspi.Role.TEXT)
+    if len(views) != 1:
+        fail(f"the working window holds {len(views)} text views, not one")
+    if views[0].get_state_set().contains(Atspi.StateType.FOCUSED):
+        fail("Ctrl+H took the keyboard into the working window")
+    key("F6")
+    wait_for("F6 did not take the keyboard into the working window",
+             lambda: views[0].get_state_set().contains(Atspi.StateType.FOCUSED))
+    key("F6")
+    main = [child for child in (program_node.get_child_at_index(i)
+                                for i in range(program_node.get_child_count()))
+            if child is not None and node_name(child) == "Числовир"][0]
+    wait_for("F6 in the working window did not give the keyboard back",
+             lambda: main.get_state_set().contains(Atspi.StateType.ACTIVE)
+             and not views[0].get_state_set().contains(Atspi.StateType.FOCUSED))
+    listener.deregister("object:state-changed:showing")
+    print("Ctrl+H opens the working window, a window to screen readers; F6 goes in and out")
     print("PASS")
     return 0
 

@@ -1,19 +1,26 @@
 // What a screen reader finds in the window, read through QAccessible as one
-// reads it: every control it can reach and every result display has a name,
-// captions name the box beside them, results are announced with their text
-// and can be copied; the tab strip is a list of page tabs that can be
-// selected, the sections are named panels, the error box is an alert.
+// reads it, and what it is told: every control it can reach has a name and
+// every result display says what it holds, captions name the box beside
+// them, a computation's answer is told once, results read as their text and
+// can be copied; the tab strip is a list of page tabs that can be selected
+// and say what their section asks to type, the sections are named panels
+// described by that, the error box is an alert that says its message once,
+// the working window is a window told of when it opens.
 
 #include "gui_test.h"
 #include "widgets/accessible.h"
+#include "widgets/announcer.h"
 #include "widgets/edit.h"
 #include "widgets/label.h"
+#include "widgets/textwindow.h"
+#include "window/working_window.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <algorithm>
@@ -47,18 +54,20 @@ QAccessibleInterface* Spoken(QObject* object) {
 }
 
 // What a screen reader is told while alive: each event's type, object and
-// child, in order.
+// child, and the object's name then, in order.
 struct Told {
     QAccessible::Event type;
     QObject* object;
     int child;
+    QString name;
 };
 
 class Announcements {
   public:
     Announcements() {
         widgets::SetAnnouncementObserver([this](const QAccessibleEvent& event) {
-            told.append({event.type(), event.object(), event.child()});
+            told.append({event.type(), event.object(), event.child(),
+                         event.object() ? Said(event.object(), QAccessible::Name) : QString()});
         });
     }
     ~Announcements() { widgets::SetAnnouncementObserver(nullptr); }
@@ -76,6 +85,18 @@ class Announcements {
         return found;
     }
 
+    // What the window's announcer was told to say, in order: the name its
+    // notification had as each showing was told.
+    QStringList news(const TForm1& form) const {
+        QStringList said;
+        for (const Told& t : told) {
+            if (t.type == QAccessible::ObjectShow && t.object == form.announcer()->notice()) {
+                said.append(t.name);
+            }
+        }
+        return said;
+    }
+
     QList<Told> told;
 };
 
@@ -83,8 +104,13 @@ class Announcements {
 struct SpokenDialog {
     QAccessible::Role role = QAccessible::NoRole;
     QString description;
-    QString iconName;     // empty: no icon
-    bool alerted = false; // an alert event came while it showed
+    QString iconName; // empty: no icon
+    int alerts = 0;   // alert events told while it showed
+    // The message as shown: a paragraph named by it, no label of the box,
+    // which a screen reader would speak a second time.
+    QAccessible::Role messageRole = QAccessible::NoRole;
+    QString messageName;
+    int labels = 0;
 };
 
 } // namespace
@@ -93,17 +119,24 @@ class AccessibilityTest : public WindowFixture {
     Q_OBJECT
 
   private slots:
-    // Every control that can take the focus, and every result label (each
-    // starts empty, no caption does), has a name a screen reader can speak,
-    // in every section and sub-panel, shown or not.
-    void everyControlAndResultHasAName() {
+    // Every control that can take the focus has a name a screen reader can
+    // speak, and every result label (each starts empty, no caption does) a
+    // description of what it holds, in every section and sub-panel, shown or
+    // not.
+    void everyControlHasANameAndEveryResultADescription() {
         QStringList nameless;
+        QStringList undescribed;
         int results = 0;
         for (QWidget* widget : form->findChildren<QWidget*>()) {
             const auto* label = qobject_cast<TLabel*>(widget);
-            const bool result = label && label->text().isEmpty();
-            results += result ? 1 : 0;
-            if (widget->focusPolicy() == Qt::NoFocus && !result) {
+            if (label && label->text().isEmpty()) {
+                ++results;
+                if (Said(widget, QAccessible::Description).trimmed().isEmpty()) {
+                    undescribed.append(Describe(widget));
+                }
+                continue;
+            }
+            if (widget->focusPolicy() == Qt::NoFocus) {
                 continue;
             }
             if (Said(widget, QAccessible::Name).trimmed().isEmpty()) {
@@ -111,6 +144,7 @@ class AccessibilityTest : public WindowFixture {
             }
         }
         QCOMPARE(nameless, QStringList());
+        QCOMPARE(undescribed, QStringList());
         QCOMPARE(results, 8); // two lines of each quadratic form, three of the system, GCD
     }
 
@@ -155,19 +189,110 @@ class AccessibilityTest : public WindowFixture {
         QCOMPARE(Said(form->Button5, QAccessible::Name), QString("Поділити"));
     }
 
-    // A result label is announced with its text: its description follows the
-    // text (QWidget tells a listening screen reader of each change). A result
-    // box says its text as its value.
-    void resultsAreAnnouncedWithTheirText() {
+    // After a computation a screen reader is told the section's new answer,
+    // once, as the window shows it: each line of a result label, a result box
+    // after its name. A clear button and a failed computation tell nothing
+    // (the error box speaks for a failure). The result labels read as their
+    // text and say what they hold.
+    void answerIsToldOnceAfterAComputation_data() {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("item"); // "RadioGroup1/1"; empty for none
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<int>("errors"); // error boxes shown
+        using L = QStringList;
+        QTest::newRow("quadratic, two lines in their order")
+            << 1 << "" << L{"Edit4", "-1", "Edit5", "1", "Edit6", "2"} << "BitBtn4"
+            << L{"1 розвязок x1=2, 2 розвязок x2=-1"} << 0;
+        QTest::newRow("quadratic, one line")
+            << 1 << "" << L{"Edit4", "1", "Edit5", "0", "Edit6", "1"} << "BitBtn4"
+            << L{"розвязків немає"} << 0;
+        QTest::newRow("incomplete quadratic")
+            << 1 << "RadioGroup1/1" << L{"Edit7", "2", "Edit8", "-4"} << "BitBtn6"
+            << L{"x1=0, x2=2"} << 0;
+        QTest::newRow("calculator, a box after its name")
+            << 0 << "" << L{"Edit15", "1.5", "Edit16", "2.25"} << "Button1" << L{"Результат: 3.75"}
+            << 0;
+        QTest::newRow("linear") << 2 << "" << L{"Edit1", "2", "Edit2", "6"} << "BitBtn2"
+                                << L{"X= 3"} << 0;
+        QTest::newRow("system, x and y")
+            << 3 << "" << L{"Edit9",  "1", "Edit11", "1",  "Edit13", "3",
+                            "Edit14", "1", "Edit10", "-1", "Edit12", "1"}
+            << "BitBtn9" << L{"x = 2, y = 1"} << 0;
+        QTest::newRow("GCD") << 4 << "" << L{"Edit18", "12", "Edit19", "18"} << "BitBtn10"
+                             << L{"НСД=6"} << 0;
+        QTest::newRow("reduction, two boxes") << 5 << "" << L{"Edit20", "6", "Edit21", "8"}
+                                              << "Button7" << L{"Чисельник: 3, Знаменник: 4"} << 0;
+        QTest::newRow("fraction addition")
+            << 6 << "RadioGroup2/0" << L{"Edit24", "1", "Edit25", "2", "Edit26", "1", "Edit27", "3"}
+            << "BitBtn12" << L{"Чисельник результату 5, Знаменник результату 6"} << 0;
+        QTest::newRow("clear button")
+            << 1 << "" << L{"Edit4", "-1", "Edit5", "1", "Edit6", "2"} << "BitBtn5" << L{} << 0;
+        QTest::newRow("failed computation")
+            << 1 << "" << L{"Edit4", "0", "Edit5", "1", "Edit6", "2"} << "BitBtn4" << L{} << 1;
+    }
+    void answerIsToldOnceAfterAComputation() {
+        QFETCH(int, section);
+        QFETCH(QString, item);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, button);
+        QFETCH(QStringList, told);
+        QFETCH(int, errors);
+        DialogCatcher dialogs;
+        form->N2->actions()[section]->trigger();
+        if (!item.isEmpty()) {
+            const QStringList parts = item.split('/');
+            auto* group = form->findChild<widgets::TRadioGroup*>(parts[0]);
+            QTest::mouseClick(group->item(parts[1].toInt()), Qt::LeftButton);
+        }
+        for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
+            TypeInto(form->findChild<QWidget*>(typed[i]), typed[i + 1]);
+        }
+        // An answer to clear first, so that the clear button empties one.
+        if (button == "BitBtn5") {
+            QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+            QVERIFY(!form->Label19->text().isEmpty());
+        }
+        auto* pressed = form->findChild<QAbstractButton*>(button);
+        QVERIFY(pressed);
+        Announcements heard;
+        pressed->setFocus();
+        QTest::keyClick(pressed, Qt::Key_Space);
+        QCOMPARE(heard.news(*form), told);
+        QCOMPARE(dialogs.seen.size(), errors);
+
+        // Pressed again, the same answer is told again, once.
+        if (!told.isEmpty()) {
+            heard.told.clear();
+            QTest::keyClick(pressed, Qt::Key_Space);
+            QCOMPARE(heard.news(*form), told);
+        }
+    }
+
+    // A result label reads as its text, which a screen reader also finds
+    // again later (by flat review or "where am I"), and says what it holds as
+    // its description; empty, it says only that. Each change of its text is
+    // told as a change of its name.
+    void resultLabelsReadAsTheirText() {
+        form->N5->trigger();
+        QCOMPARE(Said(form->Label19, QAccessible::Name), QString());
+        QCOMPARE(Said(form->Label19, QAccessible::Description), QString("Перший рядок відповіді"));
+        TypeInto(form->Edit4, "1");
+        TypeInto(form->Edit5, "-3");
+        TypeInto(form->Edit6, "2");
+        QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+        QCOMPARE(Said(form->Label19, QAccessible::Name), QString("1 розвязок x1=1"));
+        QCOMPARE(Said(form->Label13, QAccessible::Name), QString("2 розвязок x2=2"));
+        QCOMPARE(Said(form->Label13, QAccessible::Description), QString("Другий рядок відповіді"));
+        QCOMPARE(Spoken(form->Label19)->role(), QAccessible::StaticText);
+
         form->N8->trigger();
         TypeInto(form->Edit18, "12");
         TypeInto(form->Edit19, "18");
         QTest::mouseClick(form->BitBtn10, Qt::LeftButton);
-        QCOMPARE(form->Label47->text(), QString("НСД=6"));
-        QCOMPARE(Said(form->Label47, QAccessible::Name), QString("Результат"));
-        QCOMPARE(Said(form->Label47, QAccessible::Description), QString("НСД=6"));
-        QTest::mouseClick(form->BitBtn11, Qt::LeftButton);
-        QCOMPARE(Said(form->Label47, QAccessible::Description), QString("НСК=36"));
+        QCOMPARE(Said(form->Label47, QAccessible::Name), QString("НСД=6"));
+        QCOMPARE(Said(form->Label47, QAccessible::Description), QString("Результат"));
 
         form->N4->trigger();
         TypeInto(form->Edit15, "1.5");
@@ -181,6 +306,72 @@ class AccessibilityTest : public WindowFixture {
         QCOMPARE(Said(form->TabControl1, QAccessible::Description), QString("Калькулятор"));
         form->N10->trigger();
         QCOMPARE(Said(form->TabControl1, QAccessible::Description), QString("Дії з дробами"));
+    }
+
+    // A section that asks for an equation of a form says so in its panel's
+    // description, and its tab says it after its caption, so that a screen
+    // reader speaks it as the section is chosen.
+    void sectionsSayWhatToType_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("tab"); // -1: a panel inside a section
+        QTest::addColumn<QString>("said");
+        QTest::newRow("quadratic") << "Panel2" << 1 << "Введіть коефіцієнти за зразком: ax2+bx+c=0";
+        QTest::newRow("incomplete quadratic")
+            << "Panel5" << -1 << "Введіть коефіцієнти за зразком: ax2+bx=0";
+        QTest::newRow("linear") << "Panel3" << 2 << "Введіть коефіцієнти за зразком: ax=c";
+        QTest::newRow("system") << "Panel4" << 3
+                                << "Системи лінійних рівнянь з двома змінними "
+                                   "a1 x + b1 y = c1, a2 x + b2 y = c2";
+        QTest::newRow("calculator: no form to type") << "Panel1" << 0 << "";
+    }
+    void sectionsSayWhatToType() {
+        QFETCH(QString, panel);
+        QFETCH(int, tab);
+        QFETCH(QString, said);
+        QCOMPARE(Said(form->findChild<QWidget*>(panel), QAccessible::Description), said);
+        if (tab >= 0) {
+            QAccessibleInterface* page = Spoken(form->TabControl1)->child(tab);
+            QCOMPARE(page->text(QAccessible::Description), said);
+            QCOMPARE(page->text(QAccessible::Name), form->TabControl1->tabs()[tab]);
+        }
+    }
+
+    // Opened by Ctrl+H, the working window leaves the keyboard in the main
+    // window and a screen reader is told its caption and first line, once;
+    // brought forward by Ctrl+H again it takes the keyboard and tells
+    // nothing more (a screen reader reads the window it enters). It is a
+    // window, named by its caption.
+    void workingWindowIsToldOfWhenItOpens() {
+        form->N5->trigger();
+        TypeInto(form->Edit4, "1");
+        TypeInto(form->Edit5, "0");
+        TypeInto(form->Edit6, "-4");
+        QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+        form->Edit6->setFocus();
+        Announcements heard;
+        QTest::keyClick(form->Edit6, Qt::Key_H, Qt::ControlModifier);
+        widgets::TextWindow* window = form->workingWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(heard.news(*form), QStringList{"Хід розв'язання. " + window->lines().first()});
+        QVERIFY(window->lines().first().startsWith("D = "));
+        QCOMPARE(Focused(), form->Edit6);
+        QAccessibleInterface* spoken = Spoken(window);
+        QCOMPARE(spoken->role(), QAccessible::Window);
+        QCOMPARE(spoken->text(QAccessible::Name), QString("Хід розв'язання"));
+
+        heard.told.clear();
+        QTest::keyClick(form->Edit6, Qt::Key_H, Qt::ControlModifier);
+        QTRY_COMPARE(Focused(), window->view());
+        QCOMPARE(heard.news(*form), QStringList());
+
+        // Closed and opened again with nothing computed in the section shown.
+        QTest::keyClick(window->view(), Qt::Key_Escape);
+        form->N4->trigger();
+        heard.told.clear();
+        form->N13->trigger();
+        QCOMPARE(
+            heard.news(*form),
+            QStringList{"Хід розв'язання. Обчисліть відповідь, щоб побачити хід розв'язання."});
     }
 
     // A result label can be selected and copied with the mouse and the
@@ -404,39 +595,43 @@ class AccessibilityTest : public WindowFixture {
         QVERIFY(seen > 200); // every section's controls were reached
     }
 
-    // The error box is an alert that says its message and is announced as it
-    // shows; its icon is named as an error. The About and Author messages
-    // are dialogs that say their message.
+    // The error box is an alert that says its message once and is announced
+    // as it shows; its icon is named as an error. The About and Author
+    // messages are dialogs that say their message once.
     void dialogsSayTheirMessage_data() {
         QTest::addColumn<QString>("opened");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("icon");
-        QTest::addColumn<bool>("alerted");
+        QTest::addColumn<int>("alerts");
         QTest::newRow("error box") << "Button5" << int(QAccessible::AlertMessage)
                                    << "'' is not a valid floating point value."
-                                   << "Помилка" << true;
-        QTest::newRow("about") << "N11" << int(QAccessible::Dialog) << "Числовир" << QString()
-                               << false;
+                                   << "Помилка" << 1;
+        QTest::newRow("about") << "N11" << int(QAccessible::Dialog) << "Числовир" << QString() << 0;
         QTest::newRow("author") << "N12" << int(QAccessible::Dialog)
                                 << "Програму створив колектив розробників Числовира" << QString()
-                                << false;
+                                << 0;
     }
     void dialogsSayTheirMessage() {
         QFETCH(QString, opened);
         QFETCH(int, role);
         QFETCH(QString, message);
         QFETCH(QString, icon);
-        QFETCH(bool, alerted);
+        QFETCH(int, alerts);
         QList<SpokenDialog> seen;
         Announcements heard;
         widgets::SetDialogObserver([&seen, &heard](QDialog& dialog) {
             QAccessibleInterface* spoken = Spoken(&dialog);
             const auto* image = dialog.findChild<QLabel*>("icon");
-            const bool alert = !heard.children(QAccessible::Alert, &dialog).isEmpty();
+            auto* text = dialog.findChild<QLabel*>("text");
+            int labels = 0;
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                labels += Spoken(label)->role() == QAccessible::StaticText ? 1 : 0;
+            }
             seen.append({spoken->role(), spoken->text(QAccessible::Description),
                          image ? Said(const_cast<QLabel*>(image), QAccessible::Name) : QString(),
-                         alert});
+                         int(heard.children(QAccessible::Alert, &dialog).size()),
+                         Spoken(text)->role(), Said(text, QAccessible::Name), labels});
             dialog.done(QDialog::Accepted);
         });
         form->N4->trigger();
@@ -450,7 +645,10 @@ class AccessibilityTest : public WindowFixture {
         QCOMPARE(int(seen[0].role), role);
         QCOMPARE(seen[0].description, message);
         QCOMPARE(seen[0].iconName, icon);
-        QCOMPARE(seen[0].alerted, alerted);
+        QCOMPARE(seen[0].alerts, alerts);
+        QCOMPARE(seen[0].messageRole, QAccessible::Paragraph);
+        QCOMPARE(seen[0].messageName, message);
+        QCOMPARE(seen[0].labels, 0);
     }
 };
 

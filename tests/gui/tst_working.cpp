@@ -119,6 +119,46 @@ class WorkingTest : public WindowFixture {
         QCOMPARE(form->workingWindow(), window);
     }
 
+    // F6 moves the keyboard into the working window, opening it when it is
+    // closed, and F6 there moves it back to where it was in the main window;
+    // what is typed stays. Esc there then closes it alone.
+    void f6MovesTheKeyboardIntoTheWindowAndBack_data() {
+        QTest::addColumn<bool>("openFirst");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("window open beside") << true;
+    }
+    void f6MovesTheKeyboardIntoTheWindowAndBack() {
+        QFETCH(bool, openFirst);
+        form->N4->trigger();
+        TypeInto(form->Edit15, "12");
+        if (openFirst) {
+            form->N13->trigger();
+            Settle();
+            QCOMPARE(Focused(), form->Edit15);
+        }
+        QTest::keyClick(form->Edit15, Qt::Key_F6);
+        widgets::TextWindow* window = form->workingWindow();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->lines(), QStringList{kNothingYet});
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(window->view()));
+
+        QTest::keyClick(window->view(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        QTRY_COMPARE(Focused(), form->Edit15);
+        QVERIFY(window->isVisible());
+        QCOMPARE(form->Edit15->text(), QString("12"));
+
+        QTest::keyClick(form->Edit15, Qt::Key_F6);
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(window->view()));
+        QTest::keyClick(window->view(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(form->isVisible());
+        QTRY_COMPARE(Focused(), form->Edit15);
+        QVERIFY(dialogs->seen.isEmpty());
+    }
+
     // Esc with a modifier leaves it open; closing it by its close box leaves
     // the program running.
     void onlyEscAloneOrTheCloseBoxCloseIt() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the .deb and checks that it holds the program, its desktop entry,
-# AppStream file and icons, and that it depends on the packages of every library
+# AppStream file, icons and manual page, and that it depends on the packages of every library
 # it links, on Qt's platform plugins and on the font.
 # Usage: deb_test.sh <build dir> <app id> <icon sizes...>
 set -euo pipefail
@@ -22,6 +22,7 @@ expect() { grep -q -- "$1" <<<"$contents" || fail "the package lacks $1"; }
 expect "./usr/bin/chyslovyr$"
 expect "./usr/share/applications/$id.desktop$"
 expect "./usr/share/metainfo/$id.metainfo.xml$"
+expect "./usr/share/man/man1/chyslovyr.1.gz$"
 expect "./usr/share/icons/hicolor/scalable/apps/$id.svg$"
 for size in "${icon_sizes[@]}"; do
     expect "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png$"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder and checks what a desktop needs:
-# the program, a valid desktop entry, a valid AppStream file and the icons.
+# the program, a valid desktop entry, a valid AppStream file and the icons;
+# and the command line's manual page.
 # Usage: install_test.sh <build dir> <app id> <icon sizes...>
 set -euo pipefail
 build=$1
@@ -33,6 +34,14 @@ grep -qx "Exec=chyslovyr" "$desktop" || fail "desktop entry does not start chysl
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry does not name the icon $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "AppStream file does not point at the desktop entry"
+
+# The manual page: compressed, and man reads it without a warning.
+man_page="$root/usr/share/man/man1/chyslovyr.1.gz"
+[ -f "$man_page" ] || fail "no manual page in share/man/man1"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "the manual page gives warnings: $warnings"
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man_page" 2>/dev/null)
+[[ $page == *"--solve"* ]] || fail "the manual page does not describe --solve"
 
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"

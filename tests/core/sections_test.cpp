@@ -1,0 +1,226 @@
+// The one entry of every compute button: the boxes read in the section's
+// order, the texts written into its result controls (as far as they were
+// written before a failure), the error box's message, and the working up to
+// the step that stopped it.
+
+#include "core/error.h"
+#include "core/sections.h"
+#include "core/system.h"
+#include "core/working.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using core::Task;
+using Texts = std::vector<std::string>;
+
+struct Case {
+    const char* what;
+    Task task;
+    Texts boxes;
+    Texts shown;
+    std::optional<std::string> error = std::nullopt;
+    // The reason the last line of a failed working gives.
+    std::string_view reason = {};
+    char32_t decimalSymbol = U'.';
+};
+
+void expectOutcomes(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const core::Outcome outcome = core::Solve(c.task, c.boxes, c.decimalSymbol);
+        EXPECT_EQ(outcome.shown, c.shown);
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(outcome.working.failed, c.error.has_value());
+        ASSERT_FALSE(outcome.working.lines.empty());
+        if (!c.reason.empty()) {
+            EXPECT_TRUE(std::string_view(outcome.working.lines.back()).ends_with(c.reason))
+                << outcome.working.lines.back();
+        }
+        // Without a working, the same texts and the same error.
+        const core::Outcome bare = core::Solve(c.task, c.boxes, c.decimalSymbol, false);
+        EXPECT_EQ(bare.shown, outcome.shown);
+        EXPECT_EQ(bare.error, outcome.error);
+        EXPECT_TRUE(bare.working.lines.empty());
+    }
+}
+
+TEST(Sections, AnswerTheSchoolExampleOfEachSection) {
+    const std::string many(core::kInfinitelyManyVerdict);
+    expectOutcomes({
+        {"2 + 3", Task::CalculatorSum, {"2", "3"}, {"5"}},
+        {"0.5 − 2", Task::CalculatorDifference, {"0.5", "2"}, {"-1.5"}},
+        {"0.3 × 3", Task::CalculatorProduct, {"0.3", "3"}, {"0.9"}},
+        {"1 : 3", Task::CalculatorQuotient, {"1", "3"}, {"0.333333333333333"}},
+        {"√2 reads the first box only", Task::CalculatorSquareRoot, {"2"}, {"1.4142135623731"}},
+        {"2x = −3", Task::Linear, {"2", "-3"}, {"-1.5"}},
+        {"2x² − 0.6x − 0.2 = 0",
+         Task::Quadratic,
+         {"2", "-0.6", "-0.2"},
+         {"1 розвязок x1=-0.2", "2 розвязок x2=0.5"}},
+        {"one root empties the second line",
+         Task::Quadratic,
+         {"1", "-0.6", "0.09"},
+         {"1 розвязок0.3", ""}},
+        {"2x² + 4x = 0", Task::IncompleteQuadratic, {"2", "4"}, {"x1=0", "x2=-2"}},
+        {"x + y = 3, x − y = 1: the verdict is emptied",
+         Task::System,
+         {"1", "1", "3", "1", "-1", "1"},
+         {"", "x = 2", "y = 1"}},
+        {"proportional rows: the solution lines are emptied",
+         Task::System,
+         {"1.1", "2.2", "3.3", "3.3", "6.6", "9.9"},
+         {many, "", ""}},
+        {"НСД(12; 18)", Task::Gcd, {"12", "18"}, {"НСД=6"}},
+        {"НСК(12; 18)", Task::Lcm, {"12", "18"}, {"НСК=36"}},
+        {"12/18", Task::Reduction, {"12", "18"}, {"2", "3"}},
+        {"1/2 + 1/3", Task::FractionSum, {"1", "2", "1", "3"}, {"5", "6"}},
+        {"1/2 − 1/3", Task::FractionDifference, {"1", "2", "1", "3"}, {"1", "6"}},
+        {"2/3 × 3/4", Task::FractionProduct, {"2", "3", "3", "4"}, {"1", "2"}},
+        {"1/2 : 1/4", Task::FractionQuotient, {"1", "2", "1", "4"}, {"2", "1"}},
+        {"decimal comma", Task::Linear, {"2", "1,5"}, {"0,75"}, {}, {}, U','},
+    });
+}
+
+TEST(Sections, StopAtTheStepThatFails) {
+    using namespace core::message;
+    namespace why = core::reason;
+    expectOutcomes({
+        {"not a number",
+         Task::Linear,
+         {"2x", "1"},
+         {},
+         "'2x' is not a valid floating point value",
+         why::kNotANumber},
+        {"an empty box",
+         Task::CalculatorSum,
+         {"1", ""},
+         {},
+         "'' is not a valid floating point value",
+         why::kEmpty},
+        {"a missing box reads as empty",
+         Task::Linear,
+         {"2"},
+         {},
+         "'' is not a valid floating point value",
+         why::kEmpty},
+        {"a coefficient past the double range",
+         Task::Quadratic,
+         {"1e400", "1", "1"},
+         {},
+         kOverflow,
+         why::kTooLarge},
+        {"a point where the locale has a comma",
+         Task::Linear,
+         {"1.5", "1"},
+         {},
+         "'1.5' is not a valid floating point value",
+         why::kNotANumber,
+         U','},
+        {"division by zero",
+         Task::CalculatorQuotient,
+         {"1", "0"},
+         {},
+         kZeroDivide,
+         why::kDivisionByZero},
+        {"root of a negative number",
+         Task::CalculatorSquareRoot,
+         {"-4"},
+         {},
+         kInvalidOperation,
+         why::kNegativeRoot},
+        {"discriminant past the double range", Task::Quadratic, {"1", "1e200", "1"}, {}, kOverflow},
+        {"not an integer",
+         Task::Gcd,
+         {"1.5", "2"},
+         {},
+         "'1.5' is not a valid integer value",
+         why::kNotAnInteger},
+        {"past the 32-bit range",
+         Task::Reduction,
+         {"1", "2147483648"},
+         {},
+         "'2147483648' is not a valid integer value",
+         why::kIntegerRange},
+        {"НСК(0; 0)", Task::Lcm, {"0", "0"}, {}, kDivisionByZero},
+        {"a zero denominator", Task::Reduction, {"1", "0"}, {}, kDivisionByZero},
+        {"dividing by a zero fraction",
+         Task::FractionQuotient,
+         {"1", "2", "0", "3"},
+         {},
+         kDivisionByZero},
+    });
+}
+
+TEST(Sections, ReadTheBoxesInTheSectionsOrder) {
+    // The first bad box, in reading order, is the one the error names.
+    expectOutcomes({
+        {"the first number before the second",
+         Task::CalculatorQuotient,
+         {"a", "b"},
+         {},
+         "'a' is not a valid floating point value"},
+        {"the square root ignores the second box", Task::CalculatorSquareRoot, {"4", "x"}, {"2"}},
+        {"a before c", Task::Linear, {"a", "c"}, {}, "'a' is not a valid floating point value"},
+        {"c after a and b",
+         Task::Quadratic,
+         {"1", "2", "c"},
+         {},
+         "'c' is not a valid floating point value"},
+        {"the first equation, then the second",
+         Task::System,
+         {"1", "1", "c1", "a2", "1", "1"},
+         {},
+         "'c1' is not a valid floating point value"},
+        {"b2 after a2",
+         Task::System,
+         {"1", "1", "1", "1", "b2", "c2"},
+         {},
+         "'b2' is not a valid floating point value"},
+        {"the second fraction after the first",
+         Task::FractionSum,
+         {"1", "2", "c", "d"},
+         {},
+         "'c' is not a valid integer value"},
+        {"the denominator after the numerator",
+         Task::FractionProduct,
+         {"1", "b", "c", "4"},
+         {},
+         "'b' is not a valid integer value"},
+    });
+}
+
+TEST(Sections, WriteTheFirstRootBeforeTheDivisionFails) {
+    // The incomplete form shows x1=0 and empties the second line before it
+    // divides, so both stay written when the division fails; a bad box stops
+    // it before anything is written.
+    using namespace core::message;
+    expectOutcomes({
+        {"0x² + 5x", Task::IncompleteQuadratic, {"0", "5"}, {"x1=0", ""}, kZeroDivide},
+        {"0x² + 0x", Task::IncompleteQuadratic, {"0", "0"}, {"x1=0", ""}, kInvalidOperation},
+        {"a bad b",
+         Task::IncompleteQuadratic,
+         {"1", "b"},
+         {},
+         "'b' is not a valid floating point value"},
+    });
+}
+
+TEST(Sections, ListTheBoxesOfEachTask) {
+    for (const Task task : core::kTasks) {
+        const core::TaskBoxes boxes = core::BoxesOf(task);
+        EXPECT_FALSE(boxes.inputs.empty());
+        // A click that succeeds writes every result control.
+        const Texts ones(boxes.inputs.size(), "1");
+        const core::Outcome outcome = core::Solve(task, ones, U'.');
+        ASSERT_FALSE(outcome.error) << *outcome.error;
+        EXPECT_EQ(outcome.shown.size(), boxes.results);
+    }
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The program without a display: `--solve` prints a section's answer and its
+# working, a failure gives the window's message and status 1, a wrong call
+# status 2, and --help and --version answer.
+# Usage: command_line_test.sh <chyslovyr>
+set -euo pipefail
+program=$1
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# run <settings...> -- <arguments...>: runs the program with no display and
+# the given environment; sets out, err and status.
+run() {
+    local settings=()
+    while [ "$1" != "--" ]; do
+        settings+=("$1")
+        shift
+    done
+    shift
+    local errors
+    errors=$(mktemp)
+    status=0
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "${settings[@]}" \
+        "$program" "$@" 2>"$errors") || status=$?
+    err=$(<"$errors")
+    rm -f "$errors"
+}
+
+# The school example: both roots, one per line as the window shows them, a
+# blank line, then the working, which ends at the second root.
+run -- --solve quadratic 2 -0.6 -0.2
+[ "$status" -eq 0 ] || fail "quadratic gave status $status: $err"
+[ -z "$err" ] || fail "quadratic wrote to stderr: $err"
+mapfile -t lines <<<"$out"
+[ "${lines[0]}" = "1 розвязок x1=-0.2" ] || fail "first line: ${lines[0]}"
+[ "${lines[1]}" = "2 розвязок x2=0.5" ] || fail "second line: ${lines[1]}"
+[ -z "${lines[2]}" ] || fail "no blank line after the answer: ${lines[2]}"
+[ "${#lines[@]}" -gt 4 ] || fail "no working after the answer: $out"
+[[ ${lines[3]} == *D* ]] || fail "the working does not start at the discriminant: ${lines[3]}"
+[[ ${lines[-1]} == *0.5* ]] || fail "the working does not end at the second root: ${lines[-1]}"
+
+# Each kind of section answers as its window does.
+expect_first() {
+    local want=$1
+    shift
+    run -- --solve "$@"
+    [ "$status" -eq 0 ] || fail "$* gave status $status: $err"
+    mapfile -t lines <<<"$out"
+    [ "${lines[0]}" = "$want" ] || fail "$* printed '${lines[0]}', not '$want'"
+}
+expect_first "0.333333333333333" calculator divide 1 3
+expect_first "1.4142135623731" calculator sqrt 2
+expect_first "-1.5" linear 2 -3
+expect_first "x1=0" incomplete 2 4
+expect_first "x = 2" system 1 1 3 1 -1 1
+expect_first "НСД=6" gcd 12 18
+expect_first "НСК=36" lcm 12 18
+expect_first "2" reduce 12 18
+expect_first "5" fractions add 1 2 1 3
+
+# A failure: the error box's message on stderr, with its full stop, the
+# working up to the step that failed, status 1.
+run -- --solve calculator divide 1 0
+[ "$status" -eq 1 ] || fail "1 : 0 gave status $status"
+[ "$err" = "Floating point division by zero." ] || fail "1 : 0 wrote '$err' to stderr"
+[[ $out == *"ділення на нуль неможливе"* ]] || fail "the working of 1 : 0 says no reason: $out"
+run -- --solve linear 2x 1
+[ "$status" -eq 1 ] || fail "2x gave status $status"
+[ "$err" = "'2x' is not a valid floating point value." ] || fail "2x wrote '$err' to stderr"
+# The incomplete form shows its first root before the division fails.
+run -- --solve incomplete 0 5
+[ "$status" -eq 1 ] || fail "0x² + 5x gave status $status"
+mapfile -t lines <<<"$out"
+[ "${lines[0]}" = "x1=0" ] || fail "0x² + 5x did not show x1=0 first: $out"
+
+# Wrong calls: a usage line on stderr, nothing on stdout, status 2.
+for call in "--solve" "--solve nosuch 1" "--solve quadratic 1 2" "--solve fractions 1 2 3 4" \
+    "--solve calculator 1 2" "--solve gcd 1 2 3" "--help extra"; do
+    read -ra words <<<"$call"
+    run -- "${words[@]}"
+    [ "$status" -eq 2 ] || fail "'$call' gave status $status"
+    [ -z "$out" ] || fail "'$call' wrote to stdout: $out"
+    [[ $err == *"usage: chyslovyr --solve"* ]] || fail "'$call' printed no usage: $err"
+done
+
+# --help lists every section; --version names the program.
+run -- --help
+[ "$status" -eq 0 ] || fail "--help gave status $status"
+for section in calculator linear quadratic incomplete system gcd lcm reduce fractions; do
+    [[ $out == *"  $section "* ]] || fail "--help does not list $section"
+done
+run -- --version
+[ "$status" -eq 0 ] || fail "--version gave status $status"
+[[ $out =~ ^chyslovyr\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$out'"
+
+# The numbers are read and shown with the locale's decimal symbol, as in the
+# window: a comma under Ukrainian, where a point is no number.
+run LC_ALL=uk_UA.UTF-8 -- --solve quadratic 2 -0,6 -0,2
+[ "$status" -eq 0 ] || fail "uk_UA quadratic gave status $status: $err"
+mapfile -t lines <<<"$out"
+[ "${lines[0]}" = "1 розвязок x1=-0,2" ] || fail "uk_UA first line: ${lines[0]}"
+run LC_ALL=uk_UA.UTF-8 -- --solve linear 2 1.5
+[ "$status" -eq 1 ] || fail "uk_UA 1.5 gave status $status"
+[ "$err" = "'1.5' is not a valid floating point value." ] || fail "uk_UA 1.5 wrote '$err'"
+
+echo "the command line answers without a display"
