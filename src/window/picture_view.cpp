@@ -403,7 +403,8 @@ void PaintBars(QPainter& painter, QRectF area, const core::picture::Bars& bars,
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setObjectName("picture");
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, so that a screen reader reads what it shows.
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     hide();
 }
@@ -453,4 +454,8 @@ void PictureView::Paint(QPainter& painter, const QRectF& area, const core::Pictu
 void PictureView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     Paint(painter, rect(), picture_, palette(), font());
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
