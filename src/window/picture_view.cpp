@@ -158,9 +158,9 @@ void PaintPlot(QPainter& painter, QRectF area, const core::picture::Plot& plot,
         }
         labelsTop = y - metrics.height() / 2;
         painter.setPen(text);
-        painter.drawText(
-            QRectF(area.left(), y - metrics.height() / 2, labelWidth, metrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, Text(tick.label));
+        painter.drawText(QRectF(graph.left() - kGap - labelWidth, y - metrics.height() / 2,
+                                labelWidth, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, Text(tick.label));
     }
     // The axes where they cross the graph, with arrows and names.
     painter.setPen(QPen(text, 1.5));
