@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Start-up of the program against a minimal Qt Widgets window: both are
-# started alternately on a private Xvfb display, each run timed from the
-# start of the process until it maps its first window. Prints the median of
-# each and their ratio. The same window with one label runs in the same
-# rounds: it shows what drawing any text at all costs before a window shows.
+# Start-up of the program against the bare Qt window with a menu, a heading
+# and seven tabs (bench/shell_window), the least a window that shows what the
+# program's shows before any section can cost. Each run is timed from the
+# start of the process until it maps its first window, all of them started in
+# turn on a private Xvfb display. Two more references run in the same rounds:
+# a minimal window, and the same with one label, which shows what drawing any
+# text at all costs before a window shows. Prints the medians and the ratios.
 # Built by the bench preset (build/bench).
 # Usage: bench/startup.sh [runs]   (default 15)
 set -euo pipefail
@@ -12,33 +14,35 @@ source scripts/xvfb.sh
 runs=${1:-15}
 build=build/bench
 
-scripts/build.sh bench chyslovyr minimal_window label_window startup_probe >/dev/null
-program=$build/src/app/chyslovyr
-reference=$build/bench/minimal_window
-labelled=$build/bench/label_window
+scripts/build.sh bench chyslovyr shell_window minimal_window label_window startup_probe >/dev/null
 probe=$build/bench/startup_probe
+programs=(
+    "chyslovyr:$build/src/app/chyslovyr"
+    "shell window:$build/bench/shell_window"
+    "minimal window:$build/bench/minimal_window"
+    "one label:$build/bench/label_window"
+)
 
 work=$(mktemp -d)
 xvfb=
 trap 'stop_xvfb; rm -rf "$work"' EXIT
 start_xvfb "$work" 1024x768
 
-# One run of each first, to warm the caches; then alternate.
-"$probe" "$program" >/dev/null 2>&1
-"$probe" "$reference" >/dev/null 2>&1
-"$probe" "$labelled" >/dev/null 2>&1
+# One run of each first, to warm the caches; then in turn.
+for entry in "${programs[@]}"; do
+    "$probe" "${entry#*:}" >/dev/null 2>&1
+done
 for _ in $(seq "$runs"); do
-    "$probe" "$program" 2>/dev/null >>"$work/program"
-    "$probe" "$reference" 2>/dev/null >>"$work/reference"
-    "$probe" "$labelled" 2>/dev/null >>"$work/labelled"
+    for k in "${!programs[@]}"; do
+        "$probe" "${programs[k]#*:}" 2>/dev/null >>"$work/$k"
+    done
 done
 
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-program_ms=$(median "$work/program")
-reference_ms=$(median "$work/reference")
-labelled_ms=$(median "$work/labelled")
-echo "chyslovyr:      median $program_ms ms to the first window ($runs runs)"
-echo "minimal window: median $reference_ms ms"
-echo "one label:      median $labelled_ms ms"
-awk -v a="$program_ms" -v b="$reference_ms" -v c="$labelled_ms" 'BEGIN {
-    printf "ratio: %.2f (one label against the minimal window: %.2f)\n", a / b, c / b }'
+medians=()
+for k in "${!programs[@]}"; do
+    medians[k]=$(median "$work/$k")
+    printf '%-15s median %s ms to the first window (%s runs)\n' "${programs[k]%%:*}:" "${medians[k]}" "$runs"
+done
+awk -v a="${medians[0]}" -v s="${medians[1]}" -v m="${medians[2]}" -v l="${medians[3]}" 'BEGIN {
+    printf "ratio: %.2f against the shell window (%.2f against the minimal window; one label: %.2f, shell window: %.2f of it)\n", a / s, a / m, l / m, s / m }'
