@@ -5,6 +5,7 @@
 // exactly when it stops. The input is split at newlines into the boxes'
 // texts, in the order each section reads them.
 #include "core/error.h"
+#include "core/picture.h"
 #include "core/real_conversions.h"
 #include "core/sections.h"
 #include "core/system.h"
@@ -60,6 +61,23 @@ void check(core::Task task, std::span<const std::string> boxes) {
     for (const std::string& text : kept.shown) {
         checkShown(text);
     }
+    // A picture exactly for a computation that succeeds (the calculator has
+    // none), and its geometry never fails.
+    bool calculator = false;
+    for (const core::Operation operation :
+         {core::Operation::Sum, core::Operation::Difference, core::Operation::Product,
+          core::Operation::Quotient, core::Operation::SquareRoot}) {
+        calculator = calculator || task == core::CalculatorTask(operation);
+    }
+    const core::Picture picture = core::MakePicture(kept.working.picture, U'.');
+    if (kept.error && kept.working.picture.kind != core::PictureSource::Kind::None) {
+        std::abort();
+    }
+    if (!kept.error && !calculator &&
+        kept.working.picture.kind == core::PictureSource::Kind::None) {
+        std::abort();
+    }
+    (void)picture;
 }
 
 } // namespace

@@ -13,6 +13,7 @@ packages=(
     xvfb xauth xdotool x11-utils
     python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon
     desktop-file-utils appstream file dpkg-dev binutils man-db
+    poppler-utils
 )
 
 missing=()

@@ -7,10 +7,14 @@
 //   window_shot --working <section> <file.png>
 //     the window with the window "Хід розв'язання" beside it, both in one
 //     picture, after a school example in <section>: quadratic (the same
-//     equation), system, gcd or fractions.
+//     equation), quadratic-none (x² + 2x + 5 = 0), linear, system,
+//     system-parallel, gcd (1071 and 462), lcm, reduction, fractions
+//     (1/4 + 1/6) or product (2/3 · 3/4); a <file.pdf> is the working and
+//     its picture as "Зберегти…" writes them.
 
 #include "widgets/textwindow.h"
 #include "window/Unit1.h"
+#include "window/working_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,6 +48,45 @@ const std::map<QString, std::function<void(TForm1&)>>& Examples() {
              f.N5->trigger();
              Compute(f, {{"Edit4", "2"}, {"Edit5", "-0.6"}, {"Edit6", "-0.2"}}, f.BitBtn4);
          }},
+        {"quadratic-none",
+         [](TForm1& f) {
+             f.N5->trigger();
+             Compute(f, {{"Edit4", "1"}, {"Edit5", "2"}, {"Edit6", "5"}}, f.BitBtn4);
+         }},
+        {"linear",
+         [](TForm1& f) {
+             f.N6->trigger();
+             Compute(f, {{"Edit1", "2"}, {"Edit2", "-3"}}, f.BitBtn2);
+         }},
+        {"system-parallel",
+         [](TForm1& f) {
+             f.N7->trigger();
+             Compute(f,
+                     {{"Edit9", "1"},
+                      {"Edit11", "1"},
+                      {"Edit13", "1"},
+                      {"Edit14", "2"},
+                      {"Edit10", "2"},
+                      {"Edit12", "5"}},
+                     f.BitBtn9);
+         }},
+        {"lcm",
+         [](TForm1& f) {
+             f.N8->trigger();
+             Compute(f, {{"Edit18", "1071"}, {"Edit19", "462"}}, f.BitBtn11);
+         }},
+        {"reduction",
+         [](TForm1& f) {
+             f.N9->trigger();
+             Compute(f, {{"Edit20", "12"}, {"Edit21", "18"}}, f.Button7);
+         }},
+        {"product",
+         [](TForm1& f) {
+             f.N10->trigger();
+             f.RadioGroup2->item(2)->click(); // "Множення"
+             Compute(f, {{"Edit36", "2"}, {"Edit37", "3"}, {"Edit38", "3"}, {"Edit39", "4"}},
+                     f.BitBtn16);
+         }},
         {"system",
          [](TForm1& f) {
              f.N7->trigger();
@@ -59,7 +102,7 @@ const std::map<QString, std::function<void(TForm1&)>>& Examples() {
         {"gcd",
          [](TForm1& f) {
              f.N8->trigger();
-             Compute(f, {{"Edit18", "1071"}, {"Edit19", "462"}}, f.BitBtn11);
+             Compute(f, {{"Edit18", "1071"}, {"Edit19", "462"}}, f.BitBtn10);
          }},
         {"fractions",
          [](TForm1& f) {
@@ -86,9 +129,8 @@ QPixmap Beside(QWidget& main, QWidget& other) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: window_shot <file.png>\n"
-                 "       window_shot --working quadratic|system|gcd|fractions <file.png>\n");
+    std::fprintf(stderr, "usage: window_shot <file.png>\n"
+                         "       window_shot --working <example> <file.png>\n");
     return 2;
 }
 
@@ -113,8 +155,12 @@ int main(int argc, char** argv) {
     int status = 0;
     // Once the windows have shown and painted.
     QTimer::singleShot(300, &form, [&] {
-        const QPixmap shot = working ? Beside(form, *form.workingWindow()) : form.grab();
-        if (!shot.save(file, "PNG")) {
+        // A PDF is the working window's own "Зберегти…" into that file.
+        const bool saved =
+            working && file.endsWith(".pdf")
+                ? form.workingWindow()->saveTo(file)
+                : (working ? Beside(form, *form.workingWindow()) : form.grab()).save(file, "PNG");
+        if (!saved) {
             std::fprintf(stderr, "window_shot: cannot write %s\n", qPrintable(file));
             status = 1;
         }

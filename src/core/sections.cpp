@@ -123,11 +123,31 @@ FractionOperation FractionOperationOf(Task task) {
     }
 }
 
+PictureSource::Kind FractionPictureOf(Task task) {
+    switch (task) {
+    case Task::FractionDifference:
+        return PictureSource::Kind::Difference;
+    case Task::FractionProduct:
+        return PictureSource::Kind::Product;
+    case Task::FractionQuotient:
+        return PictureSource::Kind::Quotient;
+    default:
+        return PictureSource::Kind::Sum;
+    }
+}
+
 // Runs the task, writing into `shown` what the section writes into its
 // result controls as it writes it, so that a failure leaves the texts written
-// before it. Throws core::Error on failure.
+// before it. Throws core::Error on failure. Once the computation has
+// succeeded, the working keeps the numbers its picture is drawn from.
 void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
          std::vector<std::string>& shown) {
+    const auto picture = [working](PictureSource::Kind kind, std::vector<Real> numbers,
+                                   std::vector<Wide> integers = {}) {
+        if (working != nullptr) {
+            working->picture = {kind, std::move(numbers), std::move(integers)};
+        }
+    };
     switch (task) {
     case Task::CalculatorSum:
     case Task::CalculatorDifference:
@@ -144,6 +164,7 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         const Real a = read.coefficient();
         const Real c = read.coefficient();
         shown = {SolveLinear(a, c, decimalSymbol, working)};
+        picture(PictureSource::Kind::Linear, {a, c});
         return;
     }
     case Task::Quadratic: {
@@ -154,6 +175,7 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         // An answer without a second line empties it, so no root of an
         // earlier equation stays beside it.
         shown = {std::move(answer.firstLine), std::move(answer.secondLine).value_or("")};
+        picture(PictureSource::Kind::Quadratic, {a, b, c});
         return;
     }
     case Task::IncompleteQuadratic: {
@@ -164,6 +186,7 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         // earlier second root.
         shown = {std::string(kIncompleteFirstLine), std::string()};
         shown[1] = SolveIncompleteQuadratic(a, b, decimalSymbol, working);
+        picture(PictureSource::Kind::Quadratic, {a, b, 0});
         return;
     }
     case Task::System: {
@@ -176,6 +199,7 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         // The verdict, then the two solution lines: a verdict empties the
         // solution lines and a solution empties the verdict.
         shown = {std::move(answer.verdict), std::move(answer.xLine), std::move(answer.yLine)};
+        picture(PictureSource::Kind::System, {k[0], k[1], k[2], k[3], k[4], k[5]});
         return;
     }
     case Task::Gcd:
@@ -185,6 +209,8 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         shown = {task == Task::Gcd
                      ? "НСД=" + IntegerToText(SubtractiveGcd(first, second, working))
                      : "НСК=" + IntegerToText(LeastCommonMultiple(first, second, working))};
+        picture(task == Task::Gcd ? PictureSource::Kind::Gcd : PictureSource::Kind::Lcm, {},
+                {first, second});
         return;
     }
     case Task::Reduction: {
@@ -192,6 +218,7 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         const std::int32_t denominator = read.integer();
         const Fraction reduced = ReduceFraction(numerator, denominator, working);
         shown = {IntegerToText(reduced.numerator), IntegerToText(reduced.denominator)};
+        picture(PictureSource::Kind::Reduction, {}, {numerator, denominator});
         return;
     }
     case Task::FractionSum:
@@ -204,6 +231,7 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         const std::int32_t d = read.integer();
         const Fraction result = FractionOperationOf(task)(a, b, c, d, working);
         shown = {IntegerToText(result.numerator), IntegerToText(result.denominator)};
+        picture(FractionPictureOf(task), {}, {a, b, c, d});
         return;
     }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/picture.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,10 +13,13 @@ namespace core {
 // UTF-8 text with the numbers shown as the section shows them. A computation
 // given a Working appends its lines as it computes, from the same exact values
 // as its answer. When it fails, `failed` is set and the last line says in
-// plain words why the computation stopped.
+// plain words why the computation stopped. `picture` holds the exact numbers
+// the picture beside the working is drawn from; the section sets it once its
+// computation has succeeded.
 struct Working {
     std::vector<std::string> lines;
     bool failed = false;
+    PictureSource picture;
 };
 
 // Why a computation stops, as the last line of a failed working says it, in

@@ -86,9 +86,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-namespace widgets {
-class TextWindow;
-}
+class WorkingWindow;
 
 class TForm1 : public widgets::TForm {
     Q_OBJECT
@@ -169,7 +167,7 @@ class TForm1 : public widgets::TForm {
     // if need be (F6 there moves it back).
     void EnterWorking();
     // The window "Хід розв'язання" once it has been opened, else null.
-    widgets::TextWindow* workingWindow() const { return workingWindow_; }
+    WorkingWindow* workingWindow() const { return workingWindow_; }
 
     // ---- Calculator (sections/calculator.cpp) -------------------------------
     TLabel* Label40 = nullptr;
@@ -420,18 +418,19 @@ class TForm1 : public widgets::TForm {
         int form = 0;
     };
     std::array<SectionWorking, kSectionCount> workings_;
-    widgets::TextWindow* workingWindow_ = nullptr;
+    WorkingWindow* workingWindow_ = nullptr;
     // Whether the handler running has begun a computation (NewWorking).
     bool computing_ = false;
 
     // Makes the working window if need be and fills it; does not show it.
-    widgets::TextWindow* OpenWorkingWindow();
+    WorkingWindow* OpenWorkingWindow();
     // Empties the section's working for a computation by `form` and returns
     // it for the handler to fill.
     core::Working* NewWorking(Section section, int form = 0);
     // Empties the section's working when `form` computed it.
     void ClearWorking(Section section, int form = 0);
-    // Shows the visible section's working in the working window, if open.
+    // Shows the visible section's working and its picture in the working
+    // window, if open.
     void ShowWorking();
     // The index of the section shown, or -1 before the first is.
     int VisibleSection() const;

@@ -1,9 +1,11 @@
 // The window "Хід розв'язання": the working behind the last answer of the
 // section shown, kept per section by the compute handlers (NewWorking) and
-// shown after every handler (Run).
+// shown after every handler (Run), with the picture drawn from the same
+// exact numbers. Neither the window nor a picture is made before the window
+// first opens.
 
-#include "widgets/textwindow.h"
 #include "window/Unit1.h"
+#include "window/working_window.h"
 
 namespace {
 
@@ -14,9 +16,9 @@ constexpr int kTextPixels = 19;
 
 } // namespace
 
-widgets::TextWindow* TForm1::OpenWorkingWindow() {
+WorkingWindow* TForm1::OpenWorkingWindow() {
     if (!workingWindow_) {
-        workingWindow_ = new widgets::TextWindow(this, QString::fromUtf8(kCaption), kTextPixels);
+        workingWindow_ = new WorkingWindow(this, QString::fromUtf8(kCaption), kTextPixels);
         workingWindow_->setObjectName("WorkingWindow");
     }
     ShowWorking();
@@ -69,13 +71,16 @@ void TForm1::ShowWorking() {
     }
     const int section = VisibleSection();
     QStringList lines;
+    core::Picture picture;
     if (section >= 0) {
-        for (const std::string& line : workings_[section].working.lines) {
+        const core::Working& working = workings_[section].working;
+        for (const std::string& line : working.lines) {
             lines.append(QString::fromStdString(line));
         }
+        picture = core::MakePicture(working.picture, decimalSymbol());
     }
     if (lines.isEmpty()) {
         lines.append(QString::fromUtf8(kNothingYet));
     }
-    workingWindow_->setLines(lines);
+    workingWindow_->setWorking(lines, std::move(picture));
 }

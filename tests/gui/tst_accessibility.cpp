@@ -13,6 +13,7 @@
 #include "widgets/edit.h"
 #include "widgets/label.h"
 #include "widgets/textwindow.h"
+#include "window/working_window.h"
 
 #include <QAccessible>
 #include <QAction>

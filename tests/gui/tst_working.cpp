@@ -7,6 +7,7 @@
 #include "gui_test.h"
 #include "widgets/radiogroup.h"
 #include "widgets/textwindow.h"
+#include "window/working_window.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,0 +1,703 @@
+#include "core/picture.h"
+
+#include "core/integer_conversions.h"
+#include "core/notation.h"
+#include "core/real_conversions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <mpfr.h>
+
+namespace core {
+
+namespace {
+
+using picture::Curve;
+using picture::Mark;
+using picture::Point;
+using picture::Tick;
+
+// ---- Numbers --------------------------------------------------------------
+
+// Every position is worked out exactly on the section's numbers and only the
+// final fraction of the drawing area is made a double, so 300-digit numbers
+// and exponents near ±308 (or ±4900) give the same picture as small ones.
+
+long double ToLong(const Real& value) {
+    mpfr_t x;
+    mpfr_init2(x, 64);
+    mpfr_set_q(x, value.get_mpq_t(), MPFR_RNDN);
+    const long double result = mpfr_get_ld(x, MPFR_RNDN);
+    mpfr_clear(x);
+    return result;
+}
+
+double ToDouble(const Real& value) {
+    const long double v = ToLong(value);
+    // The fractions of the drawing area that matter lie near [0, 1]; a point
+    // far outside is clipped by the painter, so it only has to stay finite.
+    return static_cast<double>(std::clamp<long double>(v, -1e6L, 1e6L));
+}
+
+Real Abs(const Real& value) {
+    return value < 0 ? Real(-value) : value;
+}
+
+// √value (value ≥ 0) to 64 bits, as an exact rational.
+Real Root(const Real& value) {
+    if (value <= 0) {
+        return 0;
+    }
+    const Surd root = SquareRoot(value);
+    if (auto exact = RationalValue(root)) {
+        return *exact;
+    }
+    return Bounds(root, 64).first;
+}
+
+Real Pow10(long exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(exponent)));
+    return exponent >= 0 ? Real(power) : Real(1, power);
+}
+
+// A range [low, high] of an axis, low < high.
+struct Range {
+    Real low;
+    Real high;
+
+    Real span() const { return high - low; }
+    double at(const Real& value) const { return ToDouble((value - low) / span()); }
+};
+
+// The smallest range holding every value, widened by `room` of its span on
+// each side; `fallback` is its half width when all values are equal.
+Range Around(std::initializer_list<const Real*> values, const Real& room, const Real& fallback) {
+    Real low = **values.begin();
+    Real high = low;
+    for (const Real* value : values) {
+        low = std::min(low, *value);
+        high = std::max(high, *value);
+    }
+    if (low == high) {
+        return {low - fallback, high + fallback};
+    }
+    const Real extra = (high - low) * room;
+    return {low - extra, high + extra};
+}
+
+// A range widened about its middle to at least `span`.
+Range Widened(const Range& range, const Real& span) {
+    if (range.span() >= span) {
+        return range;
+    }
+    const Real middle = (range.low + range.high) / 2;
+    return {middle - span / 2, middle + span / 2};
+}
+
+// Round numbers along a range: 1, 2 or 5 times a power of ten, about five to
+// ten of them, labelled as the working writes numbers.
+std::vector<Tick> Ticks(const Range& range, char32_t decimalSymbol) {
+    const long double span = ToLong(range.span());
+    const long double rough = span / 6;
+    if (!(rough > 0) || !std::isfinite(rough)) {
+        return {};
+    }
+    long exponent = static_cast<long>(std::floor(std::log10(rough)));
+    const long double leading = rough / std::pow(10.0L, exponent);
+    long mantissa = leading < 1.5L ? 1 : leading < 3.5L ? 2 : leading < 7.5L ? 5 : 10;
+    if (mantissa == 10) {
+        mantissa = 1;
+        ++exponent;
+    }
+    const Real step = Real(mantissa) * Pow10(exponent);
+    Real first = range.low / step;
+    mpz_class index;
+    mpz_cdiv_q(index.get_mpz_t(), first.get_num_mpz_t(), first.get_den_mpz_t());
+    std::vector<Tick> ticks;
+    for (int i = 0; i < 12; ++i, ++index) {
+        const Real value = Real(index) * step;
+        if (value > range.high) {
+            break;
+        }
+        ticks.push_back({range.at(value), notation::Signed(RealToText(value, decimalSymbol))});
+    }
+    return ticks;
+}
+
+void SetAxes(picture::Plot& plot, const Range& x, const Range& y, char32_t decimalSymbol) {
+    plot.xTicks = Ticks(x, decimalSymbol);
+    plot.yTicks = Ticks(y, decimalSymbol);
+    plot.xAxisAt = y.at(0);
+    plot.yAxisAt = x.at(0);
+}
+
+// A number as the section shows it, in the working's notation.
+std::string Shown(const Real& value, char32_t decimalSymbol) {
+    return notation::Signed(RealToText(value, decimalSymbol));
+}
+
+std::string Shown(const Surd& value, char32_t decimalSymbol) {
+    return notation::Signed(RealToText(value, decimalSymbol));
+}
+
+// "2x − 3y", "x² + 5": a sum of terms as typed, those with a zero
+// coefficient left out ("0" when none is left). A term with an empty name is
+// a number.
+std::string TermsText(const std::vector<std::pair<Real, std::string>>& terms,
+                      char32_t decimalSymbol) {
+    std::string text;
+    for (const auto& [coefficient, name] : terms) {
+        if (coefficient == 0) {
+            continue;
+        }
+        const bool negative = coefficient < 0;
+        if (text.empty()) {
+            text += negative ? notation::kMinus : "";
+        } else {
+            text += negative ? " − " : " + ";
+        }
+        const Real magnitude = Abs(coefficient);
+        text += name.empty() ? Shown(magnitude, decimalSymbol)
+                             : notation::Coefficient(magnitude, name, decimalSymbol).text;
+    }
+    return text.empty() ? "0" : text;
+}
+
+// "2x + 3y = 6", "x = 4", "0 = 5": a linear equation as typed.
+std::string EquationText(const std::vector<std::pair<Real, std::string>>& terms, const Real& right,
+                         char32_t decimalSymbol) {
+    return TermsText(terms, decimalSymbol) + " = " + Shown(right, decimalSymbol);
+}
+
+// The points where the line A·u + B·v = C (A or B nonzero) crosses the
+// square [0, 1]², or none when it passes by.
+std::vector<Point> Clip(double a, double b, double c) {
+    std::vector<Point> points;
+    const auto add = [&](double u, double v) {
+        if (u < -1e-9 || u > 1 + 1e-9 || v < -1e-9 || v > 1 + 1e-9) {
+            return;
+        }
+        for (const Point& p : points) {
+            if (std::abs(p.u - u) < 1e-9 && std::abs(p.v - v) < 1e-9) {
+                return;
+            }
+        }
+        points.push_back({std::clamp(u, 0.0, 1.0), std::clamp(v, 0.0, 1.0)});
+    };
+    if (b != 0) {
+        add(0, c / b);
+        add(1, (c - a) / b);
+    }
+    if (a != 0) {
+        add(c / a, 0);
+        add((c - b) / a, 1);
+    }
+    if (points.size() > 2) {
+        points.resize(2);
+    }
+    if (points.size() < 2) {
+        points.clear();
+    }
+    return points;
+}
+
+// The line a·x + b·y = c in the area x × y.
+Curve LineCurve(const Real& a, const Real& b, const Real& c, const Range& x, const Range& y) {
+    Real big = std::max(Abs(a * x.span()), Abs(b * y.span()));
+    const Real ua = a * x.span() / big;
+    const Real vb = b * y.span() / big;
+    const Real rest = (c - a * x.low - b * y.low) / big;
+    Curve curve;
+    curve.points = Clip(ToDouble(ua), ToDouble(vb), ToDouble(rest));
+    return curve;
+}
+
+// ---- Graphs ---------------------------------------------------------------
+
+Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t ds) {
+    Picture result;
+    result.kind = Picture::Kind::Plot;
+    picture::Plot& plot = result.plot;
+    if (a == 0) {
+        return {};
+    }
+    const Real discriminant = b * b - 4 * a * c;
+    const Real vertexX = -b / (2 * a);
+    const Real vertexY = -discriminant / (4 * a);
+    // Half the width shown about the vertex: the roots with room beside them,
+    // else as far as the parabola climbs to twice the vertex's height.
+    Real half;
+    if (discriminant > 0) {
+        half = Root(discriminant) / Abs(2 * a) * Real(8, 5);
+    } else if (discriminant < 0) {
+        half = Root(Abs(vertexY / a));
+    } else {
+        half = vertexX != 0 ? Abs(vertexX) : Real(1);
+    }
+    Range x{vertexX - half, vertexX + half};
+    // The y axis too when it lies near.
+    if (x.low > 0 && x.low < 2 * half) {
+        x.low = -half / 4;
+    } else if (x.high < 0 && -x.high < 2 * half) {
+        x.high = half / 4;
+    }
+    const Real left = a * (x.low - vertexX) * (x.low - vertexX) + vertexY;
+    const Real right = a * (x.high - vertexX) * (x.high - vertexX) + vertexY;
+    const Real zero = 0;
+    const Range y = Around({&vertexY, &zero, &left, &right}, Real(1, 10), Real(1));
+    SetAxes(plot, x, y, ds);
+
+    // v = α·(u − uv)² + γ.
+    const double alpha = ToDouble(a * x.span() * x.span() / y.span());
+    const double vertexU = x.at(vertexX);
+    const double gamma = ToDouble((vertexY - y.low) / y.span());
+    Curve curve;
+    constexpr int kSamples = 160;
+    for (int i = 0; i <= kSamples; ++i) {
+        const double u = static_cast<double>(i) / kSamples;
+        curve.points.push_back({u, alpha * (u - vertexU) * (u - vertexU) + gamma});
+    }
+    curve.label = "y = " + TermsText({{a, "x²"}, {b, "x"}, {c, ""}}, ds);
+    plot.curves.push_back(std::move(curve));
+
+    const std::string vertexText = notation::Point(Shown(vertexX, ds), Shown(vertexY, ds));
+    const double axisV = y.at(0);
+    if (discriminant > 0) {
+        const Surd roots[] = {SurdQuotient(-b, -1, discriminant, 2 * a),
+                              SurdQuotient(-b, 1, discriminant, 2 * a)};
+        const Real offset = Root(discriminant) / (2 * a);
+        const Real at[] = {vertexX - offset, vertexX + offset};
+        std::string texts[2];
+        for (int i = 0; i < 2; ++i) {
+            texts[i] = Shown(roots[i], ds);
+            plot.marks.push_back(
+                {{x.at(at[i]), axisV}, "x" + std::string(i == 0 ? "₁" : "₂") + " = " + texts[i]});
+        }
+        result.description = "Парабола перетинає вісь x у точках " + texts[0] + " і " + texts[1] +
+                             ", вершина " + vertexText + ".";
+    } else if (discriminant == 0) {
+        const std::string root = Shown(SurdQuotient(-b, 1, 0, 2 * a), ds);
+        plot.marks.push_back({{vertexU, axisV}, "x = " + root});
+        result.description = "Парабола дотикається до осі x вершиною в точці " + root + ".";
+    } else {
+        plot.marks.push_back({{vertexU, y.at(vertexY)}, "вершина " + vertexText});
+        result.description = std::string("Парабола не перетинає вісь x: вершина ") + vertexText +
+                             (vertexY > 0 ? " лежить вище" : " лежить нижче") +
+                             " осі x, коренів немає.";
+    }
+    if (discriminant > 0) {
+        plot.marks.push_back({{vertexU, y.at(vertexY)}, "вершина " + vertexText});
+    }
+    result.name = "квадратне рівняння " + Shown(a, ds) + ", " + Shown(b, ds) + ", " + Shown(c, ds);
+    return result;
+}
+
+Picture LinearPicture(const Real& a, const Real& c, char32_t ds) {
+    Picture result;
+    result.kind = Picture::Kind::Plot;
+    picture::Plot& plot = result.plot;
+    const Real zero = 0;
+    Range x{-1, 1};
+    Real solution;
+    if (a != 0) {
+        solution = Fit(c / a, Format::Double);
+        x = Around({&zero, &solution}, Real(3, 10), Real(1));
+    }
+    const Real left = a * x.low;
+    const Real right = a * x.high;
+    const Range y = Around({&zero, &c, &left, &right}, Real(1, 10), Real(1));
+    SetAxes(plot, x, y, ds);
+
+    const std::string lineText = a == 0 ? "0·x" : TermsText({{a, "x"}}, ds);
+    Curve line{{{0, y.at(left)}, {1, y.at(right)}}, "y = " + lineText, 0};
+    Curve level{{{0, y.at(c)}, {1, y.at(c)}}, "y = " + Shown(c, ds), 1};
+    level.dashed = a == 0 && c == 0;
+    plot.curves.push_back(std::move(line));
+    plot.curves.push_back(std::move(level));
+    if (a != 0) {
+        const std::string shown = Shown(solution, ds);
+        plot.marks.push_back({{x.at(solution), y.at(c)}, "x = " + shown});
+        result.description = "Пряма y = " + lineText + " і пряма y = " + Shown(c, ds) +
+                             " перетинаються при x = " + shown + ".";
+    } else if (c == 0) {
+        result.description =
+            "Пряма y = 0·x збігається з прямою y = 0: рівність справджується для будь-якого x.";
+    } else {
+        result.description = "Пряма y = 0·x і пряма y = " + Shown(c, ds) +
+                             " паралельні й не перетинаються: розв’язку немає.";
+    }
+    result.name = "лінійне рівняння " + Shown(a, ds) + ", " + Shown(c, ds);
+    return result;
+}
+
+Picture SystemPicture(const std::vector<Real>& n, char32_t ds) {
+    const Real &a1 = n[0], &b1 = n[1], &c1 = n[2], &a2 = n[3], &b2 = n[4], &c2 = n[5];
+    Picture result;
+    result.kind = Picture::Kind::Plot;
+    picture::Plot& plot = result.plot;
+    const Real zero = 0;
+    const Real determinant = a1 * b2 - b1 * a2;
+    const bool rows[] = {a1 != 0 || b1 != 0, a2 != 0 || b2 != 0};
+    Real px, py;
+    std::vector<Real> xs{0}, ys{0};
+    if (determinant != 0) {
+        px = Fit((c1 * b2 - b1 * c2) / determinant, Format::Double);
+        py = Fit((a1 * c2 - c1 * a2) / determinant, Format::Double);
+        xs.push_back(px);
+        ys.push_back(py);
+    } else {
+        // The point of each line nearest the origin.
+        const Real* row[2][3] = {{&a1, &b1, &c1}, {&a2, &b2, &c2}};
+        for (int i = 0; i < 2; ++i) {
+            if (rows[i]) {
+                const Real& a = *row[i][0];
+                const Real& b = *row[i][1];
+                const Real scale = *row[i][2] / (a * a + b * b);
+                xs.push_back(a * scale);
+                ys.push_back(b * scale);
+            }
+        }
+    }
+    const auto bounds = [](const std::vector<Real>& values) {
+        Range range{values[0], values[0]};
+        for (const Real& value : values) {
+            range.low = std::min(range.low, value);
+            range.high = std::max(range.high, value);
+        }
+        return range;
+    };
+    Range x = bounds(xs);
+    Range y = bounds(ys);
+    // Equal units on both axes, so the lines cross at their true angle.
+    Real span = std::max(x.span(), y.span());
+    if (span == 0) {
+        span = 2;
+    }
+    // Room around the crossing; parallel lines a little apart from the edges.
+    span *= determinant != 0 ? Real(3, 2) : Real(2);
+    x = Widened({x.low, x.high}, span);
+    y = Widened({y.low, y.high}, span);
+    x.high = x.low + span;
+    y.high = y.low + span;
+    plot.aspect = 1;
+    SetAxes(plot, x, y, ds);
+
+    const Real* row[2][3] = {{&a1, &b1, &c1}, {&a2, &b2, &c2}};
+    std::string labels[2];
+    for (int i = 0; i < 2; ++i) {
+        labels[i] = EquationText({{*row[i][0], "x"}, {*row[i][1], "y"}}, *row[i][2], ds);
+        if (!rows[i]) {
+            continue;
+        }
+        Curve line = LineCurve(*row[i][0], *row[i][1], *row[i][2], x, y);
+        line.label = labels[i];
+        line.role = i;
+        line.dashed = i == 1 && determinant == 0 && !plot.curves.empty() && a1 * c2 == a2 * c1 &&
+                      b1 * c2 == b2 * c1;
+        plot.curves.push_back(std::move(line));
+    }
+    const std::string both = labels[0] + " і " + labels[1];
+    if (determinant != 0) {
+        const std::string point = notation::Point(Shown(px, ds), Shown(py, ds));
+        plot.marks.push_back({{x.at(px), y.at(py)}, point});
+        result.description = "Прямі " + both + " перетинаються в точці " + point + ".";
+    } else if (!rows[0] || !rows[1]) {
+        result.description = "Одне з рівнянь не задає прямої (" +
+                             (rows[0] ? labels[1] : labels[0]) + "); показано лише інше.";
+        if (!rows[0] && !rows[1]) {
+            result.description = "Жодне з рівнянь не задає прямої: " + both + ".";
+        }
+        result.note = result.description;
+    } else if (plot.curves.size() == 2 && plot.curves[1].dashed) {
+        result.description = "Прямі " + both + " збігаються: розв’язків безліч.";
+    } else {
+        result.description = "Прямі " + both + " паралельні й не перетинаються: розв’язків немає.";
+    }
+    result.name = "система " + Shown(a1, ds) + ", " + Shown(b1, ds) + ", " + Shown(c1, ds) + ", " +
+                  Shown(a2, ds) + ", " + Shown(b2, ds) + ", " + Shown(c2, ds);
+    return result;
+}
+
+// ---- Euclid's rectangle ---------------------------------------------------
+
+// A square whose side is below this part of the rectangle's longer side is
+// under a pixel or two in any window: its step is told in words.
+constexpr double kSmallestSquare = 1.0 / 250;
+
+std::string StepsText(int count) {
+    const int last = count % 10;
+    const int tens = count % 100;
+    if (last == 1 && tens != 11) {
+        return std::to_string(count) + " крок";
+    }
+    if (last >= 2 && last <= 4 && (tens < 12 || tens > 14)) {
+        return std::to_string(count) + " кроки";
+    }
+    return std::to_string(count) + " кроків";
+}
+
+Picture EuclidPicture(Wide first, Wide second, bool lcm) {
+    Picture result;
+    const UnsignedWide p = Magnitude(first);
+    const UnsignedWide q = Magnitude(second);
+    const std::string pText = IntegerToText(static_cast<Wide>(p));
+    const std::string qText = IntegerToText(static_cast<Wide>(q));
+    result.name =
+        std::string(lcm ? "НСК " : "НСД ") + IntegerToText(first) + ", " + IntegerToText(second);
+    if (p == 0 || q == 0) {
+        // No rectangle: a side of length zero.
+        return result;
+    }
+    result.kind = Picture::Kind::Euclid;
+    picture::Euclid& e = result.euclid;
+    UnsignedWide longer = std::max(p, q);
+    UnsignedWide shorter = std::min(p, q);
+    const long double unit = static_cast<long double>(longer);
+    e.width = 1;
+    e.height = static_cast<double>(static_cast<long double>(shorter) / unit);
+    e.widthLabel = IntegerToText(static_cast<Wide>(longer));
+    e.heightLabel = IntegerToText(static_cast<Wide>(shorter));
+    // The part of the rectangle not yet cut, at (x, y) of size w × h.
+    double x = 0, y = 0;
+    UnsignedWide w = longer, h = shorter;
+    int step = 0;
+    bool shown = true;
+    while (w != 0 && h != 0) {
+        const bool across = w >= h; // squares along the width
+        const UnsignedWide side = across ? h : w;
+        const UnsignedWide count = (across ? w : h) / side;
+        const double s = static_cast<double>(static_cast<long double>(side) / unit);
+        if (s < kSmallestSquare) {
+            shown = false;
+        }
+        if (shown) {
+            for (UnsignedWide i = 0; i < count; ++i) {
+                e.squares.push_back({x, y, s, step});
+                (across ? x : y) += s;
+            }
+            ++e.shownSteps;
+            e.sides.push_back(IntegerToText(static_cast<Wide>(side)));
+        }
+        (across ? w : h) -= count * side;
+        ++step;
+    }
+    e.steps = step;
+    const UnsignedWide gcd = w + h;
+    const std::string gcdText = IntegerToText(static_cast<Wide>(gcd));
+    e.result = "НСД = " + gcdText;
+    result.description = "Прямокутник " + pText + " × " + qText + " розрізано на квадрати за " +
+                         StepsText(e.steps) + "; сторона найменшого квадрата — НСД = " + gcdText +
+                         ".";
+    if (e.shownSteps < e.steps) {
+        result.note = "Ще " + StepsText(e.steps - e.shownSteps) +
+                      ": квадрати надто малі, щоб їх показати; найменший має сторону " + gcdText +
+                      ".";
+        result.description += " " + result.note;
+    }
+    if (lcm) {
+        const Wide multiple = static_cast<Wide>(p / gcd * q);
+        e.result =
+            "НСК = " + pText + "·" + qText + " : " + gcdText + " = " + IntegerToText(multiple);
+        result.description += " " + e.result + ".";
+    }
+    return result;
+}
+
+// ---- Fraction bars --------------------------------------------------------
+
+// More parts than this in one whole are too thin to count.
+constexpr Wide kCountableParts = 48;
+// More wholes than this make every whole too small to read.
+constexpr int kMostWholes = 12;
+
+std::string FractionText(Wide numerator, Wide denominator) {
+    return notation::FractionOf(numerator, denominator);
+}
+
+Wide Gcd(Wide a, Wide b) {
+    UnsignedWide p = Magnitude(a), q = Magnitude(b);
+    while (q != 0) {
+        const UnsignedWide r = p % q;
+        p = q;
+        q = r;
+    }
+    return static_cast<Wide>(p);
+}
+
+// a/b with the sign on the numerator.
+picture::Bar MakeBar(Wide numerator, Wide denominator, int role, std::string label) {
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    return {std::move(label), numerator, denominator, denominator <= kCountableParts, role, 0};
+}
+
+int WholesOf(const picture::Bar& bar) {
+    const UnsignedWide n = Magnitude(bar.numerator);
+    const UnsignedWide d = static_cast<UnsignedWide>(bar.denominator);
+    return static_cast<int>(std::min<UnsignedWide>((n + d - 1) / d, UnsignedWide{kMostWholes} + 1));
+}
+
+Picture FractionPicture(const PictureSource& source) {
+    Picture result;
+    result.kind = Picture::Kind::Bars;
+    picture::Bars& bars = result.bars;
+    const std::vector<Wide>& v = source.integers;
+    using Kind = PictureSource::Kind;
+    std::string expression;
+    Wide unreducedNumerator = 0, unreducedDenominator = 1;
+    if (source.kind == Kind::Reduction) {
+        unreducedNumerator = v[0];
+        unreducedDenominator = v[1];
+        result.name = "скорочення " + FractionText(v[0], v[1]);
+        expression = FractionText(v[0], v[1]);
+    } else {
+        // The signs on the numerators, as the working puts them.
+        const Wide a = v[1] < 0 ? -v[0] : v[0], b = v[1] < 0 ? -v[1] : v[1];
+        const Wide c = v[3] < 0 ? -v[2] : v[2], d = v[3] < 0 ? -v[3] : v[3];
+        const std::string first = FractionText(v[0], v[1]);
+        const std::string second = FractionText(v[2], v[3]);
+        // The least common denominator of the two, the grid of a sum, a
+        // difference and a quotient, as the working takes it.
+        const Wide common = b / Gcd(b, d) * d;
+        const Wide firstOnGrid = a * (common / b);
+        const Wide secondOnGrid = c * (common / d);
+        const auto onGrid = [&](Wide numerator, Wide denominator, Wide gridNumerator, int role) {
+            const std::string text = FractionText(numerator, denominator);
+            const std::string grid = FractionText(gridNumerator, common);
+            return MakeBar(gridNumerator, common, role, text == grid ? text : text + " = " + grid);
+        };
+        switch (source.kind) {
+        case Kind::Sum:
+        case Kind::Difference: {
+            const bool sum = source.kind == Kind::Sum;
+            bars.bars.push_back(onGrid(a, b, firstOnGrid, 0));
+            bars.bars.push_back(onGrid(c, d, secondOnGrid, 1));
+            unreducedNumerator = sum ? firstOnGrid + secondOnGrid : firstOnGrid - secondOnGrid;
+            unreducedDenominator = common;
+            expression = first + (sum ? " + " : " − ") + second;
+            result.name = (sum ? "сума " : "різниця ") + first + ", " + second;
+            break;
+        }
+        case Kind::Product:
+            unreducedNumerator = a * c;
+            unreducedDenominator = b * d;
+            expression = notation::FractionOperand(v[0], v[1]) + std::string(notation::kTimes) +
+                         notation::FractionOperand(v[2], v[3]);
+            result.name = "добуток " + first + ", " + second;
+            if (a >= 0 && c >= 0 && a <= b && c <= d && b <= kCountableParts &&
+                d <= kCountableParts) {
+                bars.hasArea = true;
+                bars.area = {b, d, a, c, FractionText(a, b) + " від " + FractionText(c, d)};
+            } else {
+                bars.bars.push_back(MakeBar(a, b, 0, first));
+                bars.bars.push_back(MakeBar(c, d, 1, second));
+            }
+            break;
+        case Kind::Quotient: {
+            // a/b : c/d = a/b · d/c, the sign of c put on d.
+            unreducedNumerator = c < 0 ? -(a * d) : a * d;
+            unreducedDenominator = c < 0 ? b * -c : b * c;
+            expression = notation::FractionOperand(v[0], v[1]) + std::string(notation::kDivide) +
+                         notation::FractionOperand(v[2], v[3]);
+            result.name = "частка " + first + ", " + second;
+            // The dividend and the divisor on their common grid, the divisor
+            // laid along the dividend as many times as it fits.
+            picture::Bar dividend = onGrid(a, b, firstOnGrid, 0);
+            const picture::Bar divisor = onGrid(c, d, secondOnGrid, 1);
+            dividend.divisorLength =
+                static_cast<double>(static_cast<long double>(Magnitude(divisor.numerator)) /
+                                    static_cast<long double>(divisor.denominator));
+            bars.bars.push_back(dividend);
+            bars.bars.push_back(divisor);
+            break;
+        }
+        default:
+            return {};
+        }
+    }
+    const std::string unreduced = FractionText(unreducedNumerator, unreducedDenominator);
+    const Wide divisor = Gcd(unreducedNumerator, unreducedDenominator);
+    Wide rn = unreducedNumerator / divisor, rd = unreducedDenominator / divisor;
+    if (rd < 0) {
+        rn = -rn;
+        rd = -rd;
+    }
+    const std::string reduced = FractionText(rn, rd);
+    bars.bars.push_back(
+        MakeBar(unreducedNumerator, unreducedDenominator, 2,
+                expression == unreduced ? unreduced : expression + " = " + unreduced));
+    if (unreduced != reduced) {
+        bars.bars.push_back(MakeBar(rn, rd, 2, "= " + reduced));
+    }
+    bool uncountable = false;
+    bars.wholes = 1;
+    for (const picture::Bar& bar : bars.bars) {
+        bars.wholes = std::max(bars.wholes, WholesOf(bar));
+        uncountable = uncountable || !bar.showParts;
+    }
+    if (bars.wholes > kMostWholes) {
+        bars.wholes = kMostWholes;
+        result.note = "Дріб більший за " + std::to_string(kMostWholes) +
+                      " цілих: смуги показано лише до " + std::to_string(kMostWholes) + ".";
+    }
+    if (uncountable) {
+        const std::string parts =
+            "Знаменник завеликий, щоб показати частини: смуги показують лише частку цілого.";
+        result.note = result.note.empty() ? parts : result.note + " " + parts;
+    }
+    result.description = "Смуги дробів: " + expression + " = " + unreduced;
+    if (unreduced != reduced) {
+        result.description += " = " + reduced;
+    }
+    result.description += ".";
+    if (bars.hasArea) {
+        result.description = "Квадрат, поділений на " + IntegerToText(v[1]) + " стовпців і " +
+                             IntegerToText(v[3]) + " рядків; зафарбовано " +
+                             IntegerToText(v[0] * v[2]) + " з " + IntegerToText(v[1] * v[3]) +
+                             " клітинок: " + expression + " = " + unreduced +
+                             (unreduced != reduced ? " = " + reduced : "") + ".";
+    }
+    if (!result.note.empty()) {
+        result.description += " " + result.note;
+    }
+    return result;
+}
+
+} // namespace
+
+Picture MakePicture(const PictureSource& source, char32_t decimalSymbol) {
+    using Kind = PictureSource::Kind;
+    const std::vector<Real>& n = source.numbers;
+    const std::vector<Wide>& v = source.integers;
+    switch (source.kind) {
+    case Kind::Quadratic:
+        return n.size() == 3 ? QuadraticPicture(n[0], n[1], n[2], decimalSymbol) : Picture{};
+    case Kind::Linear:
+        return n.size() == 2 ? LinearPicture(n[0], n[1], decimalSymbol) : Picture{};
+    case Kind::System:
+        return n.size() == 6 ? SystemPicture(n, decimalSymbol) : Picture{};
+    case Kind::Gcd:
+    case Kind::Lcm:
+        return v.size() == 2 ? EuclidPicture(v[0], v[1], source.kind == Kind::Lcm) : Picture{};
+    case Kind::Reduction:
+        return v.size() == 2 && v[1] != 0 ? FractionPicture(source) : Picture{};
+    case Kind::Sum:
+    case Kind::Difference:
+    case Kind::Product:
+    case Kind::Quotient:
+        if (v.size() != 4 || v[1] == 0 || v[3] == 0 ||
+            (source.kind == Kind::Quotient && v[2] == 0)) {
+            return {};
+        }
+        return FractionPicture(source);
+    case Kind::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace core

@@ -1,0 +1,229 @@
+#include "window/working_window.h"
+
+#include "window/picture_view.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+// Around the text and the picture in a saved or copied image.
+constexpr int kMargin = 16;
+// The width of the text in a saved or copied image when the picture is
+// narrower or missing.
+constexpr int kTextWidth = 480;
+
+// Dark ink on white: how saved and copied pictures look, whatever the
+// window's theme.
+QPalette Paper() {
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    return palette;
+}
+
+// The height `lines` take at `width`, wrapped as the window wraps them.
+qreal TextHeight(const QFont& font, const QStringList& lines, qreal width) {
+    const QFontMetricsF metrics(font);
+    qreal height = 0;
+    for (const QString& line : lines) {
+        height += metrics.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap, line).height();
+    }
+    return height;
+}
+
+// Draws the lines from `top` down; returns where they end.
+qreal PaintLines(QPainter& painter, const QFont& font, const QStringList& lines, qreal left,
+                 qreal top, qreal width) {
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font);
+    for (const QString& line : lines) {
+        const QRectF box = metrics.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap, line);
+        painter.drawText(QRectF(left, top, width, box.height()), Qt::TextWordWrap | Qt::AlignLeft,
+                         line);
+        top += box.height();
+    }
+    return top;
+}
+
+} // namespace
+
+WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
+    : widgets::TextWindow(owner, caption, pixels), picture_(new PictureView(this)),
+      save_(new QPushButton(QStringLiteral("Зберегти…"), this)),
+      copy_(new QPushButton(QStringLiteral("Копіювати"), this)) {
+    auto* column = qobject_cast<QVBoxLayout*>(layout());
+    QFont small = view()->font();
+    small.setPixelSize(std::max(12, pixels * 3 / 4));
+    picture_->setFont(small);
+    column->addWidget(picture_, 3);
+    column->setStretch(0, 2);
+    save_->setObjectName("save");
+    copy_->setObjectName("copy");
+    save_->setToolTip(QStringLiteral("Зберегти хід розв'язання і малюнок у PDF або PNG (Ctrl+S)"));
+    copy_->setToolTip(QStringLiteral("Копіювати хід розв'язання і малюнок (Ctrl+C)"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(save_);
+    buttons->addWidget(copy_);
+    column->addLayout(buttons);
+    connect(save_, &QPushButton::clicked, this, &WorkingWindow::saveWithDialog);
+    connect(copy_, &QPushButton::clicked, this, &WorkingWindow::copyAll);
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    connect(saveKey, &QShortcut::activated, this, &WorkingWindow::saveWithDialog);
+    // Ctrl+C copies what is selected, as in any text; with nothing selected,
+    // everything.
+    view()->installEventFilter(this);
+}
+
+void WorkingWindow::setWorking(const QStringList& lines, core::Picture picture) {
+    setLines(lines);
+    picture_->setPicture(std::move(picture));
+}
+
+QString WorkingWindow::suggestedName() const {
+    QString name = QString::fromStdString(picture_->picture().name);
+    if (name.isEmpty()) {
+        name = windowTitle();
+    }
+    // Characters a file name cannot hold on some desktop.
+    for (QChar& c : name) {
+        if (QStringLiteral("/\\:*?\"<>|").contains(c)) {
+            c = QLatin1Char('-');
+        }
+    }
+    return name;
+}
+
+QSize WorkingWindow::pictureSize() const {
+    if (picture_->picture().kind == core::Picture::Kind::None) {
+        return {};
+    }
+    return picture_->isVisible() ? picture_->size() : picture_->sizeHint();
+}
+
+QImage WorkingWindow::image(qreal scale) const {
+    const QSize picture = pictureSize();
+    const int width = std::max(picture.width(), kTextWidth);
+    const qreal text = TextHeight(view()->font(), lines(), width);
+    const QSize size(width + 2 * kMargin,
+                     static_cast<int>(std::ceil(text)) + picture.height() + 3 * kMargin);
+    QImage result(size * scale, QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(scale);
+    result.fill(Qt::white);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal bottom = PaintLines(painter, view()->font(), lines(), kMargin, kMargin, width);
+    if (!picture.isEmpty()) {
+        PictureView::Paint(painter, QRectF(QPointF(kMargin, bottom + kMargin), QSizeF(picture)),
+                           picture_->picture(), Paper(), picture_->font());
+    }
+    return result;
+}
+
+bool WorkingWindow::saveTo(const QString& path) const {
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        return image(devicePixelRatioF()).save(path, "PNG");
+    }
+    QPdfWriter pdf(path);
+    pdf.setTitle(windowTitle());
+    pdf.setCreator(QStringLiteral("Числовир"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    // Device-independent pixels, as the window draws, so the picture keeps
+    // its proportions and the fonts their sizes.
+    pdf.setResolution(96);
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        return false;
+    }
+    const qreal width = pdf.width();
+    const qreal bottom = PaintLines(painter, view()->font(), lines(), 0, 0, width);
+    QSize picture = pictureSize();
+    if (!picture.isEmpty()) {
+        // As wide as the page, in the proportions shown.
+        const qreal scale = width / picture.width();
+        QRectF area(0, bottom + kMargin, picture.width() * scale, picture.height() * scale);
+        if (area.bottom() > pdf.height()) {
+            pdf.newPage();
+            area.moveTop(0);
+        }
+        PictureView::Paint(painter, area, picture_->picture(), Paper(), picture_->font());
+    }
+    return painter.end();
+}
+
+void WorkingWindow::copyAll() const {
+    auto* data = new QMimeData;
+    const QString text = lines().join(QLatin1Char('\n'));
+    data->setText(text);
+    QString html = QStringLiteral("<p>") + lines().join(QStringLiteral("<br>")).toHtmlEscaped() +
+                   QStringLiteral("</p>");
+    html.replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
+    const QImage picture = image(devicePixelRatioF());
+    if (picture_->picture().kind != core::Picture::Kind::None) {
+        data->setImageData(picture);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        html = QStringLiteral("<img src=\"data:image/png;base64,") +
+               QString::fromLatin1(png.toBase64()) + QStringLiteral("\" alt=\"") +
+               QString::fromStdString(picture_->picture().description).toHtmlEscaped() +
+               QStringLiteral("\">");
+    }
+    data->setHtml(html);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void WorkingWindow::saveWithDialog() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString pdf = QStringLiteral("PDF (*.pdf)");
+    const QString png = QStringLiteral("PNG (*.png)");
+    QString filter = pdf;
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Зберегти хід розв'язання"),
+        QDir(folder).filePath(suggestedName() + QStringLiteral(".pdf")),
+        pdf + QStringLiteral(";;") + png, &filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString suffix = filter == png ? QStringLiteral(".png") : QStringLiteral(".pdf");
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) &&
+        !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        path += suffix;
+    }
+    saveTo(path);
+}
+
+bool WorkingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view() &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy) && !view()->textCursor().hasSelection()) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                copyAll();
+            }
+            return true;
+        }
+    }
+    return widgets::TextWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/picture.h"
+#include "widgets/textwindow.h"
+
+#include <QImage>
+
+class PictureView;
+class QPushButton;
+
+// The window "Хід розв'язання": the working's lines, the picture under them,
+// and two buttons that take both out of the program:
+//  - "Зберегти…" (Ctrl+S) writes a PDF (the text stays text, the picture is
+//    drawn as lines and shapes) or a PNG, named from the section and its
+//    numbers;
+//  - "Копіювати" (also Ctrl+C while no text is selected) puts the working on
+//    the clipboard as text and the picture as an image together, so a word
+//    processor pastes both.
+// What is saved and copied is drawn in dark ink on white, as on paper.
+class WorkingWindow : public widgets::TextWindow {
+    Q_OBJECT
+  public:
+    WorkingWindow(QWidget* owner, const QString& caption, int pixels);
+
+    // The lines and the picture of the section shown.
+    void setWorking(const QStringList& lines, core::Picture picture);
+
+    PictureView* pictureView() const { return picture_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* copyButton() const { return copy_; }
+
+    // The file name offered when saving, without its folder and suffix.
+    QString suggestedName() const;
+    // Writes the working and its picture to `path`: a PDF when it ends in
+    // ".pdf", else a PNG. False when the file cannot be written.
+    bool saveTo(const QString& path) const;
+    // The working and its picture as one image, `scale` pixels a
+    // device-independent pixel.
+    QImage image(qreal scale) const;
+    // The size the picture has in saved and copied images, in
+    // device-independent pixels: as it is shown, or its usual size while the
+    // window is closed.
+    QSize pictureSize() const;
+
+    void copyAll() const;
+    void saveWithDialog();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    PictureView* picture_;
+    QPushButton* save_;
+    QPushButton* copy_;
+};
