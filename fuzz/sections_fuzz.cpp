@@ -5,7 +5,7 @@
 // exactly when it stops. The input is split at newlines into the boxes'
 // texts, in the order each section reads them.
 #include "core/error.h"
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
 #include "core/sections.h"
 #include "core/system.h"
 

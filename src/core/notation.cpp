@@ -1,7 +1,7 @@
 #include "core/notation.h"
 
 #include "core/integer_conversions.h"
-#include "core/real_conversions.h"
+#include "core/real_showing.h"
 
 #include <array>
 
@@ -44,6 +44,19 @@ std::string Indexed(std::string_view name) {
         text += kSubscripts[static_cast<std::size_t>(digit - '0')];
     }
     return text;
+}
+
+std::string BoxSubject(std::string_view name, std::string_view text) {
+    std::string subject = Indexed(name);
+    if (!subject.empty()) {
+        subject += " = ";
+    }
+    subject += text;
+    return subject;
+}
+
+std::string Quoted(std::string_view typed) {
+    return "«" + std::string(typed) + "»";
 }
 
 std::string Gcd(std::string_view first, std::string_view second) {
@@ -104,7 +117,8 @@ Term operator+(std::string_view left, const Term& right) {
 }
 
 Term Number(const Real& value, char32_t decimalSymbol) {
-    return {Signed(RealToText(value, decimalSymbol)), !ShownExactly(value, decimalSymbol)};
+    const Shown shown = Show(value, decimalSymbol);
+    return {Signed(shown.text), !shown.exact};
 }
 
 Term Factor(const Real& value, char32_t decimalSymbol) {

@@ -44,6 +44,13 @@ std::string Operand(std::string_view text);
 // gives "a₁", "x2" gives "x₂"; a name without trailing digits stays as it is.
 std::string Indexed(std::string_view name);
 
+// The subject of a reason line about a box: "a = 1e400", "b₂ = «x»", or the
+// text alone for a box without a name.
+std::string BoxSubject(std::string_view name, std::string_view text);
+
+// A typed text quoted as it stands: "«-2x»".
+std::string Quoted(std::string_view typed);
+
 // "НСД(first; second)" and "НСК(first; second)" of signed texts.
 std::string Gcd(std::string_view first, std::string_view second);
 std::string Lcm(std::string_view first, std::string_view second);

@@ -7,7 +7,7 @@
 #include "core/integer_conversions.h"
 #include "core/linear.h"
 #include "core/quadratic.h"
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
 #include "core/system.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "core/error.h"
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
+#include "core/real_showing.h"
 
 #include <cfloat>
 #include <cmath>
