@@ -4,6 +4,7 @@
 #include "core/notation.h"
 #include "core/real_reading.h"
 #include "core/real_showing.h"
+#include "core/shown_texts.h"
 
 namespace core {
 

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/notation.h"
+#include "core/shown_texts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -123,9 +124,7 @@ std::int32_t TextToInteger(std::string_view text, Working* working, std::string_
     if (const auto value = parse(text)) {
         return *value;
     }
-    std::string message = "'";
-    message.append(text);
-    message.append("' is not a valid integer value");
+    const std::string message = message::NotAnInteger(text);
     if (working != nullptr) {
         explainRejection(text, working, name, message);
     }

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/notation.h"
 #include "core/real_showing.h"
+#include "core/shown_texts.h"
 
 namespace core {
 
@@ -24,7 +25,7 @@ std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol, Wo
                                 : "0·x = 0 при будь-якому x, а 0 ≠ " +
                                       notation::Number(c, decimalSymbol).text + ": " +
                                       notation::RootsText(notation::Roots::None));
-        return c == 0 ? "безліч" : "немає";
+        return std::string(c == 0 ? answer::kEveryNumber : answer::kNoNumber);
     }
     if (c == 0) {
         AddLine(working, Chain("x = 0 : " + notation::Factor(a, decimalSymbol).text)

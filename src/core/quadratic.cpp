@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/notation.h"
 #include "core/real_showing.h"
+#include "core/shown_texts.h"
 
 namespace core {
 
@@ -68,7 +69,7 @@ QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t deci
 
     if (discriminant < 0) {
         AddLine(working, "D < 0: " + notation::RootsText(notation::Roots::None));
-        return {"розвязків немає", std::nullopt};
+        return {std::string(answer::kNoRoots), std::nullopt};
     }
     const Real minusB = -b;
     if (discriminant == 0) {
@@ -78,7 +79,7 @@ QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t deci
                 .Then(Number(minusB, decimalSymbol) + " : (2·" + Factor(a, decimalSymbol) + ")");
         const Real x = writeQuotient(
             root, [&] { return Divide(minusB, 2 * a); }, decimalSymbol, working);
-        return {"1 розвязок" + RealToText(x, decimalSymbol), std::nullopt};
+        return {std::string(answer::kOneRoot) + RealToText(x, decimalSymbol), std::nullopt};
     }
     AddLine(working, "D > 0: " + notation::RootsText(notation::Roots::Two));
     const Surd root = SquareRoot(discriminant);
@@ -87,9 +88,10 @@ QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t deci
                          .Result(root, decimalSymbol)
                          .Line());
     const Surd x1 = writeRoot(minusB, -1, discriminant, a, decimalSymbol, working);
-    QuadraticAnswer answer{"1 розвязок x1=" + RealToText(x1, decimalSymbol), std::nullopt};
+    QuadraticAnswer answer{std::string(answer::kFirstRoot) + RealToText(x1, decimalSymbol),
+                           std::nullopt};
     const Surd x2 = writeRoot(minusB, 1, discriminant, a, decimalSymbol, working);
-    answer.secondLine = "2 розвязок x2=" + RealToText(x2, decimalSymbol);
+    answer.secondLine = std::string(answer::kSecondRoot) + RealToText(x2, decimalSymbol);
     return answer;
 }
 
@@ -144,7 +146,7 @@ std::string SolveIncompleteQuadratic(const Real& a, const Real& b, char32_t deci
                              .Result(x, decimalSymbol)
                              .Line());
     }
-    return "x2=" + RealToText(x, decimalSymbol);
+    return std::string(answer::kIncompleteSecondRoot) + RealToText(x, decimalSymbol);
 }
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include "core/decimal_symbol.h"
 #include "core/error.h"
 #include "core/notation.h"
+#include "core/shown_texts.h"
 
 #include <array>
 #include <cerrno>
@@ -191,7 +192,7 @@ std::string_view trimmed(std::string_view text) {
 // working with the reason.
 [[noreturn]] void rejectReal(std::string_view text, Working* working, std::string_view name,
                              bool tooLarge) {
-    const std::string message = "'" + std::string(text) + "' is not a valid floating point value";
+    const std::string message = message::NotAReal(text);
     if (working == nullptr) {
         throw Error(message);
     }

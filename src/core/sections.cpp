@@ -8,6 +8,7 @@
 #include "core/linear.h"
 #include "core/quadratic.h"
 #include "core/real_reading.h"
+#include "core/shown_texts.h"
 #include "core/system.h"
 
 #include <cstdint>
@@ -162,7 +163,7 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         // The first root is always zero and shows before the division; the
         // second line is emptied with it, so a failed division leaves no
         // earlier second root.
-        shown = {std::string(kIncompleteFirstLine), std::string()};
+        shown = {std::string(answer::kIncompleteFirstRoot), std::string()};
         shown[1] = SolveIncompleteQuadratic(a, b, decimalSymbol, working);
         return;
     }
@@ -183,8 +184,10 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         const std::int32_t first = read.integer();
         const std::int32_t second = read.integer();
         shown = {task == Task::Gcd
-                     ? "НСД=" + IntegerToText(SubtractiveGcd(first, second, working))
-                     : "НСК=" + IntegerToText(LeastCommonMultiple(first, second, working))};
+                     ? std::string(answer::kGcd) +
+                           IntegerToText(SubtractiveGcd(first, second, working))
+                     : std::string(answer::kLcm) +
+                           IntegerToText(LeastCommonMultiple(first, second, working))};
         return;
     }
     case Task::Reduction: {

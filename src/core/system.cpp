@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/notation.h"
 #include "core/real_showing.h"
+#include "core/shown_texts.h"
 
 namespace core {
 
@@ -10,9 +11,10 @@ namespace {
 
 SystemAnswer verdict(bool infinitelyMany) {
     if (infinitelyMany) {
-        return {SystemOutcome::InfinitelyMany, std::string(kInfinitelyManyVerdict), {}, {}};
+        return {
+            SystemOutcome::InfinitelyMany, std::string(answer::kInfinitelyManySolutions), {}, {}};
     }
-    return {SystemOutcome::NoSolution, std::string(kNoSolutionVerdict), {}, {}};
+    return {SystemOutcome::NoSolution, std::string(answer::kNoSolution), {}, {}};
 }
 
 using notation::Chain;
@@ -152,7 +154,10 @@ SystemAnswer solve(const Real& a1, const Real& b1, const Real& c1, const Real& a
                          .Then({notation::Point(notation::Signed(xText), notation::Signed(yText)),
                                 xRounded || yRounded})
                          .Line());
-    return {SystemOutcome::OneSolution, {}, "x = " + xText, "y = " + yText};
+    return {SystemOutcome::OneSolution,
+            {},
+            std::string(answer::kX) + xText,
+            std::string(answer::kY) + yText};
 }
 
 } // namespace

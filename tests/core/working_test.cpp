@@ -11,6 +11,7 @@
 #include "core/quadratic.h"
 #include "core/real_reading.h"
 #include "core/real_showing.h"
+#include "core/shown_texts.h"
 #include "core/system.h"
 #include "core/working.h"
 #include "school_notation.h"
@@ -600,7 +601,7 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
                     EXPECT_EQ(lastNumber(lines[lines.size() - 3]), x);
                     EXPECT_EQ(lastNumber(lines[lines.size() - 2]), y);
                     EXPECT_TRUE(lines.back().ends_with("(" + x + "; " + y + ")")) << lines.back();
-                } else if (answer == core::kInfinitelyManyVerdict) {
+                } else if (answer == core::answer::kInfinitelyManySolutions) {
                     EXPECT_TRUE(lines.back().ends_with("система має безліч розв’язків"));
                 } else {
                     EXPECT_TRUE(lines.back().ends_with("система не має розв’язків"));
