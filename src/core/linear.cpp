@@ -5,6 +5,8 @@
 #include "core/real_showing.h"
 #include "core/shown_texts.h"
 
+#include <utility>
+
 namespace core {
 
 using notation::Chain;
@@ -38,8 +40,9 @@ std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol, Wo
     const Real x = c / a;
     try {
         const Real held = Fit(x, Format::Double);
-        AddLine(working, Chain(formula).Result(x, held, decimalSymbol).Line());
-        return RealToText(held, decimalSymbol);
+        Shown shown = Show(held, decimalSymbol);
+        AddLine(working, Chain(formula).Result(x, held, shown).Line());
+        return std::move(shown.text);
     } catch (const Error& error) {
         AddLine(working, formula.Line());
         Fail(working, "x = " + notation::Signed(RealToText(x, decimalSymbol)), reason::kTooLarge,
