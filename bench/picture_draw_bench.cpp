@@ -6,7 +6,7 @@
 // Target: every picture, geometry and painting together, well under a frame
 // (16 ms).
 #include "core/picture.h"
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
 #include "window/picture_view.h"
 
 #include <QApplication>

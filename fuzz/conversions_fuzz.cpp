@@ -2,7 +2,8 @@
 // read is shown and read back to the same text.
 #include "core/error.h"
 #include "core/integer_conversions.h"
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
+#include "core/real_showing.h"
 
 #include <cstddef>
 #include <cstdint>

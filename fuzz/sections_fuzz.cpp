@@ -6,9 +6,9 @@
 // texts, in the order each section reads them.
 #include "core/error.h"
 #include "core/picture.h"
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
 #include "core/sections.h"
-#include "core/system.h"
+#include "core/shown_texts.h"
 
 #include <array>
 #include <cstddef>
@@ -26,12 +26,14 @@ constexpr std::size_t kBoxes = 6;
 // The number in a shown line, after its words, reads back as a number; an
 // emptied control shows nothing.
 void checkShown(std::string_view line) {
-    if (line.empty() || line == "безліч" || line == "немає" || line == "розвязків немає" ||
-        line == core::kInfinitelyManyVerdict || line == core::kNoSolutionVerdict) {
+    using namespace core::answer;
+    if (line.empty() || line == kEveryNumber || line == kNoNumber || line == kNoRoots ||
+        line == kInfinitelyManySolutions || line == kNoSolution || line == kIncompleteFirstRoot) {
         return;
     }
-    for (const std::string_view words : {"1 розвязок x1=", "2 розвязок x2=", "1 розвязок",
-                                         "x1=", "x2=", "x = ", "y = ", "НСД=", "НСК="}) {
+    // The longer words first: "1 розвязок x1=" before "1 розвязок".
+    for (const std::string_view words :
+         {kFirstRoot, kSecondRoot, kOneRoot, kIncompleteSecondRoot, kX, kY, kGcd, kLcm}) {
         if (line.starts_with(words)) {
             line.remove_prefix(words.size());
             break;

@@ -2,7 +2,11 @@
 
 #include "core/error.h"
 #include "core/notation.h"
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
+#include "core/real_showing.h"
+#include "core/shown_texts.h"
+
+#include <utility>
 
 namespace core {
 
@@ -52,8 +56,9 @@ std::string Calculate(Operation operation, std::string_view first, std::string_v
         const Chain formula(formulaOf(operation, a, b, decimalSymbol));
         try {
             const Real held = Fit(result, Format::Extended);
-            AddLine(working, Chain(formula).Result(result, held, decimalSymbol).Line());
-            return RealToText(held, decimalSymbol);
+            Shown shown = Show(held, decimalSymbol);
+            AddLine(working, Chain(formula).Result(result, held, shown).Line());
+            return std::move(shown.text);
         } catch (const Error& error) {
             AddLine(working, formula.Line());
             Fail(working, notation::Signed(RealToText(result, decimalSymbol)), reason::kTooLarge,
@@ -72,8 +77,9 @@ std::string Calculate(Operation operation, std::string_view first, std::string_v
                  a == 0 ? message::kInvalidOperation : message::kZeroDivide);
         }
         const Real quotient = Divide(a, b);
-        AddLine(working, Chain(formula).Result(quotient, decimalSymbol).Line());
-        return RealToText(quotient, decimalSymbol);
+        Shown shown = Show(quotient, decimalSymbol);
+        AddLine(working, Chain(formula).Result(quotient, shown).Line());
+        return std::move(shown.text);
     }
     case Operation::SquareRoot: {
         const Real a = ReadReal(first, decimalSymbol, Format::Double, working, kFirstBox);
@@ -82,8 +88,9 @@ std::string Calculate(Operation operation, std::string_view first, std::string_v
             Fail(working, formula.Line(), reason::kNegativeRoot, message::kInvalidOperation);
         }
         const Surd root = SquareRoot(a);
-        AddLine(working, Chain(formula).Result(root, decimalSymbol).Line());
-        return RealToText(root, decimalSymbol);
+        Shown shown = Show(root, decimalSymbol);
+        AddLine(working, Chain(formula).Result(root, shown).Line());
+        return std::move(shown.text);
     }
     }
     return {};

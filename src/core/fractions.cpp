@@ -4,6 +4,7 @@
 #include "core/gcd.h"
 #include "core/integer_conversions.h"
 #include "core/notation.h"
+#include "core/shown_texts.h"
 
 #include <string>
 

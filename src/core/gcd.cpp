@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/integer_conversions.h"
 #include "core/notation.h"
+#include "core/shown_texts.h"
 
 #include <cstdint>
 #include <limits>

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/notation.h"
+#include "core/shown_texts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -105,19 +106,16 @@ bool isIntegerForm(std::string_view text) {
 // Ends a kept working with why `text` is no 32-bit integer.
 [[noreturn]] void explainRejection(std::string_view text, Working* working, std::string_view name,
                                    const std::string& message) {
-    std::string subject = notation::Indexed(name);
-    if (!subject.empty()) {
-        subject += " = ";
-    }
     const std::size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) {
         Fail(working, notation::Indexed(name), reason::kEmpty, message);
     }
     if (isIntegerForm(text)) {
-        Fail(working, subject + notation::Signed(text.substr(start)), reason::kIntegerRange,
-             message);
+        Fail(working, notation::BoxSubject(name, notation::Signed(text.substr(start))),
+             reason::kIntegerRange, message);
     }
-    Fail(working, subject + "«" + std::string(text) + "»", reason::kNotAnInteger, message);
+    Fail(working, notation::BoxSubject(name, notation::Quoted(text)), reason::kNotAnInteger,
+         message);
 }
 
 } // namespace
@@ -126,9 +124,7 @@ std::int32_t TextToInteger(std::string_view text, Working* working, std::string_
     if (const auto value = parse(text)) {
         return *value;
     }
-    std::string message = "'";
-    message.append(text);
-    message.append("' is not a valid integer value");
+    const std::string message = message::NotAnInteger(text);
     if (working != nullptr) {
         explainRejection(text, working, name, message);
     }

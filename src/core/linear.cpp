@@ -2,7 +2,10 @@
 
 #include "core/error.h"
 #include "core/notation.h"
-#include "core/real_conversions.h"
+#include "core/real_showing.h"
+#include "core/shown_texts.h"
+
+#include <utility>
 
 namespace core {
 
@@ -24,7 +27,7 @@ std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol, Wo
                                 : "0·x = 0 при будь-якому x, а 0 ≠ " +
                                       notation::Number(c, decimalSymbol).text + ": " +
                                       notation::RootsText(notation::Roots::None));
-        return c == 0 ? "безліч" : "немає";
+        return std::string(c == 0 ? answer::kEveryNumber : answer::kNoNumber);
     }
     if (c == 0) {
         AddLine(working, Chain("x = 0 : " + notation::Factor(a, decimalSymbol).text)
@@ -37,8 +40,9 @@ std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol, Wo
     const Real x = c / a;
     try {
         const Real held = Fit(x, Format::Double);
-        AddLine(working, Chain(formula).Result(x, held, decimalSymbol).Line());
-        return RealToText(held, decimalSymbol);
+        Shown shown = Show(held, decimalSymbol);
+        AddLine(working, Chain(formula).Result(x, held, shown).Line());
+        return std::move(shown.text);
     } catch (const Error& error) {
         AddLine(working, formula.Line());
         Fail(working, "x = " + notation::Signed(RealToText(x, decimalSymbol)), reason::kTooLarge,

@@ -1,7 +1,7 @@
 #include "core/notation.h"
 
 #include "core/integer_conversions.h"
-#include "core/real_conversions.h"
+#include "core/real_showing.h"
 
 #include <array>
 
@@ -44,6 +44,19 @@ std::string Indexed(std::string_view name) {
         text += kSubscripts[static_cast<std::size_t>(digit - '0')];
     }
     return text;
+}
+
+std::string BoxSubject(std::string_view name, std::string_view text) {
+    std::string subject = Indexed(name);
+    if (!subject.empty()) {
+        subject += " = ";
+    }
+    subject += text;
+    return subject;
+}
+
+std::string Quoted(std::string_view typed) {
+    return "«" + std::string(typed) + "»";
 }
 
 std::string Gcd(std::string_view first, std::string_view second) {
@@ -103,14 +116,22 @@ Term operator+(std::string_view left, const Term& right) {
     return Term{std::string(left) + right.text, right.rounded};
 }
 
+Term Number(const Shown& shown) {
+    return {Signed(shown.text), !shown.exact};
+}
+
 Term Number(const Real& value, char32_t decimalSymbol) {
-    return {Signed(RealToText(value, decimalSymbol)), !ShownExactly(value, decimalSymbol)};
+    return Number(Show(value, decimalSymbol));
+}
+
+Term Factor(const Shown& shown) {
+    Term term = Number(shown);
+    term.text = Operand(term.text);
+    return term;
 }
 
 Term Factor(const Real& value, char32_t decimalSymbol) {
-    Term term = Number(value, decimalSymbol);
-    term.text = Operand(term.text);
-    return term;
+    return Factor(Show(value, decimalSymbol));
 }
 
 Term Base(const Real& value, char32_t decimalSymbol) {
@@ -187,33 +208,41 @@ Chain& Chain::Then(const Term& term) {
     return *this;
 }
 
-Chain& Chain::Result(const Real& value, char32_t decimalSymbol) {
-    const Term shown = Number(value, decimalSymbol);
-    if (!shown.rounded || approximate_) {
-        link(shown.text, false);
+Chain& Chain::Result(const Real& value, const Shown& shown) {
+    const Term term = Number(shown);
+    if (!term.rounded || approximate_) {
+        link(term.text, false);
         return *this;
     }
     if (!hasFiniteDecimal(value) && isShort(value.get_num()) && isShort(value.get_den())) {
         link(ExactFraction(value), false);
     }
-    link(shown.text, true);
+    link(term.text, true);
     return *this;
 }
 
-Chain& Chain::Result(const Real& exact, const Real& held, char32_t decimalSymbol) {
+Chain& Chain::Result(const Real& value, char32_t decimalSymbol) {
+    return Result(value, Show(value, decimalSymbol));
+}
+
+Chain& Chain::Result(const Real& exact, const Real& held, const Shown& shown) {
     if (exact != held) {
-        link(Number(held, decimalSymbol).text, true);
+        link(Number(shown).text, true);
         return *this;
     }
-    return Result(held, decimalSymbol);
+    return Result(held, shown);
+}
+
+Chain& Chain::Result(const Surd& value, const Shown& shown) {
+    if (const auto rational = RationalValue(value)) {
+        return Result(*rational, shown);
+    }
+    link(Signed(shown.text), true);
+    return *this;
 }
 
 Chain& Chain::Result(const Surd& value, char32_t decimalSymbol) {
-    if (const auto rational = RationalValue(value)) {
-        return Result(*rational, decimalSymbol);
-    }
-    link(Signed(RealToText(value, decimalSymbol)), true);
-    return *this;
+    return Result(value, Show(value, decimalSymbol));
 }
 
 } // namespace core::notation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/real.h"
+#include "core/real_showing.h"
 #include "core/wide.h"
 
 #include <initializer_list>
@@ -44,6 +45,13 @@ std::string Operand(std::string_view text);
 // gives "a₁", "x2" gives "x₂"; a name without trailing digits stays as it is.
 std::string Indexed(std::string_view name);
 
+// The subject of a reason line about a box: "a = 1e400", "b₂ = «x»", or the
+// text alone for a box without a name.
+std::string BoxSubject(std::string_view name, std::string_view text);
+
+// A typed text quoted as it stands: "«-2x»".
+std::string Quoted(std::string_view typed);
+
 // "НСД(first; second)" and "НСК(first; second)" of signed texts.
 std::string Gcd(std::string_view first, std::string_view second);
 std::string Lcm(std::string_view first, std::string_view second);
@@ -78,10 +86,14 @@ Term operator+(Term left, const Term& right);
 Term operator+(Term left, std::string_view right);
 Term operator+(std::string_view left, const Term& right);
 
-// A real number as the section shows it, rounded or not: "−3", "0.25".
+// A real number as the section shows it, rounded or not: "−3", "0.25". A
+// number that also stands in the answer or elsewhere in the working is shown
+// once (core::Show) and that one rounding given here.
+Term Number(const Shown& shown);
 Term Number(const Real& value, char32_t decimalSymbol);
 
 // The same after an operation sign: "(−3)".
+Term Factor(const Shown& shown);
 Term Factor(const Real& value, char32_t decimalSymbol);
 
 // The same as the base of a power: in brackets also in scientific notation,
@@ -125,11 +137,15 @@ class Chain {
     // decimal form but a short fraction (both parts of at most 15 digits);
     // " ≈ 0.123456789012346" for every other rounded value and whenever the
     // chain is already approximate.
+    // `shown` is the value as the answer shows it.
+    Chain& Result(const Real& value, const Shown& shown);
     Chain& Result(const Real& value, char32_t decimalSymbol);
     // The same for a value held as `held` instead of `exact` (a result below
-    // a format's range held as zero): " ≈ 0" when they differ.
-    Chain& Result(const Real& exact, const Real& held, char32_t decimalSymbol);
+    // a format's range held as zero): " ≈ 0" when they differ. `shown` is
+    // the held value as the answer shows it.
+    Chain& Result(const Real& exact, const Real& held, const Shown& shown);
     // The same for a root: exact when it is rational, else " ≈ 1.4142135623731".
+    Chain& Result(const Surd& value, const Shown& shown);
     Chain& Result(const Surd& value, char32_t decimalSymbol);
 
     bool Approximate() const { return approximate_; }

@@ -2,7 +2,7 @@
 
 #include "core/integer_conversions.h"
 #include "core/notation.h"
-#include "core/real_conversions.h"
+#include "core/real_showing.h"
 
 #include <algorithm>
 #include <cmath>

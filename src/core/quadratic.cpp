@@ -2,7 +2,8 @@
 
 #include "core/error.h"
 #include "core/notation.h"
-#include "core/real_conversions.h"
+#include "core/real_showing.h"
+#include "core/shown_texts.h"
 
 namespace core {
 
@@ -12,31 +13,29 @@ using notation::Chain;
 using notation::Factor;
 using notation::Number;
 
-// A root as `divide` computes it, written after `formula`. Only a zero
-// divisor makes the division fail, and a = 0 has been ruled out before.
-template <class Division>
-auto writeQuotient(const Chain& formula, Division divide, char32_t decimalSymbol,
-                   Working* working) {
-    auto x = divide();
-    AddLine(working, Chain(formula).Result(x, decimalSymbol).Line());
-    return x;
-}
+// The numbers of the roots' formulas, each shown once for all the lines that
+// write it: −b, the square root of D (√D itself when rational, else "√" and
+// D), and a after a sign.
+struct RootNumbers {
+    notation::Term minusB;
+    notation::Term root;
+    notation::Term a;
+};
 
 // x₁ or x₂ of two roots, written with its numbers put in; adds the line and
-// returns the root. `sign` is −1 for x₁ and +1 for x₂.
-Surd writeRoot(const Real& minusB, int sign, const Real& discriminant, const Real& a,
-               char32_t decimalSymbol, Working* working) {
-    const Surd root = SquareRoot(discriminant);
-    const auto rational = RationalValue(root);
-    const notation::Term rootText =
-        rational ? Number(*rational, decimalSymbol) : "√" + Number(discriminant, decimalSymbol);
-    const Chain formula = Chain(sign < 0 ? "x₁ = (−b − √D) : (2a)" : "x₂ = (−b + √D) : (2a)")
-                              .Then("(" + Number(minusB, decimalSymbol) +
-                                    (sign < 0 ? notation::kMinusSign : notation::kPlus) + rootText +
-                                    ") : (2·" + Factor(a, decimalSymbol) + ")");
-    return writeQuotient(
-        formula, [&] { return SurdQuotient(minusB, sign, discriminant, 2 * a); }, decimalSymbol,
-        working);
+// returns the root as the answer shows it. `sign` is −1 for x₁ and +1 for x₂.
+// Only a zero divisor makes the division fail, and a = 0 has been ruled out
+// before.
+Shown writeRoot(const Real& minusB, int sign, const Real& discriminant, const Real& a,
+                const RootNumbers& numbers, char32_t decimalSymbol, Working* working) {
+    const Chain formula =
+        Chain(sign < 0 ? "x₁ = (−b − √D) : (2a)" : "x₂ = (−b + √D) : (2a)")
+            .Then("(" + numbers.minusB + (sign < 0 ? notation::kMinusSign : notation::kPlus) +
+                  numbers.root + ") : (2·" + numbers.a + ")");
+    const Surd x = SurdQuotient(minusB, sign, discriminant, 2 * a);
+    Shown shown = Show(x, decimalSymbol);
+    AddLine(working, Chain(formula).Result(x, shown).Line());
+    return shown;
 }
 
 // The roots and their working, written as they are computed; without a
@@ -53,10 +52,10 @@ QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t deci
         }
     }
     const Real discriminant = b * b - 4 * a * c;
-    const Chain formula =
-        Chain("D = b² − 4ac")
-            .Then(notation::Base(b, decimalSymbol) + "² − 4·" + Factor(a, decimalSymbol) +
-                  notation::kTimes + Factor(c, decimalSymbol));
+    const notation::Term aFactor = Factor(a, decimalSymbol);
+    const Chain formula = Chain("D = b² − 4ac")
+                              .Then(notation::Base(b, decimalSymbol) + "² − 4·" + aFactor +
+                                    notation::kTimes + Factor(c, decimalSymbol));
     try {
         CheckOverflow(discriminant, Format::Double);
     } catch (const Error& error) {
@@ -64,32 +63,34 @@ QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t deci
         Fail(working, "D = " + notation::Signed(RealToText(discriminant, decimalSymbol)),
              reason::kTooLarge, error.what());
     }
-    AddLine(working, Chain(formula).Result(discriminant, decimalSymbol).Line());
+    const Shown discriminantShown = Show(discriminant, decimalSymbol);
+    AddLine(working, Chain(formula).Result(discriminant, discriminantShown).Line());
 
     if (discriminant < 0) {
         AddLine(working, "D < 0: " + notation::RootsText(notation::Roots::None));
-        return {"розвязків немає", std::nullopt};
+        return {std::string(answer::kNoRoots), std::nullopt};
     }
     const Real minusB = -b;
+    const notation::Term minusBTerm = Number(minusB, decimalSymbol);
     if (discriminant == 0) {
         AddLine(working, "D = 0: " + notation::RootsText(notation::Roots::One));
-        const Chain root =
-            Chain("x = −b : (2a)")
-                .Then(Number(minusB, decimalSymbol) + " : (2·" + Factor(a, decimalSymbol) + ")");
-        const Real x = writeQuotient(
-            root, [&] { return Divide(minusB, 2 * a); }, decimalSymbol, working);
-        return {"1 розвязок" + RealToText(x, decimalSymbol), std::nullopt};
+        const Chain formula = Chain("x = −b : (2a)").Then(minusBTerm + " : (2·" + aFactor + ")");
+        const Real x = Divide(minusB, 2 * a);
+        const Shown shown = Show(x, decimalSymbol);
+        AddLine(working, Chain(formula).Result(x, shown).Line());
+        return {std::string(answer::kOneRoot) + shown.text, std::nullopt};
     }
     AddLine(working, "D > 0: " + notation::RootsText(notation::Roots::Two));
     const Surd root = SquareRoot(discriminant);
-    AddLine(working, Chain("√D")
-                         .Then("√" + Number(discriminant, decimalSymbol))
-                         .Result(root, decimalSymbol)
-                         .Line());
-    const Surd x1 = writeRoot(minusB, -1, discriminant, a, decimalSymbol, working);
-    QuadraticAnswer answer{"1 розвязок x1=" + RealToText(x1, decimalSymbol), std::nullopt};
-    const Surd x2 = writeRoot(minusB, 1, discriminant, a, decimalSymbol, working);
-    answer.secondLine = "2 розвязок x2=" + RealToText(x2, decimalSymbol);
+    const Shown rootShown = Show(root, decimalSymbol);
+    const notation::Term discriminantRoot = "√" + Number(discriminantShown);
+    AddLine(working, Chain("√D").Then(discriminantRoot).Result(root, rootShown).Line());
+    const RootNumbers numbers{minusBTerm,
+                              RationalValue(root) ? Number(rootShown) : discriminantRoot, aFactor};
+    const Shown x1 = writeRoot(minusB, -1, discriminant, a, numbers, decimalSymbol, working);
+    QuadraticAnswer answer{std::string(answer::kFirstRoot) + x1.text, std::nullopt};
+    const Shown x2 = writeRoot(minusB, 1, discriminant, a, numbers, decimalSymbol, working);
+    answer.secondLine = std::string(answer::kSecondRoot) + x2.text;
     return answer;
 }
 
@@ -137,14 +138,15 @@ std::string SolveIncompleteQuadratic(const Real& a, const Real& b, char32_t deci
         }
     }
     const Real x = Divide(minusB, a);
+    const Shown shown = Show(x, decimalSymbol);
     if (b != 0) {
         AddLine(working, Chain("x₂ = −b : a")
                              .Then(Number(minusB, decimalSymbol) + notation::kDivide +
                                    Factor(a, decimalSymbol))
-                             .Result(x, decimalSymbol)
+                             .Result(x, shown)
                              .Line());
     }
-    return "x2=" + RealToText(x, decimalSymbol);
+    return std::string(answer::kIncompleteSecondRoot) + shown.text;
 }
 
 } // namespace core

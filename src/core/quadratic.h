@@ -34,11 +34,9 @@ struct QuadraticAnswer {
 QuadraticAnswer SolveQuadratic(const Real& a, const Real& b, const Real& c, char32_t decimalSymbol,
                                Working* working = nullptr);
 
-// The first line of the incomplete form a·x² + b·x = 0. Its root is always
-// zero, so the line is fixed and is shown before anything is computed.
-inline constexpr std::string_view kIncompleteFirstLine = "x1=0";
-
-// The second line of the incomplete form: "x2=" followed by the exact (−b) / a.
+// The second line of the incomplete form a·x² + b·x = 0 (its first line, "x1=0",
+// is fixed and shows before anything is computed): "x2=" followed by the exact
+// (−b) / a.
 // There is no test for a = 0: the division throws core::Error "Floating point
 // division by zero" (b not zero) or "Invalid floating point operation" (b
 // zero). With `working`, writes x(a·x + b) = 0 with the numbers put in

@@ -1,6 +1,7 @@
 #include "core/real.h"
 
 #include "core/error.h"
+#include "core/shown_texts.h"
 
 #include <mpfr.h>
 

@@ -7,7 +7,8 @@
 #include "core/integer_conversions.h"
 #include "core/linear.h"
 #include "core/quadratic.h"
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
+#include "core/shown_texts.h"
 #include "core/system.h"
 
 #include <cstdint>
@@ -184,7 +185,7 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         // The first root is always zero and shows before the division; the
         // second line is emptied with it, so a failed division leaves no
         // earlier second root.
-        shown = {std::string(kIncompleteFirstLine), std::string()};
+        shown = {std::string(answer::kIncompleteFirstRoot), std::string()};
         shown[1] = SolveIncompleteQuadratic(a, b, decimalSymbol, working);
         picture(PictureSource::Kind::Quadratic, {a, b, 0});
         return;
@@ -207,8 +208,10 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         const std::int32_t first = read.integer();
         const std::int32_t second = read.integer();
         shown = {task == Task::Gcd
-                     ? "НСД=" + IntegerToText(SubtractiveGcd(first, second, working))
-                     : "НСК=" + IntegerToText(LeastCommonMultiple(first, second, working))};
+                     ? std::string(answer::kGcd) +
+                           IntegerToText(SubtractiveGcd(first, second, working))
+                     : std::string(answer::kLcm) +
+                           IntegerToText(LeastCommonMultiple(first, second, working))};
         picture(task == Task::Gcd ? PictureSource::Kind::Gcd : PictureSource::Kind::Lcm, {},
                 {first, second});
         return;

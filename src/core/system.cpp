@@ -2,7 +2,10 @@
 
 #include "core/error.h"
 #include "core/notation.h"
-#include "core/real_conversions.h"
+#include "core/real_showing.h"
+#include "core/shown_texts.h"
+
+#include <utility>
 
 namespace core {
 
@@ -10,9 +13,10 @@ namespace {
 
 SystemAnswer verdict(bool infinitelyMany) {
     if (infinitelyMany) {
-        return {SystemOutcome::InfinitelyMany, std::string(kInfinitelyManyVerdict), {}, {}};
+        return {
+            SystemOutcome::InfinitelyMany, std::string(answer::kInfinitelyManySolutions), {}, {}};
     }
-    return {SystemOutcome::NoSolution, std::string(kNoSolutionVerdict), {}, {}};
+    return {SystemOutcome::NoSolution, std::string(answer::kNoSolution), {}, {}};
 }
 
 using notation::Chain;
@@ -22,12 +26,11 @@ using notation::Number;
 constexpr std::string_view kInfinitelyManyWorking = "система має безліч розв’язків";
 constexpr std::string_view kNoSolutionWorking = "система не має розв’язків";
 
-// "p·q − r·s" with the numbers put in.
-notation::Term differenceOfProducts(const Real& p, const Real& q, const Real& r, const Real& s,
-                                    char32_t decimalSymbol) {
-    return Number(p, decimalSymbol) + notation::kTimes + Factor(q, decimalSymbol) +
-           notation::kMinusSign + Factor(r, decimalSymbol) + notation::kTimes +
-           Factor(s, decimalSymbol);
+// "p·q − r·s" with the numbers put in, each as the working shows it.
+notation::Term differenceOfProducts(const Shown& p, const Shown& q, const Shown& r,
+                                    const Shown& s) {
+    return Number(p) + notation::kTimes + Factor(q) + notation::kMinusSign + Factor(r) +
+           notation::kTimes + Factor(s);
 }
 
 // "`name` = `formula` = <numbers put in>".
@@ -35,10 +38,10 @@ Chain determinant(std::string_view name, std::string_view formula, const notatio
     return Chain(std::string(name) + " = " + std::string(formula)).Then(numbers);
 }
 
-// Writes the determinant's line with its value, or stops the working when the
-// value is past the double range.
-void writeDeterminant(std::string_view name, const Chain& formula, const Real& value,
-                      char32_t decimalSymbol, Working* working) {
+// Writes the determinant's line with its value and returns the value as it
+// is shown, or stops the working when the value is past the double range.
+Shown writeDeterminant(std::string_view name, const Chain& formula, const Real& value,
+                       char32_t decimalSymbol, Working* working) {
     try {
         CheckOverflow(value, Format::Double);
     } catch (const Error& error) {
@@ -47,25 +50,35 @@ void writeDeterminant(std::string_view name, const Chain& formula, const Real& v
              std::string(name) + " = " + notation::Signed(RealToText(value, decimalSymbol)),
              reason::kTooLarge, error.what());
     }
-    AddLine(working, Chain(formula).Result(value, decimalSymbol).Line());
+    Shown shown = Show(value, decimalSymbol);
+    AddLine(working, Chain(formula).Result(value, shown).Line());
+    return shown;
 }
 
+// An unknown as the answer shows it, and whether the working's line for it
+// came to a rounded value.
+struct Unknown {
+    Shown shown;
+    bool rounded = false;
+};
+
 // Writes "`name` = `numerator name` : Δ = p : q = value" for a value held
-// within the double range and returns the value held; stops the working past
-// it. `rounded` tells whether the line came to a rounded value.
-Real writeUnknown(std::string_view name, std::string_view numeratorName, const Real& numerator,
-                  const Real& determinant, char32_t decimalSymbol, Working* working,
-                  bool& rounded) {
-    const Chain line = Chain(std::string(name) + " = " + std::string(numeratorName) + " : Δ")
-                           .Then(Number(numerator, decimalSymbol) + notation::kDivide +
-                                 Factor(determinant, decimalSymbol));
+// within the double range and returns it as shown; stops the working past it.
+// The numerator and the determinant come with their texts from their own
+// lines.
+Unknown writeUnknown(std::string_view name, std::string_view numeratorName, const Real& numerator,
+                     const Shown& numeratorShown, const Real& determinant,
+                     const Shown& determinantShown, char32_t decimalSymbol, Working* working) {
+    const Chain line =
+        Chain(std::string(name) + " = " + std::string(numeratorName) + " : Δ")
+            .Then(Number(numeratorShown) + notation::kDivide + Factor(determinantShown));
     const Real exact = numerator / determinant;
     try {
         const Real held = Fit(exact, Format::Double);
-        const Chain written = Chain(line).Result(exact, held, decimalSymbol);
-        rounded = written.Approximate();
+        Shown shown = Show(held, decimalSymbol);
+        const Chain written = Chain(line).Result(exact, held, shown);
         AddLine(working, written.Line());
-        return held;
+        return {std::move(shown), written.Approximate()};
     } catch (const Error& error) {
         AddLine(working, line.Line());
         Fail(working,
@@ -75,26 +88,44 @@ Real writeUnknown(std::string_view name, std::string_view numeratorName, const R
 }
 
 // The equality 0 = c of an equation with no unknown left.
-std::string equality(const Real& c, char32_t decimalSymbol) {
-    return "0 = " + Number(c, decimalSymbol).text;
+std::string equality(const Shown& c) {
+    return "0 = " + Number(c).text;
 }
 
+// The six coefficients and each as the working shows it, rounded once.
+struct Coefficients {
+    Coefficients(const Real& a1, const Real& b1, const Real& c1, const Real& a2, const Real& b2,
+                 const Real& c2, char32_t decimalSymbol)
+        : a1(a1), b1(b1), c1(c1), a2(a2), b2(b2), c2(c2), a1Shown(Show(a1, decimalSymbol)),
+          b1Shown(Show(b1, decimalSymbol)), c1Shown(Show(c1, decimalSymbol)),
+          a2Shown(Show(a2, decimalSymbol)), b2Shown(Show(b2, decimalSymbol)),
+          c2Shown(Show(c2, decimalSymbol)) {}
+
+    const Real &a1, &b1, &c1, &a2, &b2, &c2;
+    Shown a1Shown, b1Shown, c1Shown, a2Shown, b2Shown, c2Shown;
+
+    // Δ₁ = c₁b₂ − c₂b₁ and Δ₂ = a₁c₂ − a₂c₁ with the numbers put in.
+    notation::Term firstNumbers() const {
+        return differenceOfProducts(c1Shown, b2Shown, c2Shown, b1Shown);
+    }
+    notation::Term secondNumbers() const {
+        return differenceOfProducts(a1Shown, c2Shown, a2Shown, c1Shown);
+    }
+};
+
 // The singular system, Δ = 0, with its working.
-SystemAnswer singularWithWorking(const Real& a1, const Real& b1, const Real& c1, const Real& a2,
-                                 const Real& b2, const Real& c2, char32_t decimalSymbol,
-                                 Working* working) {
+SystemAnswer singularWithWorking(const Coefficients& k, char32_t decimalSymbol, Working* working) {
+    const Real &a1 = k.a1, &b1 = k.b1, &c1 = k.c1, &a2 = k.a2, &b2 = k.b2, &c2 = k.c2;
     if (a1 == 0 && b1 == 0 && a2 == 0 && b2 == 0) {
         AddLine(working, "a₁ = b₁ = a₂ = b₂ = 0: рівняння мають вигляд 0·x + 0·y = " +
-                             Number(c1, decimalSymbol).text +
-                             " і 0·x + 0·y = " + Number(c2, decimalSymbol).text);
+                             Number(k.c1Shown).text + " і 0·x + 0·y = " + Number(k.c2Shown).text);
         std::string why;
         if (c1 == 0 && c2 == 0) {
             why = "при будь-яких x і y обидві рівності правильні";
         } else if (c1 != 0 && c2 != 0) {
-            why = "рівності " + equality(c1, decimalSymbol) + " і " + equality(c2, decimalSymbol) +
-                  " неправильні";
+            why = "рівності " + equality(k.c1Shown) + " і " + equality(k.c2Shown) + " неправильні";
         } else {
-            why = "рівність " + equality(c1 != 0 ? c1 : c2, decimalSymbol) + " неправильна";
+            why = "рівність " + equality(c1 != 0 ? k.c1Shown : k.c2Shown) + " неправильна";
         }
         const bool infinitelyMany = c1 == 0 && c2 == 0;
         AddLine(working,
@@ -107,12 +138,10 @@ SystemAnswer singularWithWorking(const Real& a1, const Real& b1, const Real& c1,
     // sides are in the proportion of the coefficients.
     const Real first = c1 * b2 - c2 * b1;
     const Real second = a1 * c2 - a2 * c1;
-    AddLine(working, Chain(determinant("Δ₁", "c₁b₂ − c₂b₁",
-                                       differenceOfProducts(c1, b2, c2, b1, decimalSymbol)))
+    AddLine(working, Chain(determinant("Δ₁", "c₁b₂ − c₂b₁", k.firstNumbers()))
                          .Result(first, decimalSymbol)
                          .Line());
-    AddLine(working, Chain(determinant("Δ₂", "a₁c₂ − a₂c₁",
-                                       differenceOfProducts(a1, c2, a2, c1, decimalSymbol)))
+    AddLine(working, Chain(determinant("Δ₂", "a₁c₂ − a₂c₁", k.secondNumbers()))
                          .Result(second, decimalSymbol)
                          .Line());
     const bool infinitelyMany = first == 0 && second == 0;
@@ -127,32 +156,36 @@ SystemAnswer singularWithWorking(const Real& a1, const Real& b1, const Real& c1,
 // the lines are simply not kept.
 SystemAnswer solve(const Real& a1, const Real& b1, const Real& c1, const Real& a2, const Real& b2,
                    const Real& c2, char32_t decimalSymbol, Working* working) {
+    const Coefficients k(a1, b1, c1, a2, b2, c2, decimalSymbol);
     const Real delta = a1 * b2 - a2 * b1;
-    writeDeterminant(
-        "Δ", determinant("Δ", "a₁b₂ − a₂b₁", differenceOfProducts(a1, b2, a2, b1, decimalSymbol)),
+    const Shown deltaShown = writeDeterminant(
+        "Δ",
+        determinant("Δ", "a₁b₂ − a₂b₁",
+                    differenceOfProducts(k.a1Shown, k.b2Shown, k.a2Shown, k.b1Shown)),
         delta, decimalSymbol, working);
     if (delta == 0) {
-        return singularWithWorking(a1, b1, c1, a2, b2, c2, decimalSymbol, working);
+        return singularWithWorking(k, decimalSymbol, working);
     }
     const Real numeratorX = c1 * b2 - c2 * b1;
-    writeDeterminant(
-        "Δ₁", determinant("Δ₁", "c₁b₂ − c₂b₁", differenceOfProducts(c1, b2, c2, b1, decimalSymbol)),
-        numeratorX, decimalSymbol, working);
+    const Shown numeratorXShown =
+        writeDeterminant("Δ₁", determinant("Δ₁", "c₁b₂ − c₂b₁", k.firstNumbers()), numeratorX,
+                         decimalSymbol, working);
     const Real numeratorY = a1 * c2 - a2 * c1;
-    writeDeterminant(
-        "Δ₂", determinant("Δ₂", "a₁c₂ − a₂c₁", differenceOfProducts(a1, c2, a2, c1, decimalSymbol)),
-        numeratorY, decimalSymbol, working);
-    bool xRounded = false;
-    bool yRounded = false;
-    const Real x = writeUnknown("x", "Δ₁", numeratorX, delta, decimalSymbol, working, xRounded);
-    const Real y = writeUnknown("y", "Δ₂", numeratorY, delta, decimalSymbol, working, yRounded);
-    const std::string xText = RealToText(x, decimalSymbol);
-    const std::string yText = RealToText(y, decimalSymbol);
+    const Shown numeratorYShown =
+        writeDeterminant("Δ₂", determinant("Δ₂", "a₁c₂ − a₂c₁", k.secondNumbers()), numeratorY,
+                         decimalSymbol, working);
+    const Unknown x = writeUnknown("x", "Δ₁", numeratorX, numeratorXShown, delta, deltaShown,
+                                   decimalSymbol, working);
+    const Unknown y = writeUnknown("y", "Δ₂", numeratorY, numeratorYShown, delta, deltaShown,
+                                   decimalSymbol, working);
     AddLine(working, Chain("(x; y)")
-                         .Then({notation::Point(notation::Signed(xText), notation::Signed(yText)),
-                                xRounded || yRounded})
+                         .Then({notation::Point(Number(x.shown).text, Number(y.shown).text),
+                                x.rounded || y.rounded})
                          .Line());
-    return {SystemOutcome::OneSolution, {}, "x = " + xText, "y = " + yText};
+    return {SystemOutcome::OneSolution,
+            {},
+            std::string(answer::kX) + x.shown.text,
+            std::string(answer::kY) + y.shown.text};
 }
 
 } // namespace

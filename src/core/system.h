@@ -8,9 +8,6 @@
 
 namespace core {
 
-inline constexpr std::string_view kInfinitelyManyVerdict = "Система має  безліч   розв'язків  ";
-inline constexpr std::string_view kNoSolutionVerdict = "Система розв'язків не має  ";
-
 enum class SystemOutcome { InfinitelyMany, NoSolution, OneSolution };
 
 // The answer of a1·x + b1·y = c1, a2·x + b2·y = c2. `verdict` holds the

@@ -2,7 +2,8 @@
 // point takes two bytes (U+066B in Pashto), every number still reads and
 // shows with the decimal symbol the program passes in.
 
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
+#include "core/real_showing.h"
 #include "sections.h"
 
 #include <clocale>

@@ -3,7 +3,8 @@
 // the exact answer rounded once to 15 digits.
 
 #include "core/quadratic.h"
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
+#include "core/real_showing.h"
 #include "core/system.h"
 #include "core/wide.h"
 #include "sections.h"

@@ -1,4 +1,5 @@
 #include "core/linear.h"
+#include "core/shown_texts.h"
 #include "sections.h"
 
 #include <gtest/gtest.h>

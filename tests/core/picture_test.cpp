@@ -1,6 +1,6 @@
 #include "core/integer_conversions.h"
 #include "core/picture.h"
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
 #include "core/sections.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "core/quadratic.h"
+#include "core/shown_texts.h"
 #include "sections.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST(SolveQuadratic, FailsAtTheStepThatFails) {
 }
 
 TEST(SolveIncompleteQuadratic, FirstRootIsAlwaysZero) {
-    EXPECT_EQ(core::kIncompleteFirstLine, "x1=0");
+    EXPECT_EQ(core::answer::kIncompleteFirstRoot, "x1=0");
 }
 
 TEST(SolveIncompleteQuadratic, SecondRootIsMinusBOverA) {

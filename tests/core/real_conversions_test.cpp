@@ -1,5 +1,6 @@
 #include "core/error.h"
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
+#include "core/real_showing.h"
 
 #include <cfloat>
 #include <cmath>
@@ -282,8 +283,46 @@ TEST(RealToText, UsesTheGivenDecimalSymbol) {
     EXPECT_EQ(RealToText(core::SquareRoot(2), U','), "1,4142135623731");
 }
 
+// The one rounding also tells whether the text is the number itself; the
+// working writes "=" or "≈" by it.
+TEST(Show, TellsWhetherTheTextIsTheNumberItself) {
+    const struct {
+        core::Real value;
+        bool exact;
+    } numbers[] = {
+        {0, true},
+        {fraction(1, 10), true},
+        {fraction(-1, 4), true},
+        {fraction(1, 3), false},
+        {exact("1e600"), true},
+        {exact("1e-5"), true},
+        {exact("123456789012345"), true},
+        {exact("1234567890123456"), false},
+        {exact("1234567890123450"), true},
+        {exact("0.1234567890123445"), false},
+        {exact("9.9999999999999951"), false},
+        {exact("3.6e-4951"), true},
+    };
+    for (const auto& c : numbers) {
+        EXPECT_EQ(core::Show(c.value, U'.').exact, c.exact) << c.value.get_str();
+    }
+    const struct {
+        core::Surd value;
+        bool exact;
+    } roots[] = {
+        {core::SquareRoot(2), false},
+        {core::SquareRoot(fraction(9, 100)), true},
+        {core::SquareRoot(fraction(1, 9)), false},
+        {core::SquareRoot(0), true},
+    };
+    for (const auto& c : roots) {
+        EXPECT_EQ(core::Show(c.value, U'.').exact, c.exact) << c.value.radicand.get_str();
+    }
+}
+
 // A number shown with 15 digits and read back lies within half a unit of the
-// 15th digit, and shows the same text again.
+// 15th digit, and shows the same text again; it was shown exactly when it
+// reads back as itself.
 TEST(RealToText, ShownNumbersReadBackTo15Digits) {
     std::mt19937_64 random(42);
     for (int n = 0; n < 20000; ++n) {
@@ -299,6 +338,8 @@ TEST(RealToText, ShownNumbersReadBackTo15Digits) {
         const core::Real error = abs((back - number) / number);
         EXPECT_LE(error, core::Real(5, 1000000000000000)) << shown;
         EXPECT_EQ(RealToText(back, U'.'), shown);
+        EXPECT_EQ(core::Show(number, U'.').exact, back == number) << shown;
+        EXPECT_TRUE(core::Show(back, U'.').exact) << shown;
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/error.h"
 #include "core/sections.h"
-#include "core/system.h"
+#include "core/shown_texts.h"
 #include "core/working.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ void expectOutcomes(const std::vector<Case>& cases) {
 }
 
 TEST(Sections, AnswerTheSchoolExampleOfEachSection) {
-    const std::string many(core::kInfinitelyManyVerdict);
+    const std::string many(core::answer::kInfinitelyManySolutions);
     expectOutcomes({
         {"2 + 3", Task::CalculatorSum, {"2", "3"}, {"5"}},
         {"0.5 − 2", Task::CalculatorDifference, {"0.5", "2"}, {"-1.5"}},

@@ -4,21 +4,15 @@
 // section shows, in the school notation, with every line holding exactly.
 #include "core/calculator.h"
 #include "core/error.h"
-#include "core/fractions.h"
-#include "core/gcd.h"
 #include "core/integer_conversions.h"
-#include "core/linear.h"
-#include "core/quadratic.h"
-#include "core/real_conversions.h"
-#include "core/system.h"
+#include "core/sections.h"
+#include "core/shown_texts.h"
 #include "core/working.h"
 #include "school_notation.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
-#include <initializer_list>
 #include <optional>
 #include <random>
 #include <string>
@@ -26,29 +20,36 @@
 
 namespace {
 
-using core::Real;
 using core::Working;
 using Lines = std::vector<std::string>;
 
-Real number(const char* text) {
-    return core::ReadReal(text, U'.', core::Format::Double);
-}
-
-std::string fraction(core::Fraction f) {
-    return core::IntegerToText(f.numerator) + "/" + core::IntegerToText(f.denominator);
-}
-
-std::string quadraticAnswer(const core::QuadraticAnswer& answer) {
-    return answer.firstLine + (answer.secondLine ? " | " + *answer.secondLine : "");
-}
-
-std::string systemAnswer(const core::SystemAnswer& answer) {
-    return answer.outcome == core::SystemOutcome::OneSolution ? answer.xLine + " | " + answer.yLine
-                                                              : answer.verdict;
-}
-
 // A section's computation given a working; returns the answer's text.
 using Computation = std::function<std::string(Working*)>;
+
+// A click on a section's compute button with these box texts, through core's
+// entry, which alone knows the order in which the section reads its boxes:
+// the texts it shows that are not empty, joined by " | ". Fills the working
+// when one is given, and fails with the error box's message as the
+// computation does.
+Computation section(core::Task task, std::vector<std::string> boxes,
+                    char32_t decimalSymbol = U'.') {
+    return [task, boxes = std::move(boxes), decimalSymbol](Working* w) {
+        core::Outcome outcome = core::Solve(task, boxes, decimalSymbol, w != nullptr);
+        if (w != nullptr) {
+            *w = std::move(outcome.working);
+        }
+        if (outcome.error) {
+            throw core::Error(*outcome.error);
+        }
+        std::string joined;
+        for (const std::string& text : outcome.shown) {
+            if (!text.empty()) {
+                joined += (joined.empty() ? "" : " | ") + text;
+            }
+        }
+        return joined;
+    };
+}
 
 // The answer, or the error box's message.
 std::string outcomeOf(const Computation& computation, Working* working) {
@@ -83,7 +84,7 @@ void expectWorking(const std::vector<Case>& cases) {
 
 Computation calculate(core::Operation operation, const char* first, const char* second = "",
                       char32_t decimalSymbol = U'.') {
-    return [=](Working* w) { return core::Calculate(operation, first, second, decimalSymbol, w); };
+    return section(core::CalculatorTask(operation), {first, second}, decimalSymbol);
 }
 
 TEST(Working, Calculator) {
@@ -150,7 +151,7 @@ TEST(Working, Calculator) {
 }
 
 Computation linear(const char* a, const char* c) {
-    return [=](Working* w) { return core::SolveLinear(number(a), number(c), U'.', w); };
+    return section(core::Task::Linear, {a, c});
 }
 
 TEST(Working, LinearEquation) {
@@ -179,14 +180,11 @@ TEST(Working, LinearEquation) {
 }
 
 Computation quadratic(const char* a, const char* b, const char* c) {
-    return [=](Working* w) {
-        return quadraticAnswer(core::SolveQuadratic(number(a), number(b), number(c), U'.', w));
-    };
+    return section(core::Task::Quadratic, {a, b, c});
 }
 
 Computation incomplete(const char* a, const char* b) {
-    return
-        [=](Working* w) { return core::SolveIncompleteQuadratic(number(a), number(b), U'.', w); };
+    return section(core::Task::IncompleteQuadratic, {a, b});
 }
 
 TEST(Working, QuadraticEquation) {
@@ -258,10 +256,7 @@ TEST(Working, QuadraticEquation) {
 
 Computation system(const char* a1, const char* b1, const char* c1, const char* a2, const char* b2,
                    const char* c2) {
-    return [=](Working* w) {
-        return systemAnswer(core::SolveSystem(number(a1), number(b1), number(c1), number(a2),
-                                              number(b2), number(c2), U'.', w));
-    };
+    return section(core::Task::System, {a1, b1, c1, a2, b2, c2});
 }
 
 TEST(Working, System) {
@@ -303,10 +298,7 @@ TEST(Working, System) {
           "a₁ = b₁ = a₂ = b₂ = 0: рівняння мають вигляд 0·x + 0·y = 0 і 0·x + 0·y = 0",
           "при будь-яких x і y обидві рівності правильні: система має безліч розв’язків"}},
         {"a box named with an index",
-         [](Working* w) {
-             return core::RealToText(core::ReadReal(" ", U'.', core::Format::Double, w, "b2"),
-                                     U'.');
-         },
+         system("1", "2", "3", "4", " ", "6"),
          {"b₂: число не введено"},
          true},
         {"determinant past the range",
@@ -317,11 +309,11 @@ TEST(Working, System) {
 }
 
 TEST(Working, GreatestCommonDivisorAndLeastCommonMultiple) {
-    const auto gcd = [](core::Wide a, core::Wide b) -> Computation {
-        return [=](Working* w) { return core::IntegerToText(core::SubtractiveGcd(a, b, w)); };
+    const auto gcd = [](int a, int b) {
+        return section(core::Task::Gcd, {std::to_string(a), std::to_string(b)});
     };
-    const auto lcm = [](core::Wide a, core::Wide b) -> Computation {
-        return [=](Working* w) { return core::IntegerToText(core::LeastCommonMultiple(a, b, w)); };
+    const auto lcm = [](int a, int b) {
+        return section(core::Task::Lcm, {std::to_string(a), std::to_string(b)});
     };
     expectWorking({
         {"Euclid's algorithm",
@@ -349,14 +341,12 @@ TEST(Working, GreatestCommonDivisorAndLeastCommonMultiple) {
 }
 
 TEST(Working, Fractions) {
-    const auto reduce = [](core::Wide n, core::Wide d) -> Computation {
-        return [=](Working* w) { return fraction(core::ReduceFraction(n, d, w)); };
+    const auto reduce = [](int n, int d) {
+        return section(core::Task::Reduction, {std::to_string(n), std::to_string(d)});
     };
-    using Operation =
-        core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t, Working*);
-    const auto apply = [](Operation operation, std::int32_t a, std::int32_t b, std::int32_t c,
-                          std::int32_t d) -> Computation {
-        return [=](Working* w) { return fraction(operation(a, b, c, d, w)); };
+    const auto apply = [](core::Task task, int a, int b, int c, int d) {
+        return section(
+            task, {std::to_string(a), std::to_string(b), std::to_string(c), std::to_string(d)});
     };
     expectWorking({
         {"reduction", reduce(12, 18), {"НСД(12; 18) = 6", "12/18 = (12 : 6)/(18 : 6) = 2/3"}},
@@ -370,47 +360,47 @@ TEST(Working, Fractions) {
         {"zero numerator", reduce(0, -5), {"0/(−5) = 0"}},
         {"zero denominator", reduce(5, 0), {"знаменник = 0: ділення на нуль неможливе"}, true},
         {"sum over the least common denominator",
-         apply(core::AddFractions, 1, 4, 1, 6),
+         apply(core::Task::FractionSum, 1, 4, 1, 6),
          {"спільний знаменник: НСК(4; 6) = 12", "додаткові множники: 12 : 4 = 3; 12 : 6 = 2",
           "1/4 + 1/6 = 3/12 + 2/12 = 5/12", "НСД(5; 12) = 1", "дріб нескоротний: 5/12"}},
         {"sum with the signs moved to the numerators",
-         apply(core::AddFractions, -18, -6, 14, 10),
+         apply(core::Task::FractionSum, -18, -6, 14, 10),
          {"−18/(−6) + 14/10 = 18/6 + 14/10", "спільний знаменник: НСК(6; 10) = 30",
           "додаткові множники: 30 : 6 = 5; 30 : 10 = 3", "18/6 + 14/10 = 90/30 + 42/30 = 132/30",
           "НСД(132; 30) = 6", "132/30 = (132 : 6)/(30 : 6) = 22/5"}},
         {"sum over one denominator, a whole result",
-         apply(core::AddFractions, 12, 8, 4, 8),
+         apply(core::Task::FractionSum, 12, 8, 4, 8),
          {"12/8 + 4/8 = (12 + 4)/8 = 16/8", "НСД(16; 8) = 8", "16/8 = (16 : 8)/(8 : 8) = 2"}},
         {"difference with a negative numerator",
-         apply(core::SubtractFractions, 1, 2, -1, 3),
+         apply(core::Task::FractionDifference, 1, 2, -1, 3),
          {"спільний знаменник: НСК(2; 3) = 6", "додаткові множники: 6 : 2 = 3; 6 : 3 = 2",
           "1/2 − (−1/3) = 3/6 − (−2/6) = 5/6", "НСД(5; 6) = 1", "дріб нескоротний: 5/6"}},
         {"difference coming to zero",
-         apply(core::SubtractFractions, 1, 4, 1, 4),
+         apply(core::Task::FractionDifference, 1, 4, 1, 4),
          {"1/4 − 1/4 = (1 − 1)/4 = 0/4", "0/4 = 0"}},
         {"product",
-         apply(core::MultiplyFractions, 2, 3, -3, 4),
+         apply(core::Task::FractionProduct, 2, 3, -3, 4),
          {"(2/3)·(−3/4) = (2·(−3))/(3·4) = −6/12", "НСД(6; 12) = 6",
           "−6/12 = −(6 : 6)/(12 : 6) = −1/2"}},
         {"quotient",
-         apply(core::DivideFractions, 1, 2, 3, 4),
+         apply(core::Task::FractionQuotient, 1, 2, 3, 4),
          {"(1/2) : (3/4) = (1/2)·(4/3) = (1·4)/(2·3) = 4/6", "НСД(4; 6) = 2",
           "4/6 = (4 : 2)/(6 : 2) = 2/3"}},
         {"quotient by a fraction with a negative denominator",
-         apply(core::DivideFractions, 15, 11, 13, -8),
+         apply(core::Task::FractionQuotient, 15, 11, 13, -8),
          {"(15/11) : (13/(−8)) = (15/11) : (−13/8)",
           "(15/11) : (−13/8) = (15/11)·(−8/13) = (15·(−8))/(11·13) = −120/143", "НСД(120; 143) = 1",
           "дріб нескоротний: −120/143"}},
         {"zero first denominator",
-         apply(core::AddFractions, 1, 0, 1, 4),
+         apply(core::Task::FractionSum, 1, 0, 1, 4),
          {"знаменник першого дробу = 0: ділення на нуль неможливе"},
          true},
         {"zero second denominator",
-         apply(core::MultiplyFractions, 1, 2, 1, 0),
+         apply(core::Task::FractionProduct, 1, 2, 1, 0),
          {"знаменник другого дробу = 0: ділення на нуль неможливе"},
          true},
         {"division by a zero fraction",
-         apply(core::DivideFractions, 1, 2, 0, 4),
+         apply(core::Task::FractionQuotient, 1, 2, 0, 4),
          {"чисельник другого дробу = 0: ділення на нуль неможливе"},
          true},
     });
@@ -546,16 +536,16 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
         }
         SCOPED_TRACE(box[0] + " " + box[1] + " " + box[2] + " " + box[3] + " " + box[4] + " " +
                      box[5]);
-        const auto n = [&](std::size_t k) { return number(box[k].c_str()); };
+        const auto boxes = [&](std::size_t count) {
+            return std::vector<std::string>(box.begin(), box.begin() + count);
+        };
 
         for (const auto operation :
              {core::Operation::Sum, core::Operation::Difference, core::Operation::Product,
               core::Operation::Quotient, core::Operation::SquareRoot}) {
-            expectSameOutcome(
-                [&](Working* w) { return core::Calculate(operation, box[0], box[1], U'.', w); },
-                endsAtTheAnswer);
+            expectSameOutcome(section(core::CalculatorTask(operation), boxes(2)), endsAtTheAnswer);
         }
-        expectSameOutcome([&](Working* w) { return core::SolveLinear(n(0), n(1), U'.', w); },
+        expectSameOutcome(section(core::Task::Linear, boxes(2)),
                           [](const std::string& answer, const Lines& lines) {
                               if (answer == "безліч" || answer == "немає") {
                                   EXPECT_TRUE(lines.back().ends_with("коренів " + answer));
@@ -563,70 +553,67 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
                                   endsAtTheAnswer(answer, lines);
                               }
                           });
-        expectSameOutcome(
-            [&](Working* w) {
-                return quadraticAnswer(core::SolveQuadratic(n(0), n(1), n(2), U'.', w));
-            },
-            [](const std::string& answer, const Lines& lines) {
-                const std::size_t bar = answer.find(" | ");
-                if (bar != std::string::npos) {
-                    ASSERT_GE(lines.size(), 2u);
-                    EXPECT_EQ(lastNumber(lines[lines.size() - 2]),
-                              after(answer.substr(0, bar), "1 розвязок x1="));
-                    EXPECT_EQ(lastNumber(lines.back()),
-                              after(answer.substr(bar + 3), "2 розвязок x2="));
-                } else if (answer == "розвязків немає") {
-                    EXPECT_EQ(lines.back(), "D < 0: коренів немає");
-                } else {
-                    EXPECT_EQ(lastNumber(lines.back()), after(answer, "1 розвязок"));
-                }
-            });
-        expectSameOutcome(
-            [&](Working* w) { return core::SolveIncompleteQuadratic(n(0), n(1), U'.', w); },
-            [](const std::string& answer, const Lines& lines) {
-                EXPECT_EQ(lastNumber(lines.back()), after(answer, "x2="));
-            });
-        expectSameOutcome(
-            [&](Working* w) {
-                return systemAnswer(core::SolveSystem(n(0), n(1), n(2), n(3), n(4), n(5), U'.', w));
-            },
-            [](const std::string& answer, const Lines& lines) {
-                const std::size_t bar = answer.find(" | ");
-                if (bar != std::string::npos) {
-                    ASSERT_GE(lines.size(), 3u);
-                    const std::string x = after(answer.substr(0, bar), "x = ");
-                    const std::string y = after(answer.substr(bar + 3), "y = ");
-                    EXPECT_EQ(lastNumber(lines[lines.size() - 3]), x);
-                    EXPECT_EQ(lastNumber(lines[lines.size() - 2]), y);
-                    EXPECT_TRUE(lines.back().ends_with("(" + x + "; " + y + ")")) << lines.back();
-                } else if (answer == core::kInfinitelyManyVerdict) {
-                    EXPECT_TRUE(lines.back().ends_with("система має безліч розв’язків"));
-                } else {
-                    EXPECT_TRUE(lines.back().ends_with("система не має розв’язків"));
-                }
-            });
+        expectSameOutcome(section(core::Task::Quadratic, boxes(3)),
+                          [](const std::string& answer, const Lines& lines) {
+                              const std::size_t bar = answer.find(" | ");
+                              if (bar != std::string::npos) {
+                                  ASSERT_GE(lines.size(), 2u);
+                                  EXPECT_EQ(lastNumber(lines[lines.size() - 2]),
+                                            after(answer.substr(0, bar), "1 розвязок x1="));
+                                  EXPECT_EQ(lastNumber(lines.back()),
+                                            after(answer.substr(bar + 3), "2 розвязок x2="));
+                              } else if (answer == "розвязків немає") {
+                                  EXPECT_EQ(lines.back(), "D < 0: коренів немає");
+                              } else {
+                                  EXPECT_EQ(lastNumber(lines.back()), after(answer, "1 розвязок"));
+                              }
+                          });
+        expectSameOutcome(section(core::Task::IncompleteQuadratic, boxes(2)),
+                          [](const std::string& answer, const Lines& lines) {
+                              EXPECT_EQ(lastNumber(lines.back()), after(answer, "x1=0 | x2="));
+                          });
+        expectSameOutcome(section(core::Task::System, boxes(6)), [](const std::string& answer,
+                                                                    const Lines& lines) {
+            const std::size_t bar = answer.find(" | ");
+            if (bar != std::string::npos) {
+                ASSERT_GE(lines.size(), 3u);
+                const std::string x = after(answer.substr(0, bar), "x = ");
+                const std::string y = after(answer.substr(bar + 3), "y = ");
+                EXPECT_EQ(lastNumber(lines[lines.size() - 3]), x);
+                EXPECT_EQ(lastNumber(lines[lines.size() - 2]), y);
+                EXPECT_TRUE(lines.back().ends_with("(" + x + "; " + y + ")")) << lines.back();
+            } else if (answer == core::answer::kInfinitelyManySolutions) {
+                EXPECT_TRUE(lines.back().ends_with("система має безліч розв’язків"));
+            } else {
+                EXPECT_TRUE(lines.back().ends_with("система не має розв’язків"));
+            }
+        });
 
-        const std::int32_t a = schoolInteger();
-        const std::int32_t b = schoolInteger();
-        const std::int32_t c = schoolInteger();
-        const std::int32_t d = schoolInteger();
-        SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
-                     std::to_string(d));
-        expectSameOutcome(
-            [&](Working* w) { return core::IntegerToText(core::SubtractiveGcd(a, b, w)); },
-            endsAtTheAnswer);
-        expectSameOutcome(
-            [&](Working* w) { return core::IntegerToText(core::LeastCommonMultiple(a, b, w)); },
-            endsAtTheAnswer);
-        expectSameOutcome([&](Working* w) { return fraction(core::ReduceFraction(a, b, w)); },
-                          endsAtTheAnswer);
-        using WithWorking =
-            core::Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t, Working*);
-        for (const WithWorking operation :
-             std::initializer_list<WithWorking>{core::AddFractions, core::SubtractFractions,
-                                                core::MultiplyFractions, core::DivideFractions}) {
-            expectSameOutcome([&](Working* w) { return fraction(operation(a, b, c, d, w)); },
-                              endsAtTheAnswer);
+        std::vector<std::string> integers;
+        for (int k = 0; k < 4; ++k) {
+            integers.push_back(std::to_string(schoolInteger()));
+        }
+        SCOPED_TRACE(integers[0] + " " + integers[1] + " " + integers[2] + " " + integers[3]);
+        const std::vector<std::string> pair(integers.begin(), integers.begin() + 2);
+        expectSameOutcome(section(core::Task::Gcd, pair),
+                          [](const std::string& answer, const Lines& lines) {
+                              EXPECT_EQ(lastNumber(lines.back()), after(answer, "НСД="));
+                          });
+        expectSameOutcome(section(core::Task::Lcm, pair),
+                          [](const std::string& answer, const Lines& lines) {
+                              EXPECT_EQ(lastNumber(lines.back()), after(answer, "НСК="));
+                          });
+        // A fraction shows its numerator and denominator in two boxes; the
+        // working ends at numerator/denominator.
+        const auto endsAtTheFraction = [](const std::string& answer, const Lines& lines) {
+            const std::size_t bar = answer.find(" | ");
+            ASSERT_NE(bar, std::string::npos) << answer;
+            endsAtTheAnswer(answer.substr(0, bar) + "/" + answer.substr(bar + 3), lines);
+        };
+        expectSameOutcome(section(core::Task::Reduction, pair), endsAtTheFraction);
+        for (const core::Task task : {core::Task::FractionSum, core::Task::FractionDifference,
+                                      core::Task::FractionProduct, core::Task::FractionQuotient}) {
+            expectSameOutcome(section(task, integers), endsAtTheFraction);
         }
     }
 }

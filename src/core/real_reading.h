@@ -4,9 +4,10 @@
 #include "core/real.h"
 #include "core/working.h"
 
-#include <string>
 #include <string_view>
 
+// Reading a typed number: the rules that decide which texts the real-number
+// sections accept, and the exact decimal a box holds.
 namespace core {
 
 // Reads the whole text of an edit box as an extended real: leading and
@@ -27,19 +28,5 @@ Extended TextToReal(std::string_view text, char32_t decimalSymbol);
 // `name`: "a = «x»: це не число", "a = 1e400: число завелике".
 Real ReadReal(std::string_view text, char32_t decimalSymbol, Format format,
               Working* working = nullptr, std::string_view name = {});
-
-// Shows a number rounded once to 15 significant digits, half away from zero:
-// fixed notation for rounded magnitudes from 0.0001 up to 1e15, scientific
-// ("1E15", "1E-5") otherwise, no trailing zeros, "0" for zero. The text does
-// not depend on the C library's locale.
-std::string RealToText(const Real& value, char32_t decimalSymbol);
-
-// Shows a root the same way: its exact value when that is rational, else
-// bounds taken ever closer until both round to the same 15 digits, which is
-// then the correctly rounded value (an irrational number is never halfway).
-std::string RealToText(const Surd& value, char32_t decimalSymbol);
-
-// Whether RealToText shows `value` exactly: its text reads back as the value.
-bool ShownExactly(const Real& value, char32_t decimalSymbol);
 
 } // namespace core

@@ -1,7 +1,9 @@
-#include "core/real_conversions.h"
+#include "core/real_reading.h"
 
+#include "core/decimal_symbol.h"
 #include "core/error.h"
 #include "core/notation.h"
+#include "core/shown_texts.h"
 
 #include <array>
 #include <cerrno>
@@ -16,28 +18,6 @@
 namespace core {
 
 namespace {
-
-// The UTF-8 bytes of one Unicode character: the decimal symbol as it stands
-// in a text.
-std::string utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 // Stores an extended value into a double, rounded to nearest. A magnitude that
 // rounds past the double range throws "Floating point overflow"; one below it
@@ -199,17 +179,6 @@ struct AcceptedText {
     Extended magnitude;
 };
 
-// The subject of a reason line about a box: "a = 1e400", or the text alone
-// for a box without a name.
-std::string boxSubject(std::string_view name, std::string_view shown) {
-    std::string subject = notation::Indexed(name);
-    if (!subject.empty()) {
-        subject += " = ";
-    }
-    subject += shown;
-    return subject;
-}
-
 // The text without its leading and trailing blanks.
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -223,25 +192,27 @@ std::string_view trimmed(std::string_view text) {
 // working with the reason.
 [[noreturn]] void rejectReal(std::string_view text, Working* working, std::string_view name,
                              bool tooLarge) {
-    const std::string message = "'" + std::string(text) + "' is not a valid floating point value";
+    const std::string message = message::NotAReal(text);
     if (working == nullptr) {
         throw Error(message);
     }
     const std::string_view typed = trimmed(text);
     if (tooLarge) {
-        Fail(working, boxSubject(name, notation::Signed(typed)), reason::kTooLarge, message);
+        Fail(working, notation::BoxSubject(name, notation::Signed(typed)), reason::kTooLarge,
+             message);
     }
     if (typed.empty()) {
         Fail(working, notation::Indexed(name), reason::kEmpty, message);
     }
-    Fail(working, boxSubject(name, "«" + std::string(typed) + "»"), reason::kNotANumber, message);
+    Fail(working, notation::BoxSubject(name, notation::Quoted(typed)), reason::kNotANumber,
+         message);
 }
 
 // Applies the reading rules; throws the conversion error when they reject the
 // text.
 AcceptedText accept(std::string_view text, char32_t decimalSymbol, Working* working = nullptr,
                     std::string_view name = {}) {
-    auto parsed = parse(text, utf8(decimalSymbol));
+    auto parsed = parse(text, DecimalSymbolText(decimalSymbol));
     if (!parsed) {
         rejectReal(text, working, name, false);
     }
@@ -270,95 +241,6 @@ Real exactValue(const DecimalText& parsed) {
     return parsed.negative ? Real(-value) : value;
 }
 
-mpz_class powerOfTen(long exponent) {
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
-    return power;
-}
-
-// A nonzero magnitude rounded to 15 significant digits: d1.d2…dk × 10^exponent
-// with the trailing zeros dropped.
-struct Rounded {
-    bool negative = false;
-    std::string digits;
-    long exponent = 0;
-
-    friend bool operator==(const Rounded&, const Rounded&) = default;
-};
-
-// Rounds a nonzero number once to 15 significant digits, a remainder of half
-// a unit or more rounding away from zero.
-Rounded roundToFifteenDigits(const Real& value) {
-    const mpz_class numerator = abs(value.get_num());
-    const mpz_class& denominator = value.get_den();
-    // The decimal exponent: within two of the difference of the lengths.
-    long exponent = static_cast<long>(mpz_sizeinbase(numerator.get_mpz_t(), 10)) -
-                    static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 10));
-    static const mpz_class kLow = powerOfTen(14);
-    static const mpz_class kHigh = powerOfTen(15);
-    mpz_class scaled;
-    mpz_class remainder;
-    mpz_class divisor;
-    for (;;) {
-        // scaled = ⌊|value| × 10^(14 − exponent)⌋, which has 15 digits when
-        // the exponent is right.
-        const long shift = 14 - exponent;
-        divisor = shift >= 0 ? denominator : denominator * powerOfTen(-shift);
-        const mpz_class dividend = shift >= 0 ? numerator * powerOfTen(shift) : numerator;
-        mpz_fdiv_qr(scaled.get_mpz_t(), remainder.get_mpz_t(), dividend.get_mpz_t(),
-                    divisor.get_mpz_t());
-        if (scaled >= kHigh) {
-            ++exponent;
-        } else if (scaled < kLow) {
-            --exponent;
-        } else {
-            break;
-        }
-    }
-    if (2 * remainder >= divisor) {
-        ++scaled;
-        if (scaled == kHigh) {
-            scaled = kLow;
-            ++exponent;
-        }
-    }
-    Rounded rounded{value < 0, scaled.get_str(), exponent};
-    rounded.digits.erase(rounded.digits.find_last_not_of('0') + 1);
-    return rounded;
-}
-
-// Writes rounded digits in fixed notation for exponents from -4 to 14, in
-// scientific notation otherwise.
-std::string format(const Rounded& rounded, char32_t decimalSymbol) {
-    const std::string separator = utf8(decimalSymbol);
-    const std::string& digits = rounded.digits;
-    const long exponent = rounded.exponent;
-    std::string out = rounded.negative ? "-" : "";
-    if (exponent > -5 && exponent < 15) {
-        if (exponent >= 0) {
-            const auto whole = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= whole) {
-                out += digits;
-                out.append(whole - digits.size(), '0');
-            } else {
-                out += digits.substr(0, whole) + separator + digits.substr(whole);
-            }
-        } else {
-            out += "0" + separator;
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digits;
-        }
-    } else {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += separator + digits.substr(1);
-        }
-        out += 'E';
-        out += std::to_string(exponent);
-    }
-    return out;
-}
-
 } // namespace
 
 Extended TextToReal(std::string_view text, char32_t decimalSymbol) {
@@ -374,40 +256,11 @@ Real ReadReal(std::string_view text, char32_t decimalSymbol, Format format, Work
         try {
             heldAsZero = storeDouble(accepted.magnitude) == 0;
         } catch (const Error& error) {
-            Fail(working, boxSubject(name, notation::Signed(trimmed(text))), reason::kTooLarge,
-                 error.what());
+            Fail(working, notation::BoxSubject(name, notation::Signed(trimmed(text))),
+                 reason::kTooLarge, error.what());
         }
     }
     return heldAsZero ? Real(0) : exactValue(accepted.parsed);
-}
-
-std::string RealToText(const Real& value, char32_t decimalSymbol) {
-    if (value == 0) {
-        return "0";
-    }
-    return format(roundToFifteenDigits(value), decimalSymbol);
-}
-
-std::string RealToText(const Surd& value, char32_t decimalSymbol) {
-    if (const auto rational = RationalValue(value)) {
-        return RealToText(*rational, decimalSymbol);
-    }
-    // The value is irrational, so it is neither zero nor halfway between two
-    // 15-digit numbers: bounds close enough round alike.
-    for (long bits = 128;; bits *= 2) {
-        const auto [lower, upper] = Bounds(value, bits);
-        if (lower != 0 && upper != 0) {
-            const Rounded rounded = roundToFifteenDigits(lower);
-            if (rounded == roundToFifteenDigits(upper)) {
-                return format(rounded, decimalSymbol);
-            }
-        }
-    }
-}
-
-bool ShownExactly(const Real& value, char32_t decimalSymbol) {
-    const auto parsed = parse(RealToText(value, decimalSymbol), utf8(decimalSymbol));
-    return parsed && exactValue(*parsed) == value;
 }
 
 } // namespace core

@@ -1,0 +1,133 @@
+#include "core/real_showing.h"
+
+#include "core/decimal_symbol.h"
+
+#include <string>
+
+namespace core {
+
+namespace {
+
+mpz_class powerOfTen(long exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    return power;
+}
+
+// A nonzero magnitude rounded to 15 significant digits: d1.d2…dk × 10^exponent
+// with the trailing zeros dropped; `exact` when the rounding dropped nothing.
+struct Rounded {
+    bool negative = false;
+    std::string digits;
+    long exponent = 0;
+    bool exact = true;
+
+    // The same text, however each came to be rounded.
+    friend bool operator==(const Rounded& left, const Rounded& right) {
+        return left.negative == right.negative && left.digits == right.digits &&
+               left.exponent == right.exponent;
+    }
+};
+
+// Rounds a nonzero number once to 15 significant digits, a remainder of half
+// a unit or more rounding away from zero.
+Rounded roundToFifteenDigits(const Real& value) {
+    const mpz_class numerator = abs(value.get_num());
+    const mpz_class& denominator = value.get_den();
+    // The decimal exponent: within two of the difference of the lengths.
+    long exponent = static_cast<long>(mpz_sizeinbase(numerator.get_mpz_t(), 10)) -
+                    static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 10));
+    static const mpz_class kLow = powerOfTen(14);
+    static const mpz_class kHigh = powerOfTen(15);
+    mpz_class scaled;
+    mpz_class remainder;
+    mpz_class divisor;
+    for (;;) {
+        // scaled = ⌊|value| × 10^(14 − exponent)⌋, which has 15 digits when
+        // the exponent is right.
+        const long shift = 14 - exponent;
+        divisor = shift >= 0 ? denominator : denominator * powerOfTen(-shift);
+        const mpz_class dividend = shift >= 0 ? numerator * powerOfTen(shift) : numerator;
+        mpz_fdiv_qr(scaled.get_mpz_t(), remainder.get_mpz_t(), dividend.get_mpz_t(),
+                    divisor.get_mpz_t());
+        if (scaled >= kHigh) {
+            ++exponent;
+        } else if (scaled < kLow) {
+            --exponent;
+        } else {
+            break;
+        }
+    }
+    const bool exact = remainder == 0;
+    if (2 * remainder >= divisor) {
+        ++scaled;
+        if (scaled == kHigh) {
+            scaled = kLow;
+            ++exponent;
+        }
+    }
+    Rounded rounded{value < 0, scaled.get_str(), exponent, exact};
+    rounded.digits.erase(rounded.digits.find_last_not_of('0') + 1);
+    return rounded;
+}
+
+// Writes rounded digits in fixed notation for exponents from -4 to 14, in
+// scientific notation otherwise.
+std::string format(const Rounded& rounded, char32_t decimalSymbol) {
+    const std::string separator = DecimalSymbolText(decimalSymbol);
+    const std::string& digits = rounded.digits;
+    const long exponent = rounded.exponent;
+    std::string out = rounded.negative ? "-" : "";
+    if (exponent > -5 && exponent < 15) {
+        if (exponent >= 0) {
+            const auto whole = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= whole) {
+                out += digits;
+                out.append(whole - digits.size(), '0');
+            } else {
+                out += digits.substr(0, whole) + separator + digits.substr(whole);
+            }
+        } else {
+            out += "0" + separator;
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += digits;
+        }
+    } else {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += separator + digits.substr(1);
+        }
+        out += 'E';
+        out += std::to_string(exponent);
+    }
+    return out;
+}
+
+} // namespace
+
+Shown Show(const Real& value, char32_t decimalSymbol) {
+    if (value == 0) {
+        return {"0", true};
+    }
+    const Rounded rounded = roundToFifteenDigits(value);
+    return {format(rounded, decimalSymbol), rounded.exact};
+}
+
+Shown Show(const Surd& value, char32_t decimalSymbol) {
+    if (const auto rational = RationalValue(value)) {
+        return Show(*rational, decimalSymbol);
+    }
+    // The value is irrational, so it is neither zero nor halfway between two
+    // 15-digit numbers: bounds close enough round alike.
+    for (long bits = 128;; bits *= 2) {
+        const auto [lower, upper] = Bounds(value, bits);
+        if (lower != 0 && upper != 0) {
+            const Rounded rounded = roundToFifteenDigits(lower);
+            if (rounded == roundToFifteenDigits(upper)) {
+                return {format(rounded, decimalSymbol), false};
+            }
+        }
+    }
+}
+
+} // namespace core
