@@ -5,10 +5,10 @@
 namespace widgets {
 
 // A QLabel that sizes itself to its text, lies beneath its siblings and can be
-// a result display. It keeps its top-left corner. A hidden label takes its size when it is next shown, so that the
-// captions of hidden panels cost nothing at start-up. Like a caption painted on its parent, it
-// stays beneath the parent's other controls (the layout lowers it) and has no background of its
-// own.
+// a result display. It keeps its top-left corner. A hidden label takes its size
+// when it is next shown, so that the captions of hidden panels cost nothing at
+// start-up. Like a caption painted on its parent, it stays beneath the parent's
+// other controls (the layout lowers it) and has no background of its own.
 class AutoLabel : public QLabel {
     Q_OBJECT
   public:

@@ -13,12 +13,12 @@ namespace widgets {
 
 namespace {
 
-QWidget* FindParent(PixelWindow& form, const char* name) {
+QWidget* FindParent(PixelWindow& window, const char* name) {
     const QString wanted = QString::fromUtf8(name);
-    if (wanted == form.objectName()) {
-        return form.client();
+    if (wanted == window.objectName()) {
+        return window.client();
     }
-    auto* parent = form.client()->findChild<QWidget*>(wanted);
+    auto* parent = window.client()->findChild<QWidget*>(wanted);
     if (!parent) {
         throw std::logic_error(std::string("layout: no parent control ") + name);
     }
@@ -56,7 +56,7 @@ QWidget* Create(const Row& row, QWidget* parent) {
 
 } // namespace
 
-void Build(PixelWindow& form, std::initializer_list<Row> rows) {
+void Build(PixelWindow& window, std::initializer_list<Row> rows) {
     QList<QWidget*> lowered;
     // The parents met so far and the controls built, by name: the rows of a
     // table share a few parents, and searching the window for each row
@@ -66,7 +66,7 @@ void Build(PixelWindow& form, std::initializer_list<Row> rows) {
         const QString parentName = QString::fromUtf8(row.parent);
         QWidget* parent = known.value(parentName);
         if (!parent) {
-            parent = FindParent(form, row.parent);
+            parent = FindParent(window, row.parent);
             known.insert(parentName, parent);
         }
         QWidget* widget = Create(row, parent);

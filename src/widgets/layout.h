@@ -23,7 +23,7 @@ using Control = std::variant<Panel**, AutoLabel**, NumberBox**, QPushButton**, G
 
 // One control of a layout table. Positions and sizes are pixels relative to
 // the parent's client area. `parent` names a control built before, or the
-// form itself (its object name). A label ignores width and height: it sizes
+// window itself (its object name). A label ignores width and height: it sizes
 // itself to its caption.
 struct Row {
     Control control;
@@ -47,6 +47,6 @@ struct Row {
 // order), stores each in its member and names it. Controls start visible
 // within their parent; hide panels that start hidden afterwards. Labels and
 // images lie beneath their parent's other controls.
-void Build(PixelWindow& form, std::initializer_list<Row> rows);
+void Build(PixelWindow& window, std::initializer_list<Row> rows);
 
 } // namespace widgets

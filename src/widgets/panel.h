@@ -6,10 +6,10 @@
 namespace widgets {
 
 // A QFrame that is a raised panel holding other controls, named as a panel to
-// screen readers. It paints its background, so a
-// panel laid over others hides them; hiding it hides its content from view,
-// from Tab and from Enter. Screen readers see it as a panel; give it an
-// accessible name that says what it holds.
+// screen readers. It paints its background, so a panel laid over others hides
+// them; hiding it hides its content from view, from Tab and from Enter. Screen
+// readers see it as a panel; give it an accessible name that says what it
+// holds.
 class Panel : public QFrame {
     Q_OBJECT
   public:

@@ -9,10 +9,9 @@ class QPainter;
 namespace widgets {
 
 // A QWidget that shows a picture painted in code, sharp on any screen. It is
-// shown unscaled from the control's top-left
-// corner; what does not fit in the control is cut off. It is drawn at the
-// pixel density of the screen, so on a scaled screen it stays sharp, and
-// only when first shown.
+// shown unscaled from the control's top-left corner; what does not fit in the
+// control is cut off. It is drawn at the pixel density of the screen, so on a
+// scaled screen it stays sharp, and only when first shown.
 class PictureView : public QWidget {
     Q_OBJECT
   public:

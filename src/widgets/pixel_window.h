@@ -13,11 +13,13 @@ class TabStrip;
 
 // A QMainWindow whose controls are laid out in pixels, with the keyboard of
 // such a window:
-//  - Esc alone clicks the cancel button (a GlyphButton of kind ButtonKind::Cancel) wherever
-//    the focus is; Esc with Shift, Ctrl or Alt does nothing.
+//  - Esc alone clicks the cancel button (a GlyphButton of kind
+//    ButtonKind::Cancel) wherever the focus is; Esc with Shift, Ctrl or Alt
+//    does nothing.
 //  - Enter alone clicks the focused push button; with the focus elsewhere it
-//    clicks the first default button (a GlyphButton of kind ButtonKind::Default) that is enabled
-//    and visible together with all its parents, searched depth first with
+//    clicks the first default button (a GlyphButton of kind
+//    ButtonKind::Default) that is enabled and visible together with all its
+//    parents, searched depth first with
 //    each parent's children in creation order. With none, Enter does nothing.
 //  - Tab and Shift+Tab run through the controls that have a tab order (see
 //    SetTabOrder) in that order, each container's own controls following the
@@ -36,7 +38,7 @@ class PixelWindow : public QMainWindow {
     explicit PixelWindow(QWidget* parent = nullptr);
 
     // The client area: the parent of the window's top-level controls. In a
-    // layout table its name is the form's object name.
+    // layout table its name is the window's object name.
     QWidget* client() const { return client_; }
 
     // Makes the scrolling extent the extent of the controls now on client().

@@ -9,10 +9,9 @@ class QRadioButton;
 namespace widgets {
 
 // A QGroupBox of radio items in one column that reports only the user's
-// changes. No item is marked at
-// first (itemIndex() is -1). `click` is emitted only when the user changes
-// the marked item: marking the item that is already marked emits nothing,
-// and setItemIndex() never emits.
+// changes. No item is marked at first (itemIndex() is -1). `click` is emitted
+// only when the user changes the marked item: marking the item that is already
+// marked emits nothing, and setItemIndex() never emits.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
   public:

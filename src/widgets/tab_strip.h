@@ -7,10 +7,10 @@
 
 namespace widgets {
 
-// A QWidget that draws a tab strip with more than one row of tabs. Its tabs wrap onto further rows when they do not fit in one,
-// drawn with the current style; the row of the selected tab lies next to the
-// body. The strip only draws tabs: it does not show or hide its children, the
-// program does that on `change`.
+// A QWidget that draws a tab strip whose tabs wrap onto further rows when
+// they do not fit in one, drawn with the current style; the row of the
+// selected tab lies next to the body. The strip only draws tabs: it does not show or hide its
+// children, the program does that on `change`.
 //
 // `change` is emitted only when the user changes the selected tab: a click on
 // another tab, or Left/Right while the strip has the focus. Setting the index
@@ -19,7 +19,7 @@ namespace widgets {
 //
 // Screen readers see a page-tab list named by the strip's accessible name,
 // with one page tab per caption, in caption order, before the strip's child
-// controls; each tab's action selects it as a click does (tablist.h). A
+// controls; each tab's action selects it as a click does (tab_list.h). A
 // change of the selected tab is announced, as a focus change too while the
 // strip has the keyboard focus.
 class TabStrip : public QWidget {
