@@ -7,7 +7,7 @@
 // (16 ms).
 #include "core/picture.h"
 #include "core/real_reading.h"
-#include "window/picture_view.h"
+#include "window/solution_picture.h"
 
 #include <QApplication>
 #include <QImage>
@@ -80,7 +80,7 @@ void Painting(benchmark::State& state, const core::PictureSource& source, int sc
     font.setPixelSize(14);
     for (auto _ : state) {
         QPainter painter(&image);
-        PictureView::Paint(painter, QRectF(0, 0, 480, 320), picture, palette, font);
+        SolutionPicture::Paint(painter, QRectF(0, 0, 480, 320), picture, palette, font);
     }
 }
 

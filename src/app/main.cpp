@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/startup.h"
-#include "window/Unit1.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
     startup::Finish(fontConfiguration);
     std::thread imageFormats = startup::LoadImageFormats();
 
-    TForm1 Form1;
+    MainWindow window;
     startup::Finish(imageFormats);
-    Form1.show();
+    window.show();
     application.exec();
     return 0;
 }

@@ -12,11 +12,13 @@
 //     (1/4 + 1/6) or product (2/3 · 3/4); a <file.pdf> is the working and
 //     its picture as "Зберегти…" writes them.
 
-#include "widgets/textwindow.h"
-#include "window/Unit1.h"
+#include "widgets/panel.h"
+#include "widgets/radio_group.h"
+#include "window/main_window.h"
 #include "window/working_window.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -31,85 +33,103 @@
 
 namespace {
 
-// Types `texts` into the boxes named, in order, and presses `button`, as a
-// user would.
-void Compute(TForm1& form, const std::vector<std::pair<const char*, const char*>>& texts,
-             QAbstractButton* button) {
-    for (const auto& [box, text] : texts) {
-        form.findChild<QLineEdit*>(box)->setText(QString::fromUtf8(text));
+// Chooses the section at tab `index` from the menu, types `texts` into the
+// boxes of its panel named (inside `form`, a panel within it, when given),
+// in order, and presses the button named `button` there, as a user would.
+void Compute(MainWindow& window, int index, const char* form,
+             const std::vector<std::pair<const char*, const char*>>& texts, const char* button) {
+    window.sectionItem(index)->trigger();
+    QWidget* scope = window.sectionPanel(index);
+    if (form) {
+        scope = scope->findChild<QWidget*>(form);
     }
-    button->click();
+    for (const auto& [box, text] : texts) {
+        scope->findChild<QLineEdit*>(box)->setText(QString::fromUtf8(text));
+    }
+    scope->findChild<QAbstractButton*>(button)->click();
 }
 
-const std::map<QString, std::function<void(TForm1&)>>& Examples() {
-    static const std::map<QString, std::function<void(TForm1&)>> examples = {
+const std::map<QString, std::function<void(MainWindow&)>>& Examples() {
+    static const std::map<QString, std::function<void(MainWindow&)>> examples = {
         {"quadratic",
-         [](TForm1& f) {
-             f.N5->trigger();
-             Compute(f, {{"Edit4", "2"}, {"Edit5", "-0.6"}, {"Edit6", "-0.2"}}, f.BitBtn4);
-         }},
-        {"quadratic-none",
-         [](TForm1& f) {
-             f.N5->trigger();
-             Compute(f, {{"Edit4", "1"}, {"Edit5", "2"}, {"Edit6", "5"}}, f.BitBtn4);
-         }},
-        {"linear",
-         [](TForm1& f) {
-             f.N6->trigger();
-             Compute(f, {{"Edit1", "2"}, {"Edit2", "-3"}}, f.BitBtn2);
-         }},
-        {"system-parallel",
-         [](TForm1& f) {
-             f.N7->trigger();
-             Compute(f,
-                     {{"Edit9", "1"},
-                      {"Edit11", "1"},
-                      {"Edit13", "1"},
-                      {"Edit14", "2"},
-                      {"Edit10", "2"},
-                      {"Edit12", "5"}},
-                     f.BitBtn9);
-         }},
-        {"lcm",
-         [](TForm1& f) {
-             f.N8->trigger();
-             Compute(f, {{"Edit18", "1071"}, {"Edit19", "462"}}, f.BitBtn11);
-         }},
-        {"reduction",
-         [](TForm1& f) {
-             f.N9->trigger();
-             Compute(f, {{"Edit20", "12"}, {"Edit21", "18"}}, f.Button7);
-         }},
-        {"product",
-         [](TForm1& f) {
-             f.N10->trigger();
-             f.RadioGroup2->item(2)->click(); // "Множення"
-             Compute(f, {{"Edit36", "2"}, {"Edit37", "3"}, {"Edit38", "3"}, {"Edit39", "4"}},
-                     f.BitBtn16);
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kQuadratic, nullptr,
+                     {{"aBox", "2"}, {"bBox", "-0.6"}, {"cBox", "-0.2"}}, "solveButton");
          }},
         {"system",
-         [](TForm1& f) {
-             f.N7->trigger();
-             Compute(f,
-                     {{"Edit9", "2"},
-                      {"Edit11", "1"},
-                      {"Edit13", "5"},
-                      {"Edit14", "1"},
-                      {"Edit10", "-1"},
-                      {"Edit12", "1"}},
-                     f.BitBtn9);
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kSystem, nullptr,
+                     {{"a1Box", "2"},
+                      {"b1Box", "1"},
+                      {"c1Box", "5"},
+                      {"a2Box", "1"},
+                      {"b2Box", "-1"},
+                      {"c2Box", "1"}},
+                     "solveButton");
+         }},
+        {"quadratic-none",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kQuadratic, nullptr,
+                     {{"aBox", "1"}, {"bBox", "2"}, {"cBox", "5"}}, "solveButton");
+         }},
+        {"linear",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kLinear, nullptr, {{"aBox", "2"}, {"cBox", "-3"}},
+                     "solveButton");
+         }},
+        {"system-parallel",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kSystem, nullptr,
+                     {{"a1Box", "1"},
+                      {"b1Box", "1"},
+                      {"c1Box", "1"},
+                      {"a2Box", "2"},
+                      {"b2Box", "2"},
+                      {"c2Box", "5"}},
+                     "solveButton");
          }},
         {"gcd",
-         [](TForm1& f) {
-             f.N8->trigger();
-             Compute(f, {{"Edit18", "1071"}, {"Edit19", "462"}}, f.BitBtn10);
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kGcd, nullptr, {{"firstBox", "1071"}, {"secondBox", "462"}},
+                     "gcdButton");
+         }},
+        {"lcm",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kGcd, nullptr, {{"firstBox", "1071"}, {"secondBox", "462"}},
+                     "lcmButton");
+         }},
+        {"reduction",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kReduction, nullptr,
+                     {{"numeratorBox", "12"}, {"denominatorBox", "18"}}, "reduceButton");
+         }},
+        {"product",
+         [](MainWindow& w) {
+             // "Множення"
+             w.sectionPanel(MainWindow::kFractions)
+                 ->findChild<widgets::RadioGroup*>("operationGroup")
+                 ->item(2)
+                 ->click();
+             Compute(w, MainWindow::kFractions, "multiplication",
+                     {{"firstNumeratorBox", "2"},
+                      {"firstDenominatorBox", "3"},
+                      {"secondNumeratorBox", "3"},
+                      {"secondDenominatorBox", "4"}},
+                     "solveButton");
          }},
         {"fractions",
-         [](TForm1& f) {
-             f.N10->trigger();
-             f.RadioGroup2->item(0)->click(); // "Додавання"
-             Compute(f, {{"Edit24", "1"}, {"Edit25", "4"}, {"Edit26", "1"}, {"Edit27", "6"}},
-                     f.BitBtn12);
+         [](MainWindow& w) {
+             // "Додавання"
+             w.sectionPanel(MainWindow::kFractions)
+                 ->findChild<widgets::RadioGroup*>("operationGroup")
+                 ->item(0)
+                 ->click();
+             Compute(w, MainWindow::kFractions, "addition",
+                     {{"firstNumeratorBox", "1"},
+                      {"firstDenominatorBox", "4"},
+                      {"secondNumeratorBox", "1"},
+                      {"secondDenominatorBox", "6"}},
+                     "solveButton");
          }},
     };
     return examples;
@@ -130,7 +150,7 @@ QPixmap Beside(QWidget& main, QWidget& other) {
 
 int Usage() {
     std::fprintf(stderr, "usage: window_shot <file.png>\n"
-                         "       window_shot --working <example> <file.png>\n");
+                         "       window_shot --working <example> <file.png|file.pdf>\n");
     return 2;
 }
 
@@ -145,11 +165,11 @@ int main(int argc, char** argv) {
         return Usage();
     }
     const QString file = arguments.back();
-    TForm1 form;
+    MainWindow form;
     form.show();
     Examples().at(working ? arguments[2] : QString("quadratic"))(form);
     if (working) {
-        form.N13->trigger();
+        form.workingItem()->trigger();
     }
 
     int status = 0;

@@ -1,6 +1,6 @@
 #include "widgets/accessible.h"
 
-#include "widgets/label.h"
+#include "widgets/auto_label.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -45,7 +45,7 @@ void Describe(std::initializer_list<Description> descriptions) {
             control->setAccessibleName(description.caption->text());
             continue;
         }
-        if (auto* label = qobject_cast<TLabel*>(control)) {
+        if (auto* label = qobject_cast<AutoLabel*>(control)) {
             // Its text is its name; what it holds describes it.
             label->setAccessibleDescription(QString::fromUtf8(description.name));
             label->setResultDisplay();

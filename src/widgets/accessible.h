@@ -9,7 +9,7 @@ class QWidget;
 
 namespace widgets {
 
-class TLabel;
+class AutoLabel;
 
 // What a screen reader says for one control, given after a section's layout
 // table: either the caption label beside it, or a name of its own.
@@ -18,18 +18,18 @@ class TLabel;
 //  - A name of its own is for a box without a caption (what it holds:
 //    "Введіть а", "Чисельник першого дробу"), a button whose caption is a
 //    sign ("+" is "Додати"), and a result label.
-//  - A label given a name here is a result display (TLabel::setResultDisplay):
+//  - A label given a name here is a result display (AutoLabel::setResultDisplay):
 //    a screen reader reads its text as its name, and what it holds
 //    ("Перший рядок відповіді") as its description; the text can be selected
 //    and copied. A box is always read with its text, its value.
 // Buttons and radio items with a caption in words, and caption labels, are
 // spoken by their caption without an entry.
 struct Description {
-    Description(QWidget* control, TLabel* caption) : control(control), caption(caption) {}
+    Description(QWidget* control, AutoLabel* caption) : control(control), caption(caption) {}
     Description(QWidget* control, const char* name) : control(control), name(name) {}
 
     QWidget* control;
-    TLabel* caption = nullptr;
+    AutoLabel* caption = nullptr;
     const char* name = nullptr;
 };
 

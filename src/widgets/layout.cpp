@@ -1,6 +1,6 @@
 #include "widgets/layout.h"
 
-#include "widgets/form.h"
+#include "widgets/pixel_window.h"
 
 #include <QHash>
 #include <QList>
@@ -13,12 +13,12 @@ namespace widgets {
 
 namespace {
 
-QWidget* FindParent(TForm& form, const char* name) {
+QWidget* FindParent(PixelWindow& window, const char* name) {
     const QString wanted = QString::fromUtf8(name);
-    if (wanted == form.objectName()) {
-        return form.client();
+    if (wanted == window.objectName()) {
+        return window.client();
     }
-    auto* parent = form.client()->findChild<QWidget*>(wanted);
+    auto* parent = window.client()->findChild<QWidget*>(wanted);
     if (!parent) {
         throw std::logic_error(std::string("layout: no parent control ") + name);
     }
@@ -37,16 +37,16 @@ QWidget* Create(const Row& row, QWidget* parent) {
             auto* widget = new Widget(parent);
             *field = widget;
             const QString text = QString::fromUtf8(row.text ? row.text : "");
-            if constexpr (std::is_same_v<Widget, TBitBtn>) {
+            if constexpr (std::is_same_v<Widget, GlyphButton>) {
                 widget->setKind(row.kind);
             }
-            if constexpr (std::is_same_v<Widget, TLabel> || std::is_same_v<Widget, TEdit> ||
+            if constexpr (std::is_same_v<Widget, AutoLabel> || std::is_same_v<Widget, NumberBox> ||
                           std::is_base_of_v<QPushButton, Widget>) {
                 widget->setText(text);
-            } else if constexpr (std::is_same_v<Widget, TRadioGroup>) {
+            } else if constexpr (std::is_same_v<Widget, RadioGroup>) {
                 widget->setTitle(text);
                 widget->setItems(Lines(row.items));
-            } else if constexpr (std::is_same_v<Widget, TTabControl>) {
+            } else if constexpr (std::is_same_v<Widget, TabStrip>) {
                 widget->setTabs(Lines(row.text));
             }
             return widget;
@@ -56,7 +56,7 @@ QWidget* Create(const Row& row, QWidget* parent) {
 
 } // namespace
 
-void Build(TForm& form, std::initializer_list<Row> rows) {
+void Build(PixelWindow& window, std::initializer_list<Row> rows) {
     QList<QWidget*> lowered;
     // The parents met so far and the controls built, by name: the rows of a
     // table share a few parents, and searching the window for each row
@@ -66,7 +66,7 @@ void Build(TForm& form, std::initializer_list<Row> rows) {
         const QString parentName = QString::fromUtf8(row.parent);
         QWidget* parent = known.value(parentName);
         if (!parent) {
-            parent = FindParent(form, row.parent);
+            parent = FindParent(window, row.parent);
             known.insert(parentName, parent);
         }
         QWidget* widget = Create(row, parent);
@@ -74,12 +74,12 @@ void Build(TForm& form, std::initializer_list<Row> rows) {
         widget->setObjectName(name);
         known.insert(name, widget);
         ApplyFont(widget, row.font);
-        if (qobject_cast<TLabel*>(widget)) {
+        if (qobject_cast<AutoLabel*>(widget)) {
             widget->move(row.left, row.top);
         } else {
             widget->setGeometry(row.left, row.top, row.width, row.height);
         }
-        if (qobject_cast<TLabel*>(widget) || qobject_cast<TImage*>(widget)) {
+        if (qobject_cast<AutoLabel*>(widget) || qobject_cast<PictureView*>(widget)) {
             widget->setFocusPolicy(Qt::NoFocus);
             lowered.prepend(widget);
         }

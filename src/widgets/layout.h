@@ -1,29 +1,29 @@
 #pragma once
 
-#include "widgets/bitbtn.h"
-#include "widgets/controls.h"
+#include "widgets/auto_label.h"
 #include "widgets/font.h"
-#include "widgets/image.h"
-#include "widgets/label.h"
+#include "widgets/glyph_button.h"
+#include "widgets/number_box.h"
 #include "widgets/panel.h"
-#include "widgets/radiogroup.h"
-#include "widgets/tabcontrol.h"
+#include "widgets/picture_view.h"
+#include "widgets/radio_group.h"
+#include "widgets/tab_strip.h"
 
 #include <initializer_list>
 #include <variant>
 
 namespace widgets {
 
-class TForm;
+class PixelWindow;
 
-// Where a built control is stored: the address of the form's field for it.
-// The field's type gives the kind of control.
-using Control = std::variant<TPanel**, TLabel**, TEdit**, TButton**, TBitBtn**, TRadioGroup**,
-                             TImage**, TTabControl**>;
+// Where a built control is stored: the address of the member for it.
+// The member's type gives the kind of control.
+using Control = std::variant<Panel**, AutoLabel**, NumberBox**, QPushButton**, GlyphButton**,
+                             RadioGroup**, PictureView**, TabStrip**>;
 
 // One control of a layout table. Positions and sizes are pixels relative to
 // the parent's client area. `parent` names a control built before, or the
-// form itself (its object name). A label ignores width and height: it sizes
+// window itself (its object name). A label ignores width and height: it sizes
 // itself to its caption.
 struct Row {
     Control control;
@@ -38,15 +38,15 @@ struct Row {
     const char* text = "";
     Font font = {};    // Font{}: the parent's
     int tabOrder = -1; // place in the parent's tab order; -1: no Tab stop
-    TBitBtnKind kind = bkCustom;
+    ButtonKind kind = ButtonKind::Plain;
     const char* hint = nullptr;  // shown when the mouse rests on the control
     const char* items = nullptr; // a radio group's items, separated by "\n"
 };
 
 // Builds the controls of a table in its order (which is their creation
-// order), stores each in its field and names it. Controls start visible
+// order), stores each in its member and names it. Controls start visible
 // within their parent; hide panels that start hidden afterwards. Labels and
 // images lie beneath their parent's other controls.
-void Build(TForm& form, std::initializer_list<Row> rows);
+void Build(PixelWindow& window, std::initializer_list<Row> rows);
 
 } // namespace widgets

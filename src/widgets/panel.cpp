@@ -4,7 +4,7 @@
 
 namespace widgets {
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent) {
+Panel::Panel(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -13,13 +13,13 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent) {
     SetAccessibleRole(this, QAccessible::Pane);
 }
 
-bool ShowOnly(std::span<TPanel* const> panels, int index) {
+bool ShowOnly(std::span<Panel* const> panels, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= panels.size()) {
         return false;
     }
-    TPanel* chosen = panels[static_cast<std::size_t>(index)];
+    Panel* chosen = panels[static_cast<std::size_t>(index)];
     chosen->show();
-    for (TPanel* panel : panels) {
+    for (Panel* panel : panels) {
         if (panel != chosen) {
             panel->hide();
         }

@@ -1,6 +1,6 @@
 #include "window/working_window.h"
 
-#include "window/picture_view.h"
+#include "window/solution_picture.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -66,7 +66,7 @@ qreal PaintLines(QPainter& painter, const QFont& font, const QStringList& lines,
 } // namespace
 
 WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
-    : widgets::TextWindow(owner, caption, pixels), picture_(new PictureView(this)),
+    : widgets::TextWindow(owner, caption, pixels), picture_(new SolutionPicture(this)),
       save_(new QPushButton(QStringLiteral("Зберегти…"), this)),
       copy_(new QPushButton(QStringLiteral("Копіювати"), this)) {
     auto* column = qobject_cast<QVBoxLayout*>(layout());
@@ -132,8 +132,8 @@ QImage WorkingWindow::image(qreal scale) const {
     painter.setRenderHint(QPainter::TextAntialiasing);
     const qreal bottom = PaintLines(painter, view()->font(), lines(), kMargin, kMargin, width);
     if (!picture.isEmpty()) {
-        PictureView::Paint(painter, QRectF(QPointF(kMargin, bottom + kMargin), QSizeF(picture)),
-                           picture_->picture(), Paper(), picture_->font());
+        SolutionPicture::Paint(painter, QRectF(QPointF(kMargin, bottom + kMargin), QSizeF(picture)),
+                               picture_->picture(), Paper(), picture_->font());
     }
     return result;
 }
@@ -165,7 +165,7 @@ bool WorkingWindow::saveTo(const QString& path) const {
             pdf.newPage();
             area.moveTop(0);
         }
-        PictureView::Paint(painter, area, picture_->picture(), Paper(), picture_->font());
+        SolutionPicture::Paint(painter, area, picture_->picture(), Paper(), picture_->font());
     }
     return painter.end();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/picture.h"
-#include "widgets/textwindow.h"
+#include "widgets/text_window.h"
 
 #include <QImage>
 
-class PictureView;
+class SolutionPicture;
 class QPushButton;
 
 // The window "Хід розв'язання": the working's lines, the picture under them,
@@ -25,7 +25,7 @@ class WorkingWindow : public widgets::TextWindow {
     // The lines and the picture of the section shown.
     void setWorking(const QStringList& lines, core::Picture picture);
 
-    PictureView* pictureView() const { return picture_; }
+    SolutionPicture* solutionPicture() const { return picture_; }
     QPushButton* saveButton() const { return save_; }
     QPushButton* copyButton() const { return copy_; }
 
@@ -49,7 +49,7 @@ class WorkingWindow : public widgets::TextWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    PictureView* picture_;
+    SolutionPicture* picture_;
     QPushButton* save_;
     QPushButton* copy_;
 };

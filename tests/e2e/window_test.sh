@@ -42,9 +42,9 @@ keys Tab
 xdotool type --delay 60 "1.5"
 keys Tab
 xdotool type --delay 60 "2.25"
-# Edit17, then the "+" button, which Enter clicks.
+# The result box, then the "+" button, which Enter clicks.
 keys Tab Tab Return
-# Back to Edit17, whose text Tab selects, and copy it.
+# Back to the result box, whose text Tab selects, and copy it.
 keys shift+Tab ctrl+c
 result=$(timeout 10 "$clipboard")
 [ "$result" = "3.75" ] || fail "the result box shows '$result', not 3.75"

@@ -2,17 +2,49 @@
 
 // Helpers shared by the window's tests.
 
+#include "widgets/auto_label.h"
 #include "widgets/dialogs.h"
-#include "window/Unit1.h"
+#include "widgets/glyph_button.h"
+#include "widgets/number_box.h"
+#include "widgets/panel.h"
+#include "widgets/picture_view.h"
+#include "widgets/radio_group.h"
+#include "widgets/tab_strip.h"
+#include "window/main_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QList>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <memory>
+
+using widgets::AutoLabel;
+using widgets::GlyphButton;
+using widgets::NumberBox;
+using widgets::Panel;
+using widgets::PictureView;
+using widgets::RadioGroup;
+
+// A control of the window by the object names on its way down, "/" between
+// them: a section's panel (named as in the window's table of sections), a
+// panel inside it, the control ("quadratic/incompleteForm",
+// "fractions/addition/solveButton"); a menu item or a control of the shell
+// by its name alone ("aboutItem"). The test stops when there is none.
+template <typename T> T* Find(const QObject& window, const QString& path) {
+    const QObject* found = &window;
+    for (const QString& name : path.split(u'/')) {
+        found = found ? found->findChild<QObject*>(name) : nullptr;
+    }
+    auto* control = qobject_cast<T*>(const_cast<QObject*>(found));
+    if (!control) {
+        qFatal("no control %s", qPrintable(path));
+    }
+    return control;
+}
 
 // What a test saw of one message dialog or error box.
 struct SeenDialog {
@@ -51,7 +83,7 @@ class DialogCatcher {
 };
 
 // Shows the window and waits until it has the keyboard.
-inline bool ShowActive(TForm1& form) {
+inline bool ShowActive(MainWindow& form) {
     form.show();
     form.activateWindow();
     return QTest::qWaitForWindowActive(&form);
@@ -88,13 +120,16 @@ inline QList<QWidget*> TabRound(const QList<QWidget*>& order, bool backward = fa
 }
 
 // The section panels as the tab strip numbers them.
-inline QList<QWidget*> Panels(const TForm1& form) {
-    return {form.Panel1, form.Panel2, form.Panel3, form.Panel4,
-            form.Panel6, form.Panel7, form.Panel8};
+inline QList<QWidget*> Panels(const MainWindow& form) {
+    QList<QWidget*> panels;
+    for (int i = 0; i < MainWindow::kSectionCount; ++i) {
+        panels.append(form.sectionPanel(i));
+    }
+    return panels;
 }
 
 // Indices of the section panels visible (with all their parents) in the window.
-inline QList<int> VisibleSections(const TForm1& form) {
+inline QList<int> VisibleSections(const MainWindow& form) {
     QList<int> visible;
     const QList<QWidget*> panels = Panels(form);
     for (int i = 0; i < panels.size(); ++i) {
@@ -111,30 +146,40 @@ inline bool Beneath(const QWidget* below, const QWidget* above) {
     return children.indexOf(below) < children.indexOf(above);
 }
 
-// The set-up every window test shares. Before each test: a new TForm1, shown
+// The set-up every window test shares. Before each test: a new MainWindow, shown
 // and active; when `catchDialogs`, a DialogCatcher that records and closes
 // every message dialog and error box the test opens; then the section of the
-// menu item `section`, when one is given. After each test both are gone.
+// section at tab index `section`, chosen from the menu, when one is given. After each test both are
+// gone.
 class WindowFixture : public QObject {
     Q_OBJECT
   public:
-    using MenuItem = QAction* TForm1::*;
-    explicit WindowFixture(MenuItem section = nullptr, bool catchDialogs = false)
+    explicit WindowFixture(int section = -1, bool catchDialogs = false)
         : section_(section), catchDialogs_(catchDialogs) {}
 
   protected:
-    std::unique_ptr<TForm1> form;
+    // A control of the fixture's section by its path inside the section's
+    // panel (see Find).
+    template <typename T> T* control(const QString& path) const {
+        return Find<T>(*form->sectionPanel(section_), path);
+    }
+    NumberBox* numberBox(const QString& path) const { return control<NumberBox>(path); }
+    AutoLabel* autoLabel(const QString& path) const { return control<AutoLabel>(path); }
+    QPushButton* pushButton(const QString& path) const { return control<QPushButton>(path); }
+    GlyphButton* glyphButton(const QString& path) const { return control<GlyphButton>(path); }
+
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<DialogCatcher> dialogs;
 
   private slots:
     void init() {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
         QVERIFY(ShowActive(*form));
         if (catchDialogs_) {
             dialogs = std::make_unique<DialogCatcher>();
         }
-        if (section_ != nullptr) {
-            (form.get()->*section_)->trigger();
+        if (section_ >= 0) {
+            form->sectionItem(section_)->trigger();
         }
     }
     void cleanup() {
@@ -143,6 +188,6 @@ class WindowFixture : public QObject {
     }
 
   private:
-    MenuItem section_;
+    int section_;
     bool catchDialogs_;
 };

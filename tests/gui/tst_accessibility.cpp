@@ -10,9 +10,9 @@
 #include "gui_test.h"
 #include "widgets/accessible.h"
 #include "widgets/announcer.h"
-#include "widgets/edit.h"
-#include "widgets/label.h"
-#include "widgets/textwindow.h"
+#include "widgets/auto_label.h"
+#include "widgets/number_box.h"
+#include "widgets/text_window.h"
 #include "window/working_window.h"
 
 #include <QAccessible>
@@ -27,8 +27,8 @@
 #include <functional>
 #include <memory>
 
-using widgets::TEdit;
-using widgets::TLabel;
+using widgets::AutoLabel;
+using widgets::NumberBox;
 
 namespace {
 
@@ -87,7 +87,7 @@ class Announcements {
 
     // What the window's announcer was told to say, in order: the name its
     // notification had as each showing was told.
-    QStringList news(const TForm1& form) const {
+    QStringList news(const MainWindow& form) const {
         QStringList said;
         for (const Told& t : told) {
             if (t.type == QAccessible::ObjectShow && t.object == form.announcer()->notice()) {
@@ -128,7 +128,7 @@ class AccessibilityTest : public WindowFixture {
         QStringList undescribed;
         int results = 0;
         for (QWidget* widget : form->findChildren<QWidget*>()) {
-            const auto* label = qobject_cast<TLabel*>(widget);
+            const auto* label = qobject_cast<AutoLabel*>(widget);
             if (label && label->text().isEmpty()) {
                 ++results;
                 if (Said(widget, QAccessible::Description).trimmed().isEmpty()) {
@@ -153,10 +153,14 @@ class AccessibilityTest : public WindowFixture {
     // its line.
     void captionsNameTheBoxBesideThem() {
         int captions = 0;
-        for (QWidget* panel : QList<QWidget*>{form->Panel1, form->Panel2, form->Panel3,
-                                              form->Panel4, form->Panel6, form->Panel7}) {
+        for (QWidget* panel : QList<QWidget*>{form->sectionPanel(MainWindow::kCalculator),
+                                              form->sectionPanel(MainWindow::kQuadratic),
+                                              form->sectionPanel(MainWindow::kLinear),
+                                              form->sectionPanel(MainWindow::kSystem),
+                                              form->sectionPanel(MainWindow::kGcd),
+                                              form->sectionPanel(MainWindow::kReduction)}) {
             panel->show(); // the captions take their size
-            for (auto* label : panel->findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
+            for (auto* label : panel->findChildren<AutoLabel*>(Qt::FindDirectChildrenOnly)) {
                 QWidget* box = label->buddy();
                 if (!box) {
                     continue;
@@ -171,7 +175,7 @@ class AccessibilityTest : public WindowFixture {
 
                 QWidget* nearest = nullptr;
                 const QRect line = label->geometry();
-                for (auto* other : panel->findChildren<TEdit*>(Qt::FindDirectChildrenOnly)) {
+                for (auto* other : panel->findChildren<NumberBox*>(Qt::FindDirectChildrenOnly)) {
                     const QRect place = other->geometry();
                     const bool sameLine =
                         place.top() <= line.bottom() && line.top() <= place.bottom();
@@ -184,9 +188,13 @@ class AccessibilityTest : public WindowFixture {
             }
         }
         QCOMPARE(captions, 16);
-        QCOMPARE(Said(form->Edit1, QAccessible::Name), QString("Введіть \u0430"));
-        QCOMPARE(Said(form->Edit29, QAccessible::Name), QString("Знаменник результату"));
-        QCOMPARE(Said(form->Button5, QAccessible::Name), QString("Поділити"));
+        QCOMPARE(Said(Find<NumberBox>(*form, "linear/aBox"), QAccessible::Name),
+                 QString("Введіть \u0430"));
+        QCOMPARE(Said(Find<NumberBox>(*form, "fractions/addition/resultDenominatorBox"),
+                      QAccessible::Name),
+                 QString("Знаменник результату"));
+        QCOMPARE(Said(Find<QPushButton>(*form, "calculator/divideButton"), QAccessible::Name),
+                 QString("Поділити"));
     }
 
     // After a computation a screen reader is told the section's new answer,
@@ -196,41 +204,50 @@ class AccessibilityTest : public WindowFixture {
     // text and say what they hold.
     void answerIsToldOnceAfterAComputation_data() {
         QTest::addColumn<int>("section");
-        QTest::addColumn<QString>("item"); // "RadioGroup1/1"; empty for none
+        QTest::addColumn<QString>("item"); // "quadratic/formGroup/1"; empty for none
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("told");
         QTest::addColumn<int>("errors"); // error boxes shown
         using L = QStringList;
         QTest::newRow("quadratic, two lines in their order")
-            << 1 << "" << L{"Edit4", "-1", "Edit5", "1", "Edit6", "2"} << "BitBtn4"
-            << L{"1 розвязок x1=2, 2 розвязок x2=-1"} << 0;
+            << 1 << "" << L{"quadratic/aBox", "-1", "quadratic/bBox", "1", "quadratic/cBox", "2"}
+            << "quadratic/solveButton" << L{"1 розвязок x1=2, 2 розвязок x2=-1"} << 0;
         QTest::newRow("quadratic, one line")
-            << 1 << "" << L{"Edit4", "1", "Edit5", "0", "Edit6", "1"} << "BitBtn4"
-            << L{"розвязків немає"} << 0;
+            << 1 << "" << L{"quadratic/aBox", "1", "quadratic/bBox", "0", "quadratic/cBox", "1"}
+            << "quadratic/solveButton" << L{"розвязків немає"} << 0;
         QTest::newRow("incomplete quadratic")
-            << 1 << "RadioGroup1/1" << L{"Edit7", "2", "Edit8", "-4"} << "BitBtn6"
-            << L{"x1=0, x2=2"} << 0;
+            << 1 << "quadratic/formGroup/1"
+            << L{"quadratic/incompleteABox", "2", "quadratic/incompleteBBox", "-4"}
+            << "quadratic/incompleteSolveButton" << L{"x1=0, x2=2"} << 0;
         QTest::newRow("calculator, a box after its name")
-            << 0 << "" << L{"Edit15", "1.5", "Edit16", "2.25"} << "Button1" << L{"Результат: 3.75"}
-            << 0;
-        QTest::newRow("linear") << 2 << "" << L{"Edit1", "2", "Edit2", "6"} << "BitBtn2"
-                                << L{"X= 3"} << 0;
+            << 0 << "" << L{"calculator/firstBox", "1.5", "calculator/secondBox", "2.25"}
+            << "calculator/addButton" << L{"Результат: 3.75"} << 0;
+        QTest::newRow("linear") << 2 << "" << L{"linear/aBox", "2", "linear/cBox", "6"}
+                                << "linear/solveButton" << L{"X= 3"} << 0;
         QTest::newRow("system, x and y")
-            << 3 << "" << L{"Edit9",  "1", "Edit11", "1",  "Edit13", "3",
-                            "Edit14", "1", "Edit10", "-1", "Edit12", "1"}
-            << "BitBtn9" << L{"x = 2, y = 1"} << 0;
-        QTest::newRow("GCD") << 4 << "" << L{"Edit18", "12", "Edit19", "18"} << "BitBtn10"
-                             << L{"НСД=6"} << 0;
-        QTest::newRow("reduction, two boxes") << 5 << "" << L{"Edit20", "6", "Edit21", "8"}
-                                              << "Button7" << L{"Чисельник: 3, Знаменник: 4"} << 0;
+            << 3 << "" << L{"system/a1Box", "1", "system/b1Box", "1",  "system/c1Box", "3",
+                            "system/a2Box", "1", "system/b2Box", "-1", "system/c2Box", "1"}
+            << "system/solveButton" << L{"x = 2, y = 1"} << 0;
+        QTest::newRow("GCD") << 4 << "" << L{"gcd/firstBox", "12", "gcd/secondBox", "18"}
+                             << "gcd/gcdButton" << L{"НСД=6"} << 0;
+        QTest::newRow("reduction, two boxes")
+            << 5 << "" << L{"reduction/numeratorBox", "6", "reduction/denominatorBox", "8"}
+            << "reduction/reduceButton" << L{"Чисельник: 3, Знаменник: 4"} << 0;
         QTest::newRow("fraction addition")
-            << 6 << "RadioGroup2/0" << L{"Edit24", "1", "Edit25", "2", "Edit26", "1", "Edit27", "3"}
-            << "BitBtn12" << L{"Чисельник результату 5, Знаменник результату 6"} << 0;
+            << 6 << "fractions/operationGroup/0"
+            << L{"fractions/addition/firstNumeratorBox",    "1",
+                 "fractions/addition/firstDenominatorBox",  "2",
+                 "fractions/addition/secondNumeratorBox",   "1",
+                 "fractions/addition/secondDenominatorBox", "3"}
+            << "fractions/addition/solveButton"
+            << L{"Чисельник результату 5, Знаменник результату 6"} << 0;
         QTest::newRow("clear button")
-            << 1 << "" << L{"Edit4", "-1", "Edit5", "1", "Edit6", "2"} << "BitBtn5" << L{} << 0;
+            << 1 << "" << L{"quadratic/aBox", "-1", "quadratic/bBox", "1", "quadratic/cBox", "2"}
+            << "quadratic/clearButton" << L{} << 0;
         QTest::newRow("failed computation")
-            << 1 << "" << L{"Edit4", "0", "Edit5", "1", "Edit6", "2"} << "BitBtn4" << L{} << 1;
+            << 1 << "" << L{"quadratic/aBox", "0", "quadratic/bBox", "1", "quadratic/cBox", "2"}
+            << "quadratic/solveButton" << L{} << 1;
     }
     void answerIsToldOnceAfterAComputation() {
         QFETCH(int, section);
@@ -240,21 +257,21 @@ class AccessibilityTest : public WindowFixture {
         QFETCH(QStringList, told);
         QFETCH(int, errors);
         DialogCatcher dialogs;
-        form->N2->actions()[section]->trigger();
+        form->sectionMenu()->actions()[section]->trigger();
         if (!item.isEmpty()) {
-            const QStringList parts = item.split('/');
-            auto* group = form->findChild<widgets::TRadioGroup*>(parts[0]);
-            QTest::mouseClick(group->item(parts[1].toInt()), Qt::LeftButton);
+            const qsizetype slash = item.lastIndexOf('/');
+            auto* group = Find<widgets::RadioGroup>(*form, item.left(slash));
+            QTest::mouseClick(group->item(item.mid(slash + 1).toInt()), Qt::LeftButton);
         }
         for (qsizetype i = 0; i + 1 < typed.size(); i += 2) {
-            TypeInto(form->findChild<QWidget*>(typed[i]), typed[i + 1]);
+            TypeInto(Find<QWidget>(*form, typed[i]), typed[i + 1]);
         }
         // An answer to clear first, so that the clear button empties one.
-        if (button == "BitBtn5") {
-            QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
-            QVERIFY(!form->Label19->text().isEmpty());
+        if (button == "quadratic/clearButton") {
+            QTest::mouseClick(Find<GlyphButton>(*form, "quadratic/solveButton"), Qt::LeftButton);
+            QVERIFY(!Find<AutoLabel>(*form, "quadratic/firstRootLine")->text().isEmpty());
         }
-        auto* pressed = form->findChild<QAbstractButton*>(button);
+        auto* pressed = Find<QAbstractButton>(*form, button);
         QVERIFY(pressed);
         Announcements heard;
         pressed->setFocus();
@@ -275,37 +292,47 @@ class AccessibilityTest : public WindowFixture {
     // its description; empty, it says only that. Each change of its text is
     // told as a change of its name.
     void resultLabelsReadAsTheirText() {
-        form->N5->trigger();
-        QCOMPARE(Said(form->Label19, QAccessible::Name), QString());
-        QCOMPARE(Said(form->Label19, QAccessible::Description), QString("Перший рядок відповіді"));
-        TypeInto(form->Edit4, "1");
-        TypeInto(form->Edit5, "-3");
-        TypeInto(form->Edit6, "2");
-        QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
-        QCOMPARE(Said(form->Label19, QAccessible::Name), QString("1 розвязок x1=1"));
-        QCOMPARE(Said(form->Label13, QAccessible::Name), QString("2 розвязок x2=2"));
-        QCOMPARE(Said(form->Label13, QAccessible::Description), QString("Другий рядок відповіді"));
-        QCOMPARE(Spoken(form->Label19)->role(), QAccessible::StaticText);
+        form->sectionItem(MainWindow::kQuadratic)->trigger();
+        QCOMPARE(Said(Find<AutoLabel>(*form, "quadratic/firstRootLine"), QAccessible::Name),
+                 QString());
+        QCOMPARE(Said(Find<AutoLabel>(*form, "quadratic/firstRootLine"), QAccessible::Description),
+                 QString("Перший рядок відповіді"));
+        TypeInto(Find<NumberBox>(*form, "quadratic/aBox"), "1");
+        TypeInto(Find<NumberBox>(*form, "quadratic/bBox"), "-3");
+        TypeInto(Find<NumberBox>(*form, "quadratic/cBox"), "2");
+        QTest::mouseClick(Find<GlyphButton>(*form, "quadratic/solveButton"), Qt::LeftButton);
+        QCOMPARE(Said(Find<AutoLabel>(*form, "quadratic/firstRootLine"), QAccessible::Name),
+                 QString("1 розвязок x1=1"));
+        QCOMPARE(Said(Find<AutoLabel>(*form, "quadratic/secondRootLine"), QAccessible::Name),
+                 QString("2 розвязок x2=2"));
+        QCOMPARE(Said(Find<AutoLabel>(*form, "quadratic/secondRootLine"), QAccessible::Description),
+                 QString("Другий рядок відповіді"));
+        QCOMPARE(Spoken(Find<AutoLabel>(*form, "quadratic/firstRootLine"))->role(),
+                 QAccessible::StaticText);
 
-        form->N8->trigger();
-        TypeInto(form->Edit18, "12");
-        TypeInto(form->Edit19, "18");
-        QTest::mouseClick(form->BitBtn10, Qt::LeftButton);
-        QCOMPARE(Said(form->Label47, QAccessible::Name), QString("НСД=6"));
-        QCOMPARE(Said(form->Label47, QAccessible::Description), QString("Результат"));
+        form->sectionItem(MainWindow::kGcd)->trigger();
+        TypeInto(Find<NumberBox>(*form, "gcd/firstBox"), "12");
+        TypeInto(Find<NumberBox>(*form, "gcd/secondBox"), "18");
+        QTest::mouseClick(Find<GlyphButton>(*form, "gcd/gcdButton"), Qt::LeftButton);
+        QCOMPARE(Said(Find<AutoLabel>(*form, "gcd/resultLine"), QAccessible::Name),
+                 QString("НСД=6"));
+        QCOMPARE(Said(Find<AutoLabel>(*form, "gcd/resultLine"), QAccessible::Description),
+                 QString("Результат"));
 
-        form->N4->trigger();
-        TypeInto(form->Edit15, "1.5");
-        TypeInto(form->Edit16, "2.25");
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QCOMPARE(Said(form->Edit17, QAccessible::Name), QString("Результат:"));
-        QCOMPARE(Said(form->Edit17, QAccessible::Value), QString("3.75"));
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        TypeInto(Find<NumberBox>(*form, "calculator/firstBox"), "1.5");
+        TypeInto(Find<NumberBox>(*form, "calculator/secondBox"), "2.25");
+        QTest::mouseClick(Find<QPushButton>(*form, "calculator/addButton"), Qt::LeftButton);
+        QCOMPARE(Said(Find<NumberBox>(*form, "calculator/resultBox"), QAccessible::Name),
+                 QString("Результат:"));
+        QCOMPARE(Said(Find<NumberBox>(*form, "calculator/resultBox"), QAccessible::Value),
+                 QString("3.75"));
 
         // The strip is named and says the section chosen.
-        QCOMPARE(Said(form->TabControl1, QAccessible::Name), QString("Розділи"));
-        QCOMPARE(Said(form->TabControl1, QAccessible::Description), QString("Калькулятор"));
-        form->N10->trigger();
-        QCOMPARE(Said(form->TabControl1, QAccessible::Description), QString("Дії з дробами"));
+        QCOMPARE(Said(form->tabStrip(), QAccessible::Name), QString("Розділи"));
+        QCOMPARE(Said(form->tabStrip(), QAccessible::Description), QString("Калькулятор"));
+        form->sectionItem(MainWindow::kFractions)->trigger();
+        QCOMPARE(Said(form->tabStrip(), QAccessible::Description), QString("Дії з дробами"));
     }
 
     // A section that asks for an equation of a form says so in its panel's
@@ -315,24 +342,25 @@ class AccessibilityTest : public WindowFixture {
         QTest::addColumn<QString>("panel");
         QTest::addColumn<int>("tab"); // -1: a panel inside a section
         QTest::addColumn<QString>("said");
-        QTest::newRow("quadratic") << "Panel2" << 1 << "Введіть коефіцієнти за зразком: ax2+bx+c=0";
+        QTest::newRow("quadratic")
+            << "quadratic" << 1 << "Введіть коефіцієнти за зразком: ax2+bx+c=0";
         QTest::newRow("incomplete quadratic")
-            << "Panel5" << -1 << "Введіть коефіцієнти за зразком: ax2+bx=0";
-        QTest::newRow("linear") << "Panel3" << 2 << "Введіть коефіцієнти за зразком: ax=c";
-        QTest::newRow("system") << "Panel4" << 3
+            << "quadratic/incompleteForm" << -1 << "Введіть коефіцієнти за зразком: ax2+bx=0";
+        QTest::newRow("linear") << "linear" << 2 << "Введіть коефіцієнти за зразком: ax=c";
+        QTest::newRow("system") << "system" << 3
                                 << "Системи лінійних рівнянь з двома змінними "
                                    "a1 x + b1 y = c1, a2 x + b2 y = c2";
-        QTest::newRow("calculator: no form to type") << "Panel1" << 0 << "";
+        QTest::newRow("calculator: no form to type") << "calculator" << 0 << "";
     }
     void sectionsSayWhatToType() {
         QFETCH(QString, panel);
         QFETCH(int, tab);
         QFETCH(QString, said);
-        QCOMPARE(Said(form->findChild<QWidget*>(panel), QAccessible::Description), said);
+        QCOMPARE(Said(Find<QWidget>(*form, panel), QAccessible::Description), said);
         if (tab >= 0) {
-            QAccessibleInterface* page = Spoken(form->TabControl1)->child(tab);
+            QAccessibleInterface* page = Spoken(form->tabStrip())->child(tab);
             QCOMPARE(page->text(QAccessible::Description), said);
-            QCOMPARE(page->text(QAccessible::Name), form->TabControl1->tabs()[tab]);
+            QCOMPARE(page->text(QAccessible::Name), form->tabStrip()->tabs()[tab]);
         }
     }
 
@@ -342,33 +370,33 @@ class AccessibilityTest : public WindowFixture {
     // nothing more (a screen reader reads the window it enters). It is a
     // window, named by its caption.
     void workingWindowIsToldOfWhenItOpens() {
-        form->N5->trigger();
-        TypeInto(form->Edit4, "1");
-        TypeInto(form->Edit5, "0");
-        TypeInto(form->Edit6, "-4");
-        QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
-        form->Edit6->setFocus();
+        form->sectionItem(MainWindow::kQuadratic)->trigger();
+        TypeInto(Find<NumberBox>(*form, "quadratic/aBox"), "1");
+        TypeInto(Find<NumberBox>(*form, "quadratic/bBox"), "0");
+        TypeInto(Find<NumberBox>(*form, "quadratic/cBox"), "-4");
+        QTest::mouseClick(Find<GlyphButton>(*form, "quadratic/solveButton"), Qt::LeftButton);
+        Find<NumberBox>(*form, "quadratic/cBox")->setFocus();
         Announcements heard;
-        QTest::keyClick(form->Edit6, Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(Find<NumberBox>(*form, "quadratic/cBox"), Qt::Key_H, Qt::ControlModifier);
         widgets::TextWindow* window = form->workingWindow();
         QVERIFY(window && window->isVisible());
         QCOMPARE(heard.news(*form), QStringList{"Хід розв'язання. " + window->lines().first()});
         QVERIFY(window->lines().first().startsWith("D = "));
-        QCOMPARE(Focused(), form->Edit6);
+        QCOMPARE(Focused(), Find<NumberBox>(*form, "quadratic/cBox"));
         QAccessibleInterface* spoken = Spoken(window);
         QCOMPARE(spoken->role(), QAccessible::Window);
         QCOMPARE(spoken->text(QAccessible::Name), QString("Хід розв'язання"));
 
         heard.told.clear();
-        QTest::keyClick(form->Edit6, Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(Find<NumberBox>(*form, "quadratic/cBox"), Qt::Key_H, Qt::ControlModifier);
         QTRY_COMPARE(Focused(), window->view());
         QCOMPARE(heard.news(*form), QStringList());
 
         // Closed and opened again with nothing computed in the section shown.
         QTest::keyClick(window->view(), Qt::Key_Escape);
-        form->N4->trigger();
+        form->sectionItem(MainWindow::kCalculator)->trigger();
         heard.told.clear();
-        form->N13->trigger();
+        form->workingItem()->trigger();
         QCOMPARE(
             heard.news(*form),
             QStringList{"Хід розв'язання. Обчисліть відповідь, щоб побачити хід розв'язання."});
@@ -377,41 +405,47 @@ class AccessibilityTest : public WindowFixture {
     // A result label can be selected and copied with the mouse and the
     // keyboard; it takes the focus from a click, never from Tab.
     void resultLabelsCanBeCopied() {
-        form->N5->trigger();
-        TypeInto(form->Edit4, "1");
-        TypeInto(form->Edit5, "-3");
-        TypeInto(form->Edit6, "2");
-        QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
-        const QString answer = form->Label19->text();
+        form->sectionItem(MainWindow::kQuadratic)->trigger();
+        TypeInto(Find<NumberBox>(*form, "quadratic/aBox"), "1");
+        TypeInto(Find<NumberBox>(*form, "quadratic/bBox"), "-3");
+        TypeInto(Find<NumberBox>(*form, "quadratic/cBox"), "2");
+        QTest::mouseClick(Find<GlyphButton>(*form, "quadratic/solveButton"), Qt::LeftButton);
+        const QString answer = Find<AutoLabel>(*form, "quadratic/firstRootLine")->text();
         QVERIFY(answer.startsWith("1 розвязок"));
 
-        for (TLabel* label : form->findChildren<TLabel*>()) {
+        for (AutoLabel* label : form->findChildren<AutoLabel*>()) {
             QCOMPARE(label->isResultDisplay(),
-                     label->text().isEmpty() || label == form->Label19 || label == form->Label13);
+                     label->text().isEmpty() ||
+                         label == Find<AutoLabel>(*form, "quadratic/firstRootLine") ||
+                         label == Find<AutoLabel>(*form, "quadratic/secondRootLine"));
             if (label->isResultDisplay()) {
                 QCOMPARE(label->focusPolicy(), Qt::ClickFocus);
                 QCOMPARE(label->textInteractionFlags(),
                          Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             }
         }
-        QVERIFY(!form->tabStops().contains(form->Label19));
+        QVERIFY(!form->tabStops().contains(Find<AutoLabel>(*form, "quadratic/firstRootLine")));
 
         QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(form->Label19, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(QApplication::focusWidget(), form->Label19);
-        QTest::keyClick(form->Label19, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(form->Label19, Qt::Key_C, Qt::ControlModifier);
+        QTest::mouseClick(Find<AutoLabel>(*form, "quadratic/firstRootLine"), Qt::LeftButton, {},
+                          QPoint(2, 2));
+        QCOMPARE(QApplication::focusWidget(), Find<AutoLabel>(*form, "quadratic/firstRootLine"));
+        QTest::keyClick(Find<AutoLabel>(*form, "quadratic/firstRootLine"), Qt::Key_A,
+                        Qt::ControlModifier);
+        QTest::keyClick(Find<AutoLabel>(*form, "quadratic/firstRootLine"), Qt::Key_C,
+                        Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), answer);
 
         // From a focused result label Tab goes to a Tab stop, and Enter
         // still clicks the section's default button.
-        QTest::keyClick(form->Label19, Qt::Key_Tab);
+        QTest::keyClick(Find<AutoLabel>(*form, "quadratic/firstRootLine"), Qt::Key_Tab);
         QVERIFY(form->tabStops().contains(QApplication::focusWidget()));
-        TypeInto(form->Edit5, "0");
-        TypeInto(form->Edit6, "1");
-        form->Label19->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(form->Label19, Qt::Key_Return);
-        QCOMPARE(form->Label19->text(), QString("розвязків немає"));
+        TypeInto(Find<NumberBox>(*form, "quadratic/bBox"), "0");
+        TypeInto(Find<NumberBox>(*form, "quadratic/cBox"), "1");
+        Find<AutoLabel>(*form, "quadratic/firstRootLine")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(Find<AutoLabel>(*form, "quadratic/firstRootLine"), Qt::Key_Return);
+        QCOMPARE(Find<AutoLabel>(*form, "quadratic/firstRootLine")->text(),
+                 QString("розвязків немає"));
     }
 
     // The strip is a page-tab list whose first seven children are its tabs,
@@ -420,12 +454,12 @@ class AccessibilityTest : public WindowFixture {
     // drawn; the selected one is selected, and focused while the strip has
     // the focus.
     void tabStripIsAListOfPageTabs() {
-        QAccessibleInterface* list = Spoken(form->TabControl1);
+        QAccessibleInterface* list = Spoken(form->tabStrip());
         QCOMPARE(list->role(), QAccessible::PageTabList);
         QCOMPARE(list->text(QAccessible::Name), QString("Розділи"));
-        const QStringList captions = form->TabControl1->tabs();
+        const QStringList captions = form->tabStrip()->tabs();
         QCOMPARE(captions.size(), 7);
-        QVERIFY(form->TabControl1->rowCount() > 1); // rows are turned on a selection
+        QVERIFY(form->tabStrip()->rowCount() > 1); // rows are turned on a selection
         QCOMPARE(list->childCount(), 7 + 7);
 
         // After start, then with a tab of another row selected, then with the
@@ -433,13 +467,13 @@ class AccessibilityTest : public WindowFixture {
         for (const int selected : {0, 6, 3, -3}) {
             const int index = std::abs(selected);
             if (selected > 0) {
-                form->TabControl1->setTabIndex(index);
+                form->tabStrip()->setTabIndex(index);
             }
             if (selected < 0) {
-                form->BitBtn1->setFocus();
+                form->exitButton()->setFocus();
             }
             const bool focusOnStrip = selected >= 0;
-            QCOMPARE(form->TabControl1->hasFocus(), focusOnStrip);
+            QCOMPARE(form->tabStrip()->hasFocus(), focusOnStrip);
             for (int i = 0; i < captions.size(); ++i) {
                 QAccessibleInterface* tab = list->child(i);
                 QVERIFY(tab && tab->isValid());
@@ -447,9 +481,9 @@ class AccessibilityTest : public WindowFixture {
                 QCOMPARE(tab->text(QAccessible::Name), captions[i]);
                 QCOMPARE(tab->parent(), list);
                 QCOMPARE(list->indexOfChild(tab), i);
-                const QRect drawn = form->TabControl1->tabRect(i);
+                const QRect drawn = form->tabStrip()->tabRect(i);
                 QCOMPARE(tab->rect(),
-                         QRect(form->TabControl1->mapToGlobal(drawn.topLeft()), drawn.size()));
+                         QRect(form->tabStrip()->mapToGlobal(drawn.topLeft()), drawn.size()));
                 QCOMPARE(list->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
                 const QAccessible::State state = tab->state();
                 QVERIFY(state.selectable);
@@ -486,22 +520,22 @@ class AccessibilityTest : public WindowFixture {
         QFETCH(int, pressed);
         QFETCH(QList<int>, shown);
         if (chosen >= 0) {
-            form->N2->actions()[chosen]->trigger();
+            form->sectionMenu()->actions()[chosen]->trigger();
         }
-        const int before = form->TabControl1->tabIndex();
-        QAccessibleInterface* tab = Spoken(form->TabControl1)->child(pressed);
+        const int before = form->tabStrip()->tabIndex();
+        QAccessibleInterface* tab = Spoken(form->tabStrip())->child(pressed);
         QAccessibleActionInterface* actions = tab->actionInterface();
         QVERIFY(actions);
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-        QSignalSpy changes(form->TabControl1, &widgets::TTabControl::change);
+        QSignalSpy changes(form->tabStrip(), &widgets::TabStrip::change);
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(changes.count(), pressed == before ? 0 : 1);
-        QCOMPARE(form->TabControl1->tabIndex(), pressed);
+        QCOMPARE(form->tabStrip()->tabIndex(), pressed);
         QCOMPARE(VisibleSections(*form), shown);
         QVERIFY(tab->state().selected);
         // Another action name does nothing.
-        Spoken(form->TabControl1)->child(1)->actionInterface()->doAction("Scroll");
-        QCOMPARE(form->TabControl1->tabIndex(), pressed);
+        Spoken(form->tabStrip())->child(1)->actionInterface()->doAction("Scroll");
+        QCOMPARE(form->tabStrip()->tabIndex(), pressed);
     }
 
     // A screen reader hears each change of the selected tab: the tab left and
@@ -509,28 +543,28 @@ class AccessibilityTest : public WindowFixture {
     // focus the focus moves to the new tab. A tab already selected tells
     // nothing.
     void tabChangesAreAnnounced() {
-        QObject* strip = form->TabControl1;
-        form->TabControl1->setFocus();
+        QObject* strip = form->tabStrip();
+        form->tabStrip()->setFocus();
         {
             Announcements heard;
-            QTest::keyClick(form->TabControl1, Qt::Key_Right);
+            QTest::keyClick(form->tabStrip(), Qt::Key_Right);
             QCOMPARE(heard.children(QAccessible::Selection, strip), QList<int>({0, 1}));
             QCOMPARE(heard.children(QAccessible::Focus, strip), QList<int>{1});
             heard.told.clear();
-            QTest::keyClick(form->TabControl1, Qt::Key_Left);
-            QTest::keyClick(form->TabControl1, Qt::Key_Left); // the first already
+            QTest::keyClick(form->tabStrip(), Qt::Key_Left);
+            QTest::keyClick(form->tabStrip(), Qt::Key_Left); // the first already
             QCOMPARE(heard.children(QAccessible::Selection, strip), QList<int>({1, 0}));
             QCOMPARE(heard.children(QAccessible::Focus, strip), QList<int>{0});
         }
         // Chosen from the menu with the focus elsewhere: only the selection.
-        form->BitBtn1->setFocus();
+        form->exitButton()->setFocus();
         {
             Announcements heard;
-            form->N10->trigger();
+            form->sectionItem(MainWindow::kFractions)->trigger();
             QCOMPARE(heard.children(QAccessible::Selection, strip), QList<int>({0, 6}));
             QCOMPARE(heard.children(QAccessible::Focus, strip), QList<int>());
             heard.told.clear();
-            form->N10->trigger();
+            form->sectionItem(MainWindow::kFractions)->trigger();
             QCOMPARE(heard.children(QAccessible::Selection, strip), QList<int>());
         }
     }
@@ -543,26 +577,26 @@ class AccessibilityTest : public WindowFixture {
         const QStringList captions = {"Калькулятор",     "Квадратні рівняння", "Лінійні рівняння",
                                       "Системи рівнянь", "НСД і НСК чисел",    "Скорочення дробів",
                                       "Дії з дробами"};
-        const QStringList sections = {"Panel1", "Panel2", "Panel3", "Panel4",
-                                      "Panel6", "Panel7", "Panel8"};
+        const QStringList sections = {"calculator", "quadratic", "linear",   "system",
+                                      "gcd",        "reduction", "fractions"};
         for (int i = 0; i < sections.size(); ++i) {
             QTest::newRow(qPrintable(sections[i])) << sections[i] << captions[i];
         }
-        QTest::newRow("Panel5") << "Panel5"
-                                << "Неповне квадратне рівняння";
-        QTest::newRow("Panel9") << "Panel9"
-                                << "Додавання дробів";
-        QTest::newRow("Panel10") << "Panel10"
-                                 << "Віднімання дробів";
-        QTest::newRow("Panel11") << "Panel11"
-                                 << "Множення дробів";
-        QTest::newRow("Panel12") << "Panel12"
-                                 << "Ділення дробів";
+        QTest::newRow("quadratic/incompleteForm") << "quadratic/incompleteForm"
+                                                  << "Неповне квадратне рівняння";
+        QTest::newRow("fractions/addition") << "fractions/addition"
+                                            << "Додавання дробів";
+        QTest::newRow("fractions/subtraction") << "fractions/subtraction"
+                                               << "Віднімання дробів";
+        QTest::newRow("fractions/multiplication") << "fractions/multiplication"
+                                                  << "Множення дробів";
+        QTest::newRow("fractions/division") << "fractions/division"
+                                            << "Ділення дробів";
     }
     void panelsAreNamedPanels() {
         QFETCH(QString, panel);
         QFETCH(QString, name);
-        auto* widget = form->findChild<QWidget*>(panel);
+        auto* widget = Find<QWidget>(*form, panel);
         QVERIFY(widget);
         QAccessibleInterface* spoken = Spoken(widget);
         QCOMPARE(spoken->role(), QAccessible::Pane);
@@ -604,11 +638,12 @@ class AccessibilityTest : public WindowFixture {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<int>("alerts");
-        QTest::newRow("error box") << "Button5" << int(QAccessible::AlertMessage)
+        QTest::newRow("error box") << "calculator/divideButton" << int(QAccessible::AlertMessage)
                                    << "'' is not a valid floating point value."
                                    << "Помилка" << 1;
-        QTest::newRow("about") << "N11" << int(QAccessible::Dialog) << "Числовир" << QString() << 0;
-        QTest::newRow("author") << "N12" << int(QAccessible::Dialog)
+        QTest::newRow("about") << "aboutItem" << int(QAccessible::Dialog) << "Числовир" << QString()
+                               << 0;
+        QTest::newRow("author") << "authorItem" << int(QAccessible::Dialog)
                                 << "Програму створив колектив розробників Числовира" << QString()
                                 << 0;
     }
@@ -634,11 +669,11 @@ class AccessibilityTest : public WindowFixture {
                          Spoken(text)->role(), Said(text, QAccessible::Name), labels});
             dialog.done(QDialog::Accepted);
         });
-        form->N4->trigger();
+        form->sectionItem(MainWindow::kCalculator)->trigger();
         if (auto* item = form->findChild<QAction*>(opened)) {
             item->trigger();
         } else {
-            QTest::mouseClick(form->findChild<QAbstractButton*>(opened), Qt::LeftButton);
+            QTest::mouseClick(Find<QAbstractButton>(*form, opened), Qt::LeftButton);
         }
         widgets::SetDialogObserver(nullptr);
         QCOMPARE(seen.size(), 1);

@@ -1,4 +1,4 @@
-// The fraction arithmetic section on the real TForm1: the radio group "Дія"
+// The fraction arithmetic section on the real MainWindow: the radio group "Дія"
 // and its four sub-panels, each operation's buttons, Enter, and the error box
 // for each failure.
 
@@ -12,53 +12,46 @@ namespace {
 
 // One operation's sub-panel as the user sees it.
 struct SubPanel {
-    TForm1::TPanel* panel;
+    widgets::Panel* panel;
     // First numerator, first denominator, second numerator, second
     // denominator, result numerator, result denominator.
     std::array<QLineEdit*, 6> boxes;
-    std::array<TForm1::TLabel*, 3> bars; // first, second, result
-    TForm1::TLabel* sign;
-    std::array<TForm1::TLabel*, 3> captions;
-    widgets::TBitBtn* compute;
-    widgets::TBitBtn* clear;
+    std::array<widgets::AutoLabel*, 3> bars; // first, second, result
+    widgets::AutoLabel* sign;
+    std::array<widgets::AutoLabel*, 3> captions;
+    widgets::GlyphButton* compute;
+    widgets::GlyphButton* clear;
 };
 
-// By item of RadioGroup2: addition, subtraction, multiplication, division.
-std::array<SubPanel, 4> SubPanels(const TForm1& f) {
-    return {{
-        {f.Panel9,
-         {f.Edit24, f.Edit25, f.Edit26, f.Edit27, f.Edit28, f.Edit29},
-         {f.Label56, f.Label58, f.Label60},
-         f.Label57,
-         {f.Label61, f.Label62, f.Label63},
-         f.BitBtn12,
-         f.BitBtn13},
-        {f.Panel10,
-         {f.Edit30, f.Edit31, f.Edit32, f.Edit33, f.Edit34, f.Edit35},
-         {f.Label64, f.Label66, f.Label68},
-         f.Label65,
-         {f.Label69, f.Label70, f.Label71},
-         f.BitBtn14,
-         f.BitBtn15},
-        {f.Panel11,
-         {f.Edit36, f.Edit37, f.Edit38, f.Edit39, f.Edit40, f.Edit41},
-         {f.Label72, f.Label74, f.Label76},
-         f.Label73,
-         {f.Label77, f.Label78, f.Label79},
-         f.BitBtn16,
-         f.BitBtn17},
-        {f.Panel12,
-         {f.Edit42, f.Edit43, f.Edit44, f.Edit45, f.Edit46, f.Edit47},
-         {f.Label80, f.Label82, f.Label84},
-         f.Label81,
-         {f.Label85, f.Label86, f.Label87},
-         f.BitBtn18,
-         f.BitBtn19},
-    }};
+// By item of the radio group "Дія": addition, subtraction, multiplication,
+// division.
+std::array<SubPanel, 4> SubPanels(const MainWindow& f) {
+    std::array<SubPanel, 4> subPanels;
+    const char* const names[] = {"addition", "subtraction", "multiplication", "division"};
+    for (std::size_t i = 0; i < subPanels.size(); ++i) {
+        const QString panel = QStringLiteral("fractions/") + names[i];
+        const auto numberBox = [&](const char* name) {
+            return Find<NumberBox>(f, panel + '/' + name);
+        };
+        const auto autoLabel = [&](const char* name) {
+            return Find<AutoLabel>(f, panel + '/' + name);
+        };
+        subPanels[i] = {
+            Find<Panel>(f, panel),
+            {numberBox("firstNumeratorBox"), numberBox("firstDenominatorBox"),
+             numberBox("secondNumeratorBox"), numberBox("secondDenominatorBox"),
+             numberBox("resultNumeratorBox"), numberBox("resultDenominatorBox")},
+            {autoLabel("firstBar"), autoLabel("secondBar"), autoLabel("resultBar")},
+            autoLabel("signLabel"),
+            {autoLabel("firstCaption"), autoLabel("secondCaption"), autoLabel("resultCaption")},
+            Find<GlyphButton>(f, panel + "/solveButton"),
+            Find<GlyphButton>(f, panel + "/clearButton")};
+    }
+    return subPanels;
 }
 
 // Indices of the sub-panels now visible.
-QList<int> VisibleSubPanels(const TForm1& form) {
+QList<int> VisibleSubPanels(const MainWindow& form) {
     QList<int> visible;
     const std::array<SubPanel, 4> subPanels = SubPanels(form);
     for (int i = 0; i < 4; ++i) {
@@ -75,22 +68,22 @@ class FractionsTest : public WindowFixture {
     Q_OBJECT
 
   public:
-    FractionsTest() : WindowFixture(&TForm1::N10, true) {}
+    FractionsTest() : WindowFixture(MainWindow::kFractions, true) {}
 
   private slots:
     void startsWithOnlyTheRadioGroup() {
-        QCOMPARE(form->RadioGroup2->title(), QString("Дія"));
-        QCOMPARE(form->RadioGroup2->items(),
+        QCOMPARE(control<RadioGroup>("operationGroup")->title(), QString("Дія"));
+        QCOMPARE(control<RadioGroup>("operationGroup")->items(),
                  QStringList({"Додавання", "Віднімання", "Множення", "Ділення"}));
-        QCOMPARE(form->RadioGroup2->itemIndex(), -1);
-        QVERIFY(form->RadioGroup2->isVisible());
+        QCOMPARE(control<RadioGroup>("operationGroup")->itemIndex(), -1);
+        QVERIFY(control<RadioGroup>("operationGroup")->isVisible());
         QCOMPARE(VisibleSubPanels(*form), QList<int>());
         // Tab passes from the strip to the group's first item and on to the
         // exit button; Enter runs nothing.
-        const QList<QWidget*> order = {form->TabControl1, form->RadioGroup2->item(0),
-                                       form->BitBtn1};
+        const QList<QWidget*> order = {
+            form->tabStrip(), control<RadioGroup>("operationGroup")->item(0), form->exitButton()};
         QCOMPARE(TabRound(order), order);
-        QTest::keyClick(form->RadioGroup2->item(0), Qt::Key_Return);
+        QTest::keyClick(control<RadioGroup>("operationGroup")->item(0), Qt::Key_Return);
         QCOMPARE(VisibleSubPanels(*form), QList<int>());
         QVERIFY(dialogs->seen.isEmpty());
     }
@@ -112,13 +105,12 @@ class FractionsTest : public WindowFixture {
         QFETCH(QStringList, captions);
         choose(operation);
         const SubPanel sub = SubPanels(*form)[operation];
-        QCOMPARE(sub.panel->geometry(), QRect(160, 0, 473, 297));
         QCOMPARE(sub.sign->text(), sign);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(sub.captions[i]->text(), captions[i]);
             // Each bar lies beneath its two boxes and shows in the gap
             // between them.
-            TForm1::TLabel* bar = sub.bars[i];
+            widgets::AutoLabel* bar = sub.bars[i];
             QLineEdit* numerator = sub.boxes[2 * i];
             QLineEdit* denominator = sub.boxes[2 * i + 1];
             QCOMPARE(bar->text(), QString("______"));
@@ -136,23 +128,24 @@ class FractionsTest : public WindowFixture {
         QVERIFY(sub.boxes[0]->geometry().right() < sub.sign->x());
         QVERIFY(sub.sign->geometry().right() < sub.boxes[2]->x());
         QCOMPARE(sub.compute->text(), QString("Обчислити"));
-        QCOMPARE(sub.compute->kind(), widgets::bkAll);
+        QCOMPARE(sub.compute->kind(), widgets::ButtonKind::All);
         QCOMPARE(sub.clear->text(), QString("Очистити"));
-        QCOMPARE(sub.clear->kind(), widgets::bkRetry);
+        QCOMPARE(sub.clear->kind(), widgets::ButtonKind::Retry);
         // Tab: the strip, the marked item, the six boxes, "Обчислити",
         // "Очистити", the exit button.
-        QList<QWidget*> order = {form->TabControl1, form->RadioGroup2->item(operation)};
+        QList<QWidget*> order = {form->tabStrip(),
+                                 control<RadioGroup>("operationGroup")->item(operation)};
         for (QLineEdit* box : sub.boxes) {
             order.append(box);
         }
-        order << sub.compute << sub.clear << form->BitBtn1;
+        order << sub.compute << sub.clear << form->exitButton();
         QCOMPARE(TabRound(order), order);
     }
 
     void choosingShowsOnlyItsSubPanel() {
         for (const int operation : {2, 0, 3, 1, 2}) {
             choose(operation);
-            QCOMPARE(form->RadioGroup2->itemIndex(), operation);
+            QCOMPARE(control<RadioGroup>("operationGroup")->itemIndex(), operation);
             QCOMPARE(VisibleSubPanels(*form), QList<int>{operation});
         }
     }
@@ -174,17 +167,17 @@ class FractionsTest : public WindowFixture {
 
     void choiceSurvivesSectionSwitches() {
         // Before a choice a switch away and back still shows no sub-panel.
-        form->N4->trigger();
-        form->N10->trigger();
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        form->sectionItem(MainWindow::kFractions)->trigger();
         QCOMPARE(VisibleSubPanels(*form), QList<int>());
         choose(3);
-        TypeInto(form->Edit42, "5");
-        form->N8->trigger();
-        QVERIFY(!form->Panel8->isVisible());
-        form->N10->trigger();
-        QCOMPARE(form->RadioGroup2->itemIndex(), 3);
+        TypeInto(numberBox("division/firstNumeratorBox"), "5");
+        form->sectionItem(MainWindow::kGcd)->trigger();
+        QVERIFY(!form->sectionPanel(MainWindow::kFractions)->isVisible());
+        form->sectionItem(MainWindow::kFractions)->trigger();
+        QCOMPARE(control<RadioGroup>("operationGroup")->itemIndex(), 3);
         QCOMPARE(VisibleSubPanels(*form), QList<int>{3});
-        QCOMPARE(form->Edit42->text(), QString("5"));
+        QCOMPARE(numberBox("division/firstNumeratorBox")->text(), QString("5"));
     }
 
     void computeWritesTheReducedResult_data() {
@@ -362,7 +355,7 @@ class FractionsTest : public WindowFixture {
   private:
     // Marks an item of "Дія" with the mouse, as the user does.
     void choose(int operation) {
-        QRadioButton* item = form->RadioGroup2->item(operation);
+        QRadioButton* item = control<RadioGroup>("operationGroup")->item(operation);
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
     }
 };

@@ -1,4 +1,4 @@
-// The GCD and LCM section on the real TForm1: its layout, both buttons,
+// The GCD and LCM section on the real MainWindow: its layout, both buttons,
 // Enter, and the error box for each failure.
 
 #include "gui_test.h"
@@ -9,26 +9,25 @@ class GcdTest : public WindowFixture {
     Q_OBJECT
 
   public:
-    GcdTest() : WindowFixture(&TForm1::N8, true) {}
+    GcdTest() : WindowFixture(MainWindow::kGcd, true) {}
 
   private slots:
     void layout() {
-        QCOMPARE(form->Label44->text(), QString("Знаходження НСД та НСК чисел"));
-        QCOMPARE(form->Label45->text(), QString("Перше число:"));
-        QCOMPARE(form->Label46->text(), QString("Друге число:"));
-        QCOMPARE(form->Label47->text(), QString());
-        QCOMPARE(form->BitBtn10->text(), QString("НСД"));
-        QCOMPARE(form->BitBtn10->kind(), widgets::bkYes);
-        QCOMPARE(form->BitBtn11->text(), QString("НСК"));
-        QCOMPARE(form->BitBtn11->kind(), widgets::bkIgnore);
-        QCOMPARE(form->Edit18->geometry(), QRect(192, 72, 145, 28));
-        QCOMPARE(form->Edit19->geometry(), QRect(192, 112, 145, 28));
+        QCOMPARE(autoLabel("titleLabel")->text(), QString("Знаходження НСД та НСК чисел"));
+        QCOMPARE(autoLabel("firstCaption")->text(), QString("Перше число:"));
+        QCOMPARE(autoLabel("secondCaption")->text(), QString("Друге число:"));
+        QCOMPARE(autoLabel("resultLine")->text(), QString());
+        QCOMPARE(glyphButton("gcdButton")->text(), QString("НСД"));
+        QCOMPARE(glyphButton("gcdButton")->kind(), widgets::ButtonKind::Default);
+        QCOMPARE(glyphButton("lcmButton")->text(), QString("НСК"));
+        QCOMPARE(glyphButton("lcmButton")->kind(), widgets::ButtonKind::Ignore);
         // Each caption stands clear of its box.
-        QVERIFY(form->Label45->geometry().right() < form->Edit18->x());
-        QVERIFY(form->Label46->geometry().right() < form->Edit19->x());
+        QVERIFY(autoLabel("firstCaption")->geometry().right() < numberBox("firstBox")->x());
+        QVERIFY(autoLabel("secondCaption")->geometry().right() < numberBox("secondBox")->x());
         // Tab runs through the boxes, then the buttons.
-        const QList<QWidget*> order = {form->TabControl1, form->Edit18,   form->Edit19,
-                                       form->BitBtn10,    form->BitBtn11, form->BitBtn1};
+        const QList<QWidget*> order = {form->tabStrip(),         numberBox("firstBox"),
+                                       numberBox("secondBox"),   glyphButton("gcdButton"),
+                                       glyphButton("lcmButton"), form->exitButton()};
         QCOMPARE(TabRound(order), order);
     }
 
@@ -73,38 +72,39 @@ class GcdTest : public WindowFixture {
         QFETCH(QString, second);
         QFETCH(bool, multiple);
         QFETCH(QString, result);
-        TypeInto(form->Edit18, first);
-        TypeInto(form->Edit19, second);
-        QTest::mouseClick(multiple ? form->BitBtn11 : form->BitBtn10, Qt::LeftButton);
+        TypeInto(numberBox("firstBox"), first);
+        TypeInto(numberBox("secondBox"), second);
+        QTest::mouseClick(multiple ? glyphButton("lcmButton") : glyphButton("gcdButton"),
+                          Qt::LeftButton);
         QVERIFY(dialogs->seen.isEmpty());
-        QCOMPARE(form->Label47->text(), result);
-        QCOMPARE(form->Edit18->text(), first);
-        QCOMPARE(form->Edit19->text(), second);
+        QCOMPARE(autoLabel("resultLine")->text(), result);
+        QCOMPARE(numberBox("firstBox")->text(), first);
+        QCOMPARE(numberBox("secondBox")->text(), second);
     }
 
     void enterInEitherBoxRunsTheDivisor() {
-        TypeInto(form->Edit18, "12");
-        TypeInto(form->Edit19, "18");
-        QTest::keyClick(form->Edit18, Qt::Key_Return);
-        QCOMPARE(form->Label47->text(), QString("НСД=6"));
-        TypeInto(form->Edit19, "8");
-        QTest::keyClick(form->Edit19, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(form->Label47->text(), QString("НСД=4"));
+        TypeInto(numberBox("firstBox"), "12");
+        TypeInto(numberBox("secondBox"), "18");
+        QTest::keyClick(numberBox("firstBox"), Qt::Key_Return);
+        QCOMPARE(autoLabel("resultLine")->text(), QString("НСД=6"));
+        TypeInto(numberBox("secondBox"), "8");
+        QTest::keyClick(numberBox("secondBox"), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(autoLabel("resultLine")->text(), QString("НСД=4"));
         // On a button Enter clicks that button.
-        form->BitBtn11->setFocus();
-        QTest::keyClick(form->BitBtn11, Qt::Key_Return);
-        QCOMPARE(form->Label47->text(), QString("НСК=24"));
+        glyphButton("lcmButton")->setFocus();
+        QTest::keyClick(glyphButton("lcmButton"), Qt::Key_Return);
+        QCOMPARE(autoLabel("resultLine")->text(), QString("НСК=24"));
         QVERIFY(dialogs->seen.isEmpty());
     }
 
     void resultStaysAcrossSectionSwitches() {
-        TypeInto(form->Edit18, "4");
-        TypeInto(form->Edit19, "6");
-        QTest::mouseClick(form->BitBtn11, Qt::LeftButton);
-        form->N4->trigger();
-        form->N8->trigger();
-        QCOMPARE(form->Label47->text(), QString("НСК=12"));
-        QCOMPARE(form->Edit18->text(), QString("4"));
+        TypeInto(numberBox("firstBox"), "4");
+        TypeInto(numberBox("secondBox"), "6");
+        QTest::mouseClick(glyphButton("lcmButton"), Qt::LeftButton);
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        form->sectionItem(MainWindow::kGcd)->trigger();
+        QCOMPARE(autoLabel("resultLine")->text(), QString("НСК=12"));
+        QCOMPARE(numberBox("firstBox")->text(), QString("4"));
     }
 
     void failuresShowTheErrorBoxAndKeepTheResult_data() {
@@ -139,26 +139,27 @@ class GcdTest : public WindowFixture {
         QFETCH(QString, second);
         QFETCH(bool, multiple);
         QFETCH(QString, message);
-        TypeInto(form->Edit18, "9");
-        TypeInto(form->Edit19, "6");
-        QTest::mouseClick(form->BitBtn10, Qt::LeftButton);
-        QCOMPARE(form->Label47->text(), QString("НСД=3"));
+        TypeInto(numberBox("firstBox"), "9");
+        TypeInto(numberBox("secondBox"), "6");
+        QTest::mouseClick(glyphButton("gcdButton"), Qt::LeftButton);
+        QCOMPARE(autoLabel("resultLine")->text(), QString("НСД=3"));
 
-        TypeInto(form->Edit18, first);
-        TypeInto(form->Edit19, second);
-        QTest::mouseClick(multiple ? form->BitBtn11 : form->BitBtn10, Qt::LeftButton);
+        TypeInto(numberBox("firstBox"), first);
+        TypeInto(numberBox("secondBox"), second);
+        QTest::mouseClick(multiple ? glyphButton("lcmButton") : glyphButton("gcdButton"),
+                          Qt::LeftButton);
         QCOMPARE(dialogs->seen.size(), 1);
         QVERIFY(!dialogs->stuck);
         QCOMPARE(dialogs->seen.front().text, message);
         QVERIFY(dialogs->seen.front().hasIcon);
-        QCOMPARE(form->Label47->text(), QString("НСД=3"));
-        QCOMPARE(form->Edit18->text(), first);
-        QCOMPARE(form->Edit19->text(), second);
+        QCOMPARE(autoLabel("resultLine")->text(), QString("НСД=3"));
+        QCOMPARE(numberBox("firstBox")->text(), first);
+        QCOMPARE(numberBox("secondBox")->text(), second);
         // The window goes on.
-        TypeInto(form->Edit18, "10");
-        TypeInto(form->Edit19, "4");
-        QTest::mouseClick(form->BitBtn11, Qt::LeftButton);
-        QCOMPARE(form->Label47->text(), QString("НСК=20"));
+        TypeInto(numberBox("firstBox"), "10");
+        TypeInto(numberBox("secondBox"), "4");
+        QTest::mouseClick(glyphButton("lcmButton"), Qt::LeftButton);
+        QCOMPARE(autoLabel("resultLine")->text(), QString("НСК=20"));
     }
 };
 

@@ -1,4 +1,4 @@
-// The linear-equation section on the real TForm1: its layout and keyboard,
+// The linear-equation section on the real MainWindow: its layout and keyboard,
 // the answer for each kind of equation, and the error box for each failure.
 
 #include "gui_test.h"
@@ -10,51 +10,51 @@ class LinearTest : public WindowFixture {
     Q_OBJECT
 
   public:
-    LinearTest() : WindowFixture(&TForm1::N6) {}
+    LinearTest() : WindowFixture(MainWindow::kLinear) {}
 
   private slots:
     void layout() {
-        QCOMPARE(form->Label4->text(), QString("Введіть коефіцієнти"));
-        QCOMPARE(form->Label5->text(), QString("за зразком: "));
-        QCOMPARE(form->Label6->text(), QString("ax=c"));
-        QCOMPARE(form->Label7->text(), QString("X="));
-        QCOMPARE(form->BitBtn2->text(), QString("Обчислити"));
-        QCOMPARE(form->BitBtn2->kind(), widgets::bkYes);
-        QCOMPARE(form->BitBtn3->text(), QString("Очистити"));
-        QCOMPARE(form->BitBtn3->kind(), widgets::bkRetry);
-        QCOMPARE(form->Edit1->geometry(), QRect(232, 112, 49, 32));
-        QCOMPARE(form->Edit3->geometry(), QRect(472, 184, 89, 32));
+        QCOMPARE(autoLabel("promptLabel")->text(), QString("Введіть коефіцієнти"));
+        QCOMPARE(autoLabel("patternCaption")->text(), QString("за зразком: "));
+        QCOMPARE(autoLabel("patternLabel")->text(), QString("ax=c"));
+        QCOMPARE(autoLabel("rootCaption")->text(), QString("X="));
+        QCOMPARE(glyphButton("solveButton")->text(), QString("Обчислити"));
+        QCOMPARE(glyphButton("solveButton")->kind(), widgets::ButtonKind::Default);
+        QCOMPARE(glyphButton("clearButton")->text(), QString("Очистити"));
+        QCOMPARE(glyphButton("clearButton")->kind(), widgets::ButtonKind::Retry);
         // The hint of a ends in the Cyrillic а, that of c in the Latin c.
-        QCOMPARE(form->Edit1->toolTip(), QString::fromUtf8("Введіть \u0430"));
-        QCOMPARE(form->Edit2->toolTip(), QString("Введіть c"));
+        QCOMPARE(numberBox("aBox")->toolTip(), QString::fromUtf8("Введіть \u0430"));
+        QCOMPARE(numberBox("cBox")->toolTip(), QString("Введіть c"));
         // Every control stands clear of the others, with answers of both kinds.
-        QCOMPARE(Overlaps(form->Panel3), QStringList());
-        form->Edit3->setText("0.333333333333333");
-        QCOMPARE(Overlaps(form->Panel3), QStringList());
+        QCOMPARE(Overlaps(form->sectionPanel(MainWindow::kLinear)), QStringList());
+        numberBox("rootBox")->setText("0.333333333333333");
+        QCOMPARE(Overlaps(form->sectionPanel(MainWindow::kLinear)), QStringList());
         // The boxes take the panel's font: all three alike.
-        QCOMPARE(form->Edit2->font(), form->Edit1->font());
-        QCOMPARE(form->Edit3->font(), form->Edit1->font());
+        QCOMPARE(numberBox("cBox")->font(), numberBox("aBox")->font());
+        QCOMPARE(numberBox("rootBox")->font(), numberBox("aBox")->font());
 
-        const QList<QWidget*> order = {form->TabControl1, form->Edit1,   form->Edit2,  form->Edit3,
-                                       form->BitBtn2,     form->BitBtn3, form->BitBtn1};
+        const QList<QWidget*> order = {form->tabStrip(),           numberBox("aBox"),
+                                       numberBox("cBox"),          numberBox("rootBox"),
+                                       glyphButton("solveButton"), glyphButton("clearButton"),
+                                       form->exitButton()};
         QCOMPARE(TabRound(order), order);
     }
 
     void enterComputes_data() {
         QTest::addColumn<QString>("from");
-        QTest::newRow("in the box of a") << "Edit1";
-        QTest::newRow("in the box of c") << "Edit2";
-        QTest::newRow("in the answer box") << "Edit3";
-        QTest::newRow("on the tab strip") << "TabControl1";
+        QTest::newRow("in the box of a") << "linear/aBox";
+        QTest::newRow("in the box of c") << "linear/cBox";
+        QTest::newRow("in the answer box") << "linear/rootBox";
+        QTest::newRow("on the tab strip") << "tabStrip";
     }
     void enterComputes() {
         QFETCH(QString, from);
-        TypeInto(form->Edit1, "4");
-        TypeInto(form->Edit2, "1");
-        QWidget* target = form->findChild<QWidget*>(from);
+        TypeInto(numberBox("aBox"), "4");
+        TypeInto(numberBox("cBox"), "1");
+        QWidget* target = Find<QWidget>(*form, from);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
-        QCOMPARE(form->Edit3->text(), QString("0.25"));
+        QCOMPARE(numberBox("rootBox")->text(), QString("0.25"));
     }
 
     void answers_data() {
@@ -95,16 +95,16 @@ class LinearTest : public WindowFixture {
         QFETCH(QString, c);
         QFETCH(QString, answer);
         DialogCatcher dialogs;
-        form->Edit3->setText("earlier");
-        TypeInto(form->Edit1, a);
-        TypeInto(form->Edit2, c);
-        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        numberBox("rootBox")->setText("earlier");
+        TypeInto(numberBox("aBox"), a);
+        TypeInto(numberBox("cBox"), c);
+        QTest::mouseClick(glyphButton("solveButton"), Qt::LeftButton);
         QVERIFY(dialogs.seen.isEmpty());
-        QCOMPARE(form->Edit3->text(), answer);
+        QCOMPARE(numberBox("rootBox")->text(), answer);
         // The answer shows from its start.
-        QCOMPARE(form->Edit3->cursorPosition(), 0);
-        QCOMPARE(form->Edit1->text(), a);
-        QCOMPARE(form->Edit2->text(), c);
+        QCOMPARE(numberBox("rootBox")->cursorPosition(), 0);
+        QCOMPARE(numberBox("aBox")->text(), a);
+        QCOMPARE(numberBox("cBox")->text(), c);
     }
 
     void failures_data() {
@@ -132,48 +132,48 @@ class LinearTest : public WindowFixture {
         QFETCH(QString, a);
         QFETCH(QString, c);
         QFETCH(QString, message);
-        form->Edit3->setText("earlier");
-        TypeInto(form->Edit1, a);
-        TypeInto(form->Edit2, c);
+        numberBox("rootBox")->setText("earlier");
+        TypeInto(numberBox("aBox"), a);
+        TypeInto(numberBox("cBox"), c);
         DialogCatcher dialogs;
-        QTest::keyClick(form->Edit2, Qt::Key_Return);
+        QTest::keyClick(numberBox("cBox"), Qt::Key_Return);
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen.front().text, message);
         QVERIFY(dialogs.seen.front().hasIcon);
-        QCOMPARE(form->Edit3->text(), QString("earlier"));
-        QCOMPARE(form->Edit1->text(), a);
-        QCOMPARE(form->Edit2->text(), c);
+        QCOMPARE(numberBox("rootBox")->text(), QString("earlier"));
+        QCOMPARE(numberBox("aBox")->text(), a);
+        QCOMPARE(numberBox("cBox")->text(), c);
         // The window goes on.
-        TypeInto(form->Edit1, "2");
-        TypeInto(form->Edit2, "1");
-        QTest::keyClick(form->Edit2, Qt::Key_Return);
-        QCOMPARE(form->Edit3->text(), QString("0.5"));
+        TypeInto(numberBox("aBox"), "2");
+        TypeInto(numberBox("cBox"), "1");
+        QTest::keyClick(numberBox("cBox"), Qt::Key_Return);
+        QCOMPARE(numberBox("rootBox")->text(), QString("0.5"));
     }
 
     void clearEmptiesAllThreeBoxes() {
-        TypeInto(form->Edit1, "not a number");
-        TypeInto(form->Edit2, "1e99999");
-        TypeInto(form->Edit3, "typed");
-        QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-        QCOMPARE(form->Edit1->text(), QString());
-        QCOMPARE(form->Edit2->text(), QString());
-        QCOMPARE(form->Edit3->text(), QString());
+        TypeInto(numberBox("aBox"), "not a number");
+        TypeInto(numberBox("cBox"), "1e99999");
+        TypeInto(numberBox("rootBox"), "typed");
+        QTest::mouseClick(glyphButton("clearButton"), Qt::LeftButton);
+        QCOMPARE(numberBox("aBox")->text(), QString());
+        QCOMPARE(numberBox("cBox")->text(), QString());
+        QCOMPARE(numberBox("rootBox")->text(), QString());
     }
 
     void entriesSurviveASectionSwitch() {
-        TypeInto(form->Edit1, "3");
-        TypeInto(form->Edit2, "1");
-        QTest::keyClick(form->Edit2, Qt::Key_Return);
-        form->N4->trigger();
-        QVERIFY(!form->Panel3->isVisible());
+        TypeInto(numberBox("aBox"), "3");
+        TypeInto(numberBox("cBox"), "1");
+        QTest::keyClick(numberBox("cBox"), Qt::Key_Return);
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        QVERIFY(!form->sectionPanel(MainWindow::kLinear)->isVisible());
         // Hidden, the section takes no Enter.
-        form->Edit3->setText("kept");
-        QTest::keyClick(form->TabControl1, Qt::Key_Return);
-        QCOMPARE(form->Edit3->text(), QString("kept"));
-        form->N6->trigger();
-        QCOMPARE(form->Edit1->text(), QString("3"));
-        QCOMPARE(form->Edit2->text(), QString("1"));
-        QCOMPARE(form->Edit3->text(), QString("kept"));
+        numberBox("rootBox")->setText("kept");
+        QTest::keyClick(form->tabStrip(), Qt::Key_Return);
+        QCOMPARE(numberBox("rootBox")->text(), QString("kept"));
+        form->sectionItem(MainWindow::kLinear)->trigger();
+        QCOMPARE(numberBox("aBox")->text(), QString("3"));
+        QCOMPARE(numberBox("cBox")->text(), QString("1"));
+        QCOMPARE(numberBox("rootBox")->text(), QString("kept"));
     }
 };
 

@@ -9,13 +9,13 @@ class LocaleTest : public WindowFixture {
     Q_OBJECT
 
   public:
-    LocaleTest() : WindowFixture(&TForm1::N4) {}
+    LocaleTest() : WindowFixture(MainWindow::kCalculator) {}
 
   private slots:
     void commaIsTheDecimalSymbol_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("shown"); // in Edit17, or the error box
+        QTest::addColumn<QString>("shown"); // in the result box, or the error box
         QTest::newRow("read and shown") << "2,5"
                                         << "1,25"
                                         << "3,75";
@@ -31,12 +31,13 @@ class LocaleTest : public WindowFixture {
         QFETCH(QString, second);
         QFETCH(QString, shown);
         QCOMPARE(uint(form->decimalSymbol()), uint(','));
-        TypeInto(form->Edit15, first);
-        TypeInto(form->Edit16, second);
+        TypeInto(Find<NumberBox>(*form, "calculator/firstBox"), first);
+        TypeInto(Find<NumberBox>(*form, "calculator/secondBox"), second);
         DialogCatcher dialogs;
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        const QString result =
-            dialogs.seen.isEmpty() ? form->Edit17->text() : dialogs.seen.front().text;
+        QTest::mouseClick(Find<QPushButton>(*form, "calculator/addButton"), Qt::LeftButton);
+        const QString result = dialogs.seen.isEmpty()
+                                   ? Find<NumberBox>(*form, "calculator/resultBox")->text()
+                                   : dialogs.seen.front().text;
         QCOMPARE(result, shown);
     }
 
@@ -44,17 +45,18 @@ class LocaleTest : public WindowFixture {
     // the main keyboard's full stop still types a full stop.
     void keypadDecimalKeyTypesTheComma() {
         for (const Qt::Key key : {Qt::Key_Period, Qt::Key_Comma}) {
-            TypeInto(form->Edit15, "2");
-            QTest::keyClick(form->Edit15, key, Qt::KeypadModifier);
-            QTest::keyClick(form->Edit15, Qt::Key_5, Qt::KeypadModifier);
-            QCOMPARE(form->Edit15->text(), QString("2,5"));
+            TypeInto(Find<NumberBox>(*form, "calculator/firstBox"), "2");
+            QTest::keyClick(Find<NumberBox>(*form, "calculator/firstBox"), key, Qt::KeypadModifier);
+            QTest::keyClick(Find<NumberBox>(*form, "calculator/firstBox"), Qt::Key_5,
+                            Qt::KeypadModifier);
+            QCOMPARE(Find<NumberBox>(*form, "calculator/firstBox")->text(), QString("2,5"));
         }
-        TypeInto(form->Edit16, "1");
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QCOMPARE(form->Edit17->text(), QString("3,5"));
-        TypeInto(form->Edit16, "");
-        QTest::keyClick(form->Edit16, Qt::Key_Period);
-        QCOMPARE(form->Edit16->text(), QString("."));
+        TypeInto(Find<NumberBox>(*form, "calculator/secondBox"), "1");
+        QTest::mouseClick(Find<QPushButton>(*form, "calculator/addButton"), Qt::LeftButton);
+        QCOMPARE(Find<NumberBox>(*form, "calculator/resultBox")->text(), QString("3,5"));
+        TypeInto(Find<NumberBox>(*form, "calculator/secondBox"), "");
+        QTest::keyClick(Find<NumberBox>(*form, "calculator/secondBox"), Qt::Key_Period);
+        QCOMPARE(Find<NumberBox>(*form, "calculator/secondBox")->text(), QString("."));
     }
 };
 

@@ -5,8 +5,8 @@
 // Копіювати.
 
 #include "gui_test.h"
-#include "widgets/radiogroup.h"
-#include "window/picture_view.h"
+#include "widgets/radio_group.h"
+#include "window/solution_picture.h"
 #include "window/working_window.h"
 
 #include <QAbstractButton>
@@ -27,8 +27,8 @@ namespace {
 // One computation as the user makes it, its first box and the picture it
 // gives.
 struct Example {
-    int section;  // as the menu of sections numbers them
-    QString item; // a radio group's item, "RadioGroup2/0"; empty for none
+    int section;  // as the window's table of sections numbers them
+    QString item; // a radio group's item, "operationGroup/0"; empty for none
     QList<QPair<QString, QString>> typed;
     QString button;
     core::Picture::Kind kind;
@@ -43,68 +43,78 @@ class PictureTest : public WindowFixture {
     Q_OBJECT
 
   public:
-    PictureTest() : WindowFixture(nullptr, true) {}
+    PictureTest() : WindowFixture(-1, true) {}
 
   private slots:
     // Nothing of the pictures exists before the working window first opens.
     void nothingBeforeTheWindowOpens() {
         run(quadratic());
-        QVERIFY(form->findChildren<PictureView*>().isEmpty());
-        form->N13->trigger();
-        QCOMPARE(form->findChildren<PictureView*>().size(), 1);
+        QVERIFY(form->findChildren<SolutionPicture*>().isEmpty());
+        form->workingItem()->trigger();
+        QCOMPARE(form->findChildren<SolutionPicture*>().size(), 1);
     }
 
     void followsTheSectionAndTheComputation_data() {
         QTest::addColumn<Example>("example");
         using Kind = core::Picture::Kind;
         QTest::newRow("quadratic") << quadratic();
-        QTest::newRow("incomplete quadratic")
-            << Example{1,         "RadioGroup1/1", {{"Edit7", "3"}, {"Edit8", "-6"}},
-                       "BitBtn6", Kind::Plot,      "у точках 0 і 2"};
-        QTest::newRow("linear") << Example{2,         "",         {{"Edit1", "2"}, {"Edit2", "6"}},
-                                           "BitBtn2", Kind::Plot, "перетинаються при x = 3"};
-        QTest::newRow("system") << Example{3,
+        QTest::newRow("incomplete quadratic") << Example{
+            MainWindow::kQuadratic,
+            "formGroup/1",
+            {{"incompleteForm/incompleteABox", "3"}, {"incompleteForm/incompleteBBox", "-6"}},
+            "incompleteForm/incompleteSolveButton",
+            Kind::Plot,
+            "у точках 0 і 2"};
+        QTest::newRow("linear") << Example{
+            MainWindow::kLinear, "",         {{"aBox", "2"}, {"cBox", "6"}},
+            "solveButton",       Kind::Plot, "перетинаються при x = 3"};
+        QTest::newRow("system") << Example{MainWindow::kSystem,
                                            "",
-                                           {{"Edit9", "2"},
-                                            {"Edit11", "1"},
-                                            {"Edit13", "5"},
-                                            {"Edit14", "1"},
-                                            {"Edit10", "-1"},
-                                            {"Edit12", "1"}},
-                                           "BitBtn9",
+                                           {{"a1Box", "2"},
+                                            {"b1Box", "1"},
+                                            {"c1Box", "5"},
+                                            {"a2Box", "1"},
+                                            {"b2Box", "-1"},
+                                            {"c2Box", "1"}},
+                                           "solveButton",
                                            Kind::Plot,
                                            "в точці (2; 1)"};
         QTest::newRow("gcd") << Example{
-            4, "", {{"Edit18", "1071"}, {"Edit19", "462"}}, "BitBtn10", Kind::Euclid, "НСД = 21"};
+            MainWindow::kGcd, "",           {{"firstBox", "1071"}, {"secondBox", "462"}},
+            "gcdButton",      Kind::Euclid, "НСД = 21"};
         QTest::newRow("lcm") << Example{
-            4,          "",           {{"Edit18", "1071"}, {"Edit19", "462"}},
-            "BitBtn11", Kind::Euclid, "НСК = 1071·462 : 21 = 23562"};
-        QTest::newRow("reduction")
-            << Example{5,         "",         {{"Edit20", "12"}, {"Edit21", "18"}},
-                       "Button7", Kind::Bars, "12/18 = 12/18 = 2/3"};
-        QTest::newRow("sum") << Example{
-            6,
-            "RadioGroup2/0",
-            {{"Edit24", "1"}, {"Edit25", "4"}, {"Edit26", "1"}, {"Edit27", "6"}},
-            "BitBtn12",
-            Kind::Bars,
-            "1/4 + 1/6 = 5/12"};
-        QTest::newRow("product") << Example{
-            6,
-            "RadioGroup2/2",
-            {{"Edit36", "2"}, {"Edit37", "3"}, {"Edit38", "3"}, {"Edit39", "4"}},
-            "BitBtn16",
-            Kind::Bars,
-            "зафарбовано 6 з 12"};
+            MainWindow::kGcd, "",           {{"firstBox", "1071"}, {"secondBox", "462"}},
+            "lcmButton",      Kind::Euclid, "НСК = 1071·462 : 21 = 23562"};
+        QTest::newRow("reduction") << Example{
+            MainWindow::kReduction, "",         {{"numeratorBox", "12"}, {"denominatorBox", "18"}},
+            "reduceButton",         Kind::Bars, "12/18 = 12/18 = 2/3"};
+        QTest::newRow("sum") << Example{MainWindow::kFractions,
+                                        "operationGroup/0",
+                                        {{"addition/firstNumeratorBox", "1"},
+                                         {"addition/firstDenominatorBox", "4"},
+                                         {"addition/secondNumeratorBox", "1"},
+                                         {"addition/secondDenominatorBox", "6"}},
+                                        "addition/solveButton",
+                                        Kind::Bars,
+                                        "1/4 + 1/6 = 5/12"};
+        QTest::newRow("product") << Example{MainWindow::kFractions,
+                                            "operationGroup/2",
+                                            {{"multiplication/firstNumeratorBox", "2"},
+                                             {"multiplication/firstDenominatorBox", "3"},
+                                             {"multiplication/secondNumeratorBox", "3"},
+                                             {"multiplication/secondDenominatorBox", "4"}},
+                                            "multiplication/solveButton",
+                                            Kind::Bars,
+                                            "зафарбовано 6 з 12"};
     }
     // The picture appears with its computation and its text alternative,
     // hides in a section without one (the calculator) and comes back with
     // its section; a failed computation takes it away.
     void followsTheSectionAndTheComputation() {
         QFETCH(Example, example);
-        form->N13->trigger();
+        form->workingItem()->trigger();
         WorkingWindow* window = form->workingWindow();
-        PictureView* picture = window->pictureView();
+        SolutionPicture* picture = window->solutionPicture();
         QVERIFY(picture->isHidden());
         run(example);
         QVERIFY(picture->isVisible());
@@ -113,9 +123,9 @@ class PictureTest : public WindowFixture {
                  qPrintable(picture->accessibleDescription()));
         QVERIFY(!picture->accessibleName().isEmpty());
 
-        form->N4->trigger(); // the calculator
+        form->sectionItem(MainWindow::kCalculator)->trigger();
         QVERIFY(picture->isHidden());
-        form->N2->actions()[example.section]->trigger();
+        form->sectionItem(example.section)->trigger();
         QVERIFY(picture->isVisible());
 
         Example failing = example;
@@ -129,7 +139,7 @@ class PictureTest : public WindowFixture {
     // A saved PDF holds the working's text as text; a saved PNG holds the
     // working and the picture at the size it is shown.
     void savesPdfAndPng() {
-        form->N13->trigger();
+        form->workingItem()->trigger();
         run(quadratic());
         WorkingWindow* window = form->workingWindow();
         QVERIFY(window->suggestedName().contains("2, −0.6, −0.2"));
@@ -163,7 +173,7 @@ class PictureTest : public WindowFixture {
     // Копіювати, and Ctrl+C with nothing selected, put the working as text
     // and the picture as an image on the clipboard together.
     void copiesTextAndPicture() {
-        form->N13->trigger();
+        form->workingItem()->trigger();
         run(quadratic());
         WorkingWindow* window = form->workingWindow();
         QGuiApplication::clipboard()->clear();
@@ -192,9 +202,9 @@ class PictureTest : public WindowFixture {
     // On a dark theme the picture keeps the window's dark background and
     // draws its lines and text light.
     void followsADarkPalette() {
-        form->N13->trigger();
+        form->workingItem()->trigger();
         run(quadratic());
-        PictureView* view = form->workingWindow()->pictureView();
+        SolutionPicture* view = form->workingWindow()->solutionPicture();
         QPalette dark;
         dark.setColor(QPalette::Base, QColor(30, 30, 30));
         dark.setColor(QPalette::Text, QColor(230, 230, 230));
@@ -203,8 +213,8 @@ class PictureTest : public WindowFixture {
         image.fill(Qt::magenta);
         {
             QPainter painter(&image);
-            PictureView::Paint(painter, QRectF(0, 0, 480, 320), view->picture(), dark,
-                               view->font());
+            SolutionPicture::Paint(painter, QRectF(0, 0, 480, 320), view->picture(), dark,
+                                   view->font());
         }
         QCOMPARE(image.pixelColor(2, 2), QColor(30, 30, 30));
         int light = 0;
@@ -220,25 +230,26 @@ class PictureTest : public WindowFixture {
 
   private:
     static Example quadratic() {
-        return {1,
-                "RadioGroup1/0",
-                {{"Edit4", "2"}, {"Edit5", "-0.6"}, {"Edit6", "-0.2"}},
-                "BitBtn4",
+        return {MainWindow::kQuadratic,
+                "formGroup/0",
+                {{"aBox", "2"}, {"bBox", "-0.6"}, {"cBox", "-0.2"}},
+                "solveButton",
                 core::Picture::Kind::Plot,
                 "у точках −0.2 і 0.5"};
     }
 
     void run(const Example& example) {
-        form->N2->actions()[example.section]->trigger();
+        form->sectionItem(example.section)->trigger();
+        const QWidget& panel = *form->sectionPanel(example.section);
         if (!example.item.isEmpty()) {
             const QStringList parts = example.item.split('/');
-            auto* group = form->findChild<widgets::TRadioGroup*>(parts[0]);
+            auto* group = Find<widgets::RadioGroup>(panel, parts[0]);
             QTest::mouseClick(group->item(parts[1].toInt()), Qt::LeftButton);
         }
         for (const auto& [box, text] : example.typed) {
-            TypeInto(form->findChild<QWidget*>(box), text);
+            TypeInto(Find<QWidget>(panel, box), text);
         }
-        QTest::mouseClick(form->findChild<QAbstractButton*>(example.button), Qt::LeftButton);
+        QTest::mouseClick(Find<QAbstractButton>(panel, example.button), Qt::LeftButton);
     }
 };
 

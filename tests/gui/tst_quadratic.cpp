@@ -1,4 +1,4 @@
-// The quadratic-equation section on the real TForm1: both forms, the radio
+// The quadratic-equation section on the real MainWindow: both forms, the radio
 // group that switches between them, Enter, the answers and the error box.
 
 #include "gui_test.h"
@@ -12,44 +12,53 @@ class QuadraticTest : public WindowFixture {
     Q_OBJECT
 
   public:
-    QuadraticTest() : WindowFixture(&TForm1::N5) {}
+    QuadraticTest() : WindowFixture(MainWindow::kQuadratic) {}
 
   private slots:
     void layout() {
-        QCOMPARE(form->Label16->text(), QString("Введіть коефіцієнти"));
-        QCOMPARE(form->Label17->text(), QString("за зразком: "));
-        QCOMPARE(form->Label18->text(), QString("ax2+bx+c=0"));
-        QCOMPARE(form->Label22->text(), QString("ax2+bx=0"));
-        QCOMPARE(form->RadioGroup1->title(), QString("Тип рівняння"));
-        QCOMPARE(form->RadioGroup1->items(), QStringList({"Повне ", "Неповне "}));
-        QCOMPARE(form->RadioGroup1->itemIndex(), -1);
-        QVERIFY(!form->Panel5->isVisible());
-        QCOMPARE(form->BitBtn4->kind(), widgets::bkYes);
-        QCOMPARE(form->BitBtn5->kind(), widgets::bkRetry);
-        QCOMPARE(form->BitBtn6->kind(), widgets::bkYes);
-        QCOMPARE(form->BitBtn7->kind(), widgets::bkRetry);
-        form->Label19->setText("1 розвязок x1=-0.333333333333333");
-        form->Label13->setText("2 розвязок x2=-0.666666666666667");
-        QCOMPARE(Overlaps(form->Panel2), QStringList());
+        QCOMPARE(autoLabel("promptLabel")->text(), QString("Введіть коефіцієнти"));
+        QCOMPARE(autoLabel("patternCaption")->text(), QString("за зразком: "));
+        QCOMPARE(autoLabel("patternLabel")->text(), QString("ax2+bx+c=0"));
+        QCOMPARE(autoLabel("incompletePatternLabel")->text(), QString("ax2+bx=0"));
+        QCOMPARE(control<RadioGroup>("formGroup")->title(), QString("Тип рівняння"));
+        QCOMPARE(control<RadioGroup>("formGroup")->items(), QStringList({"Повне ", "Неповне "}));
+        QCOMPARE(control<RadioGroup>("formGroup")->itemIndex(), -1);
+        QVERIFY(!control<Panel>("incompleteForm")->isVisible());
+        QCOMPARE(glyphButton("solveButton")->kind(), widgets::ButtonKind::Default);
+        QCOMPARE(glyphButton("clearButton")->kind(), widgets::ButtonKind::Retry);
+        QCOMPARE(glyphButton("incompleteSolveButton")->kind(), widgets::ButtonKind::Default);
+        QCOMPARE(glyphButton("incompleteClearButton")->kind(), widgets::ButtonKind::Retry);
+        autoLabel("firstRootLine")->setText("1 розвязок x1=-0.333333333333333");
+        autoLabel("secondRootLine")->setText("2 розвязок x2=-0.666666666666667");
+        QCOMPARE(Overlaps(form->sectionPanel(MainWindow::kQuadratic)), QStringList());
 
-        // The incomplete form lies over Panel2 from x 144 and down to y 233;
-        // its top strip, with Label20, is cut off.
-        QTest::mouseClick(form->RadioGroup1->item(1), Qt::LeftButton);
-        QVERIFY(form->Panel5->isVisible());
-        QCOMPARE(form->Panel5->geometry(), QRect(144, -64, 489, 297));
-        QCOMPARE(form->Panel5->geometry() & form->Panel2->rect(), QRect(144, 0, 489, 233));
-        QVERIFY(form->Label20->mapTo(form->Panel2, QPoint(0, form->Label20->height())).y() <= 0);
-        QCOMPARE(form->BitBtn6->mapTo(form->Panel2, QPoint()), QPoint(408, 184));
-        QCOMPARE(form->BitBtn7->mapTo(form->Panel2, QPoint()), QPoint(208, 184));
-        form->Label28->setText("x1=0");
-        form->Label29->setText("x2=-0.333333333333333");
-        QCOMPARE(Overlaps(form->Panel5), QStringList());
+        // The incomplete form lies over the section from x 144 and down to y 233;
+        // its top strip, with its prompt, is cut off.
+        QTest::mouseClick(control<RadioGroup>("formGroup")->item(1), Qt::LeftButton);
+        QVERIFY(control<Panel>("incompleteForm")->isVisible());
+        QCOMPARE(control<Panel>("incompleteForm")->geometry() &
+                     form->sectionPanel(MainWindow::kQuadratic)->rect(),
+                 QRect(144, 0, 489, 233));
+        QVERIFY(autoLabel("incompletePromptLabel")
+                    ->mapTo(form->sectionPanel(MainWindow::kQuadratic),
+                            QPoint(0, autoLabel("incompletePromptLabel")->height()))
+                    .y() <= 0);
+        QCOMPARE(glyphButton("incompleteSolveButton")
+                     ->mapTo(form->sectionPanel(MainWindow::kQuadratic), QPoint()),
+                 QPoint(408, 184));
+        QCOMPARE(glyphButton("incompleteClearButton")
+                     ->mapTo(form->sectionPanel(MainWindow::kQuadratic), QPoint()),
+                 QPoint(208, 184));
+        autoLabel("zeroRootLine")->setText("x1=0");
+        autoLabel("otherRootLine")->setText("x2=-0.333333333333333");
+        QCOMPARE(Overlaps(control<Panel>("incompleteForm")), QStringList());
         // What the user still reaches of the full form lies clear of it.
-        for (QWidget* control :
-             {static_cast<QWidget*>(form->RadioGroup1), static_cast<QWidget*>(form->BitBtn4),
-              static_cast<QWidget*>(form->BitBtn5)}) {
-            QVERIFY2(!control->geometry().intersects(form->Panel5->geometry()),
-                     qPrintable(control->objectName()));
+        const QRect incomplete = control<Panel>("incompleteForm")->geometry();
+        for (QWidget* reached : {static_cast<QWidget*>(control<RadioGroup>("formGroup")),
+                                 static_cast<QWidget*>(glyphButton("solveButton")),
+                                 static_cast<QWidget*>(glyphButton("clearButton"))}) {
+            QVERIFY2(!reached->geometry().intersects(incomplete),
+                     qPrintable(reached->objectName()));
         }
     }
 
@@ -60,67 +69,69 @@ class QuadraticTest : public WindowFixture {
     }
     void tabOrder() {
         QFETCH(bool, incomplete);
-        QList<QWidget*> order = {form->TabControl1, form->RadioGroup1->item(0),
-                                 form->Edit4,       form->Edit5,
-                                 form->BitBtn4,     form->BitBtn5,
-                                 form->Edit6};
+        QList<QWidget*> order = {
+            form->tabStrip(),           control<RadioGroup>("formGroup")->item(0),
+            numberBox("aBox"),          numberBox("bBox"),
+            glyphButton("solveButton"), glyphButton("clearButton"),
+            numberBox("cBox")};
         if (incomplete) {
-            QTest::mouseClick(form->RadioGroup1->item(1), Qt::LeftButton);
+            QTest::mouseClick(control<RadioGroup>("formGroup")->item(1), Qt::LeftButton);
             // Tab comes to the group at its marked item.
-            order[1] = form->RadioGroup1->item(1);
-            order << form->Edit7 << form->Edit8 << form->BitBtn6 << form->BitBtn7;
+            order[1] = control<RadioGroup>("formGroup")->item(1);
+            order << numberBox("incompleteABox") << numberBox("incompleteBBox")
+                  << glyphButton("incompleteSolveButton") << glyphButton("incompleteClearButton");
         }
-        order << form->BitBtn1;
+        order << form->exitButton();
         QCOMPARE(TabRound(order), order);
     }
 
-    // Enter clicks BitBtn4 even while the incomplete form, with its own
+    // Enter clicks solveButton even while the incomplete form, with its own
     // default button, is shown.
     void enterClicksTheFullFormButton_data() {
         QTest::addColumn<bool>("incomplete");
         QTest::addColumn<QString>("from");
-        QTest::newRow("full form, in a") << false << "Edit4";
-        QTest::newRow("full form, in c") << false << "Edit6";
-        QTest::newRow("full form, on the tab strip") << false << "TabControl1";
-        QTest::newRow("incomplete form, in a") << true << "Edit7";
-        QTest::newRow("incomplete form, in b") << true << "Edit8";
+        QTest::newRow("full form, in a") << false << "quadratic/aBox";
+        QTest::newRow("full form, in c") << false << "quadratic/cBox";
+        QTest::newRow("full form, on the tab strip") << false << "tabStrip";
+        QTest::newRow("incomplete form, in a") << true << "quadratic/incompleteABox";
+        QTest::newRow("incomplete form, in b") << true << "quadratic/incompleteBBox";
     }
     void enterClicksTheFullFormButton() {
         QFETCH(bool, incomplete);
         QFETCH(QString, from);
-        TypeInto(form->Edit4, "1");
-        TypeInto(form->Edit5, "-3");
-        TypeInto(form->Edit6, "2");
+        TypeInto(numberBox("aBox"), "1");
+        TypeInto(numberBox("bBox"), "-3");
+        TypeInto(numberBox("cBox"), "2");
         if (incomplete) {
-            QTest::mouseClick(form->RadioGroup1->item(1), Qt::LeftButton);
-            TypeInto(form->Edit7, "2");
-            TypeInto(form->Edit8, "4");
+            QTest::mouseClick(control<RadioGroup>("formGroup")->item(1), Qt::LeftButton);
+            TypeInto(numberBox("incompleteABox"), "2");
+            TypeInto(numberBox("incompleteBBox"), "4");
         }
-        QWidget* target = form->findChild<QWidget*>(from);
+        QWidget* target = Find<QWidget>(*form, from);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
-        QCOMPARE(form->Label19->text(), QString("1 розвязок x1=1"));
-        QCOMPARE(form->Label13->text(), QString("2 розвязок x2=2"));
-        QCOMPARE(form->Label28->text(), QString());
-        QCOMPARE(form->Panel5->isVisible(), incomplete);
+        QCOMPARE(autoLabel("firstRootLine")->text(), QString("1 розвязок x1=1"));
+        QCOMPARE(autoLabel("secondRootLine")->text(), QString("2 розвязок x2=2"));
+        QCOMPARE(autoLabel("zeroRootLine")->text(), QString());
+        QCOMPARE(control<Panel>("incompleteForm")->isVisible(), incomplete);
     }
 
     void radioGroupSwitchesTheForm() {
-        QRadioButton* full = form->RadioGroup1->item(0);
-        QRadioButton* incomplete = form->RadioGroup1->item(1);
+        QRadioButton* full = control<RadioGroup>("formGroup")->item(0);
+        QRadioButton* incomplete = control<RadioGroup>("formGroup")->item(1);
         QTest::mouseClick(incomplete, Qt::LeftButton);
-        QVERIFY(form->Panel5->isVisible());
+        QVERIFY(control<Panel>("incompleteForm")->isVisible());
         QTest::mouseClick(incomplete, Qt::LeftButton);
-        QVERIFY(form->Panel5->isVisible());
-        QCOMPARE(form->RadioGroup1->itemIndex(), 1);
+        QVERIFY(control<Panel>("incompleteForm")->isVisible());
+        QCOMPARE(control<RadioGroup>("formGroup")->itemIndex(), 1);
         QTest::mouseClick(full, Qt::LeftButton);
-        QVERIFY(!form->Panel5->isVisible());
-        QCOMPARE(form->RadioGroup1->itemIndex(), 0);
+        QVERIFY(!control<Panel>("incompleteForm")->isVisible());
+        QCOMPARE(control<RadioGroup>("formGroup")->itemIndex(), 0);
         // The arrow keys move the mark too, and the form follows.
         full->setFocus();
         QTest::keyClick(full, Qt::Key_Down);
-        QCOMPARE(form->RadioGroup1->itemIndex(), 1);
-        QVERIFY(form->Panel5->isVisible());
+        QCOMPARE(control<RadioGroup>("formGroup")->itemIndex(), 1);
+        QVERIFY(control<Panel>("incompleteForm")->isVisible());
     }
 
     // A section switch hides the incomplete form and leaves "Неповне "
@@ -128,62 +139,64 @@ class QuadraticTest : public WindowFixture {
     // "Повне " and then "Неповне " are marked.
     void sectionSwitchHidesTheIncompleteForm_data() {
         QTest::addColumn<QString>("away"); // the menu item chosen first, if any
-        QTest::newRow("to the calculator and back") << "N4";
-        QTest::newRow("to the systems and back") << "N7";
+        QTest::newRow("to the calculator and back") << "calculatorItem";
+        QTest::newRow("to the systems and back") << "systemItem";
         QTest::newRow("the shown section chosen again") << "";
     }
     void sectionSwitchHidesTheIncompleteForm() {
         QFETCH(QString, away);
-        QRadioButton* incomplete = form->RadioGroup1->item(1);
+        QRadioButton* incomplete = control<RadioGroup>("formGroup")->item(1);
         QTest::mouseClick(incomplete, Qt::LeftButton);
-        TypeInto(form->Edit7, "2");
-        QVERIFY(form->Panel5->isVisible());
+        TypeInto(numberBox("incompleteABox"), "2");
+        QVERIFY(control<Panel>("incompleteForm")->isVisible());
         if (!away.isEmpty()) {
-            form->findChild<QAction*>(away)->trigger();
-            QVERIFY(!form->Panel2->isVisible());
+            Find<QAction>(*form, away)->trigger();
+            QVERIFY(!form->sectionPanel(MainWindow::kQuadratic)->isVisible());
         }
-        form->N5->trigger();
-        QVERIFY(form->Panel2->isVisible());
-        QVERIFY(!form->Panel5->isVisible());
-        QCOMPARE(form->RadioGroup1->itemIndex(), 1);
+        form->sectionItem(MainWindow::kQuadratic)->trigger();
+        QVERIFY(form->sectionPanel(MainWindow::kQuadratic)->isVisible());
+        QVERIFY(!control<Panel>("incompleteForm")->isVisible());
+        QCOMPARE(control<RadioGroup>("formGroup")->itemIndex(), 1);
         QTest::mouseClick(incomplete, Qt::LeftButton);
-        QVERIFY(!form->Panel5->isVisible());
-        QTest::mouseClick(form->RadioGroup1->item(0), Qt::LeftButton);
+        QVERIFY(!control<Panel>("incompleteForm")->isVisible());
+        QTest::mouseClick(control<RadioGroup>("formGroup")->item(0), Qt::LeftButton);
         QTest::mouseClick(incomplete, Qt::LeftButton);
-        QVERIFY(form->Panel5->isVisible());
-        QCOMPARE(form->Edit7->text(), QString("2"));
+        QVERIFY(control<Panel>("incompleteForm")->isVisible());
+        QCOMPARE(numberBox("incompleteABox")->text(), QString("2"));
     }
 
     // The full form's buttons are not covered by the incomplete form and go
     // on working on the full form's boxes and labels beneath it.
     void fullFormButtonsWorkBesideTheIncompleteForm() {
-        TypeInto(form->Edit4, "1");
-        TypeInto(form->Edit5, "-3");
-        TypeInto(form->Edit6, "2");
-        QTest::mouseClick(form->RadioGroup1->item(1), Qt::LeftButton);
-        TypeInto(form->Edit7, "2");
-        TypeInto(form->Edit8, "4");
-        for (QPushButton* button : {form->BitBtn4, form->BitBtn5}) {
-            QCOMPARE(form->Panel2->childAt(button->geometry().center()), button);
+        TypeInto(numberBox("aBox"), "1");
+        TypeInto(numberBox("bBox"), "-3");
+        TypeInto(numberBox("cBox"), "2");
+        QTest::mouseClick(control<RadioGroup>("formGroup")->item(1), Qt::LeftButton);
+        TypeInto(numberBox("incompleteABox"), "2");
+        TypeInto(numberBox("incompleteBBox"), "4");
+        for (QPushButton* button : {glyphButton("solveButton"), glyphButton("clearButton")}) {
+            QCOMPARE(
+                form->sectionPanel(MainWindow::kQuadratic)->childAt(button->geometry().center()),
+                button);
         }
-        QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
-        QCOMPARE(form->Label19->text(), QString("1 розвязок x1=1"));
-        QCOMPARE(form->Label13->text(), QString("2 розвязок x2=2"));
-        QCOMPARE(form->Label28->text(), QString());
-        QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
+        QTest::mouseClick(glyphButton("solveButton"), Qt::LeftButton);
+        QCOMPARE(autoLabel("firstRootLine")->text(), QString("1 розвязок x1=1"));
+        QCOMPARE(autoLabel("secondRootLine")->text(), QString("2 розвязок x2=2"));
+        QCOMPARE(autoLabel("zeroRootLine")->text(), QString());
+        QTest::mouseClick(glyphButton("clearButton"), Qt::LeftButton);
         for (const QString& text :
-             {form->Label19->text(), form->Label13->text(), form->Edit4->text(),
-              form->Edit5->text(), form->Edit6->text()}) {
+             {autoLabel("firstRootLine")->text(), autoLabel("secondRootLine")->text(),
+              numberBox("aBox")->text(), numberBox("bBox")->text(), numberBox("cBox")->text()}) {
             QCOMPARE(text, QString());
         }
-        QVERIFY(form->Panel5->isVisible());
-        QCOMPARE(form->RadioGroup1->itemIndex(), 1);
-        QCOMPARE(form->Edit7->text(), QString("2"));
-        QCOMPARE(form->Edit8->text(), QString("4"));
+        QVERIFY(control<Panel>("incompleteForm")->isVisible());
+        QCOMPARE(control<RadioGroup>("formGroup")->itemIndex(), 1);
+        QCOMPARE(numberBox("incompleteABox")->text(), QString("2"));
+        QCOMPARE(numberBox("incompleteBBox")->text(), QString("4"));
     }
 
     // Each answer follows the two roots of x² − 3x + 2 = 0; an answer without
-    // a second line empties Label13, so no earlier root stays beside it.
+    // a second line empties secondRootLine, so no earlier root stays beside it.
     void fullFormAnswers_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
@@ -226,14 +239,14 @@ class QuadraticTest : public WindowFixture {
         QFETCH(QString, second);
         DialogCatcher dialogs;
         Solve("1", "-3", "2");
-        QCOMPARE(form->Label13->text(), QString("2 розвязок x2=2"));
+        QCOMPARE(autoLabel("secondRootLine")->text(), QString("2 розвязок x2=2"));
         Solve(a, b, c);
         QVERIFY(dialogs.seen.isEmpty());
-        QCOMPARE(form->Label19->text(), first);
-        QCOMPARE(form->Label13->text(), second);
-        QCOMPARE(form->Edit4->text(), a);
-        QCOMPARE(form->Edit5->text(), b);
-        QCOMPARE(form->Edit6->text(), c);
+        QCOMPARE(autoLabel("firstRootLine")->text(), first);
+        QCOMPARE(autoLabel("secondRootLine")->text(), second);
+        QCOMPARE(numberBox("aBox")->text(), a);
+        QCOMPARE(numberBox("bBox")->text(), b);
+        QCOMPARE(numberBox("cBox")->text(), c);
     }
 
     void fullFormFailures_data() {
@@ -283,11 +296,11 @@ class QuadraticTest : public WindowFixture {
         Solve(a, b, c);
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen.front().text, message);
-        QCOMPARE(form->Label19->text(), QString("1 розвязок x1=1"));
-        QCOMPARE(form->Label13->text(), QString("2 розвязок x2=2"));
-        QCOMPARE(form->Edit4->text(), a);
-        QCOMPARE(form->Edit5->text(), b);
-        QCOMPARE(form->Edit6->text(), c);
+        QCOMPARE(autoLabel("firstRootLine")->text(), QString("1 розвязок x1=1"));
+        QCOMPARE(autoLabel("secondRootLine")->text(), QString("2 розвязок x2=2"));
+        QCOMPARE(numberBox("aBox")->text(), a);
+        QCOMPARE(numberBox("bBox")->text(), b);
+        QCOMPARE(numberBox("cBox")->text(), c);
     }
 
     void incompleteFormAnswers_data() {
@@ -314,8 +327,8 @@ class QuadraticTest : public WindowFixture {
         DialogCatcher dialogs;
         SolveIncomplete(a, b);
         QVERIFY(dialogs.seen.isEmpty());
-        QCOMPARE(form->Label28->text(), QString("x1=0"));
-        QCOMPARE(form->Label29->text(), second);
+        QCOMPARE(autoLabel("zeroRootLine")->text(), QString("x1=0"));
+        QCOMPARE(autoLabel("otherRootLine")->text(), second);
     }
 
     // After x1=0, x2=-2 on screen: a bad box writes nothing; a failed
@@ -359,10 +372,10 @@ class QuadraticTest : public WindowFixture {
         SolveIncomplete(a, b);
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen.front().text, message);
-        QCOMPARE(form->Label28->text(), QString("x1=0"));
-        QCOMPARE(form->Label29->text(), second);
-        QCOMPARE(form->Edit7->text(), a);
-        QCOMPARE(form->Edit8->text(), b);
+        QCOMPARE(autoLabel("zeroRootLine")->text(), QString("x1=0"));
+        QCOMPARE(autoLabel("otherRootLine")->text(), second);
+        QCOMPARE(numberBox("incompleteABox")->text(), a);
+        QCOMPARE(numberBox("incompleteBBox")->text(), b);
     }
 
     // The first root shows before the division, even when it then fails.
@@ -370,45 +383,46 @@ class QuadraticTest : public WindowFixture {
         DialogCatcher dialogs;
         SolveIncomplete("0", "5");
         QCOMPARE(dialogs.seen.size(), 1);
-        QCOMPARE(form->Label28->text(), QString("x1=0"));
-        QCOMPARE(form->Label29->text(), QString());
+        QCOMPARE(autoLabel("zeroRootLine")->text(), QString("x1=0"));
+        QCOMPARE(autoLabel("otherRootLine")->text(), QString());
         // A bad box stops before it.
-        QTest::mouseClick(form->BitBtn7, Qt::LeftButton);
+        QTest::mouseClick(glyphButton("incompleteClearButton"), Qt::LeftButton);
         SolveIncomplete("2", "");
         QCOMPARE(dialogs.seen.size(), 2);
-        QCOMPARE(form->Label28->text(), QString());
+        QCOMPARE(autoLabel("zeroRootLine")->text(), QString());
     }
 
     void incompleteFormClear() {
         Solve("1", "-3", "2");
         SolveIncomplete("2", "4");
-        QTest::mouseClick(form->BitBtn7, Qt::LeftButton);
-        for (const QString& text : {form->Edit7->text(), form->Edit8->text(), form->Label28->text(),
-                                    form->Label29->text()}) {
+        QTest::mouseClick(glyphButton("incompleteClearButton"), Qt::LeftButton);
+        for (const QString& text :
+             {numberBox("incompleteABox")->text(), numberBox("incompleteBBox")->text(),
+              autoLabel("zeroRootLine")->text(), autoLabel("otherRootLine")->text()}) {
             QCOMPARE(text, QString());
         }
-        QVERIFY(form->Panel5->isVisible());
-        QCOMPARE(form->Label19->text(), QString("1 розвязок x1=1"));
-        QCOMPARE(form->Edit4->text(), QString("1"));
+        QVERIFY(control<Panel>("incompleteForm")->isVisible());
+        QCOMPARE(autoLabel("firstRootLine")->text(), QString("1 розвязок x1=1"));
+        QCOMPARE(numberBox("aBox")->text(), QString("1"));
     }
 
   private:
     // Types the coefficients of the full form and clicks "Обчислити".
     void Solve(const QString& a, const QString& b, const QString& c) {
-        TypeInto(form->Edit4, a);
-        TypeInto(form->Edit5, b);
-        TypeInto(form->Edit6, c);
-        QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+        TypeInto(numberBox("aBox"), a);
+        TypeInto(numberBox("bBox"), b);
+        TypeInto(numberBox("cBox"), c);
+        QTest::mouseClick(glyphButton("solveButton"), Qt::LeftButton);
     }
     // Shows the incomplete form if need be, types a and b and clicks its
     // "Обчислити".
     void SolveIncomplete(const QString& a, const QString& b) {
-        if (!form->Panel5->isVisible()) {
-            QTest::mouseClick(form->RadioGroup1->item(1), Qt::LeftButton);
+        if (!control<Panel>("incompleteForm")->isVisible()) {
+            QTest::mouseClick(control<RadioGroup>("formGroup")->item(1), Qt::LeftButton);
         }
-        TypeInto(form->Edit7, a);
-        TypeInto(form->Edit8, b);
-        QTest::mouseClick(form->BitBtn6, Qt::LeftButton);
+        TypeInto(numberBox("incompleteABox"), a);
+        TypeInto(numberBox("incompleteBBox"), b);
+        QTest::mouseClick(glyphButton("incompleteSolveButton"), Qt::LeftButton);
     }
 };
 

@@ -1,4 +1,4 @@
-// The fraction reduction section on the real TForm1: its layout, "Скоротити",
+// The fraction reduction section on the real MainWindow: its layout, "Скоротити",
 // "Очистити", Enter, and the error box for each failure.
 
 #include "gui_test.h"
@@ -9,21 +9,22 @@ class ReductionTest : public WindowFixture {
     Q_OBJECT
 
   public:
-    ReductionTest() : WindowFixture(&TForm1::N9, true) {}
+    ReductionTest() : WindowFixture(MainWindow::kReduction, true) {}
 
   private slots:
     void layout() {
-        QCOMPARE(form->Label49->text(), QString("Дріб до скорочення:"));
-        QCOMPARE(form->Label52->text(), QString("Дріб після скорочення:"));
-        QCOMPARE(form->Button7->text(), QString("Скоротити"));
-        QCOMPARE(form->Button8->text(), QString("Очистити"));
+        QCOMPARE(autoLabel("givenTitle")->text(), QString("Дріб до скорочення:"));
+        QCOMPARE(autoLabel("reducedTitle")->text(), QString("Дріб після скорочення:"));
+        QCOMPARE(pushButton("reduceButton")->text(), QString("Скоротити"));
+        QCOMPARE(pushButton("clearButton")->text(), QString("Очистити"));
         // Plain buttons: neither is a default button.
-        QVERIFY(!qobject_cast<widgets::TBitBtn*>(form->Button7));
-        QVERIFY(!qobject_cast<widgets::TBitBtn*>(form->Button8));
+        QVERIFY(!qobject_cast<widgets::GlyphButton*>(pushButton("reduceButton")));
+        QVERIFY(!qobject_cast<widgets::GlyphButton*>(pushButton("clearButton")));
         // Each bar lies beneath the boxes and shows in the gap between them.
-        const QList<std::pair<TForm1::TLabel*, QList<QWidget*>>> bars = {
-            {form->Label48, {form->Edit20, form->Edit21}},
-            {form->Label53, {form->Edit22, form->Edit23}}};
+        const QList<std::pair<widgets::AutoLabel*, QList<QWidget*>>> bars = {
+            {autoLabel("givenBar"), {numberBox("numeratorBox"), numberBox("denominatorBox")}},
+            {autoLabel("reducedBar"),
+             {numberBox("reducedNumeratorBox"), numberBox("reducedDenominatorBox")}}};
         for (const auto& [bar, boxes] : bars) {
             QCOMPARE(bar->text(), QString("_____"));
             const QRect gap(boxes[0]->x(), boxes[0]->geometry().bottom() + 1, boxes[0]->width(),
@@ -34,17 +35,22 @@ class ReductionTest : public WindowFixture {
             }
         }
         // Each caption stands clear of the box right of it.
-        const QList<std::pair<TForm1::TLabel*, QWidget*>> captions = {
-            {form->Label50, form->Edit20},
-            {form->Label51, form->Edit21},
-            {form->Label55, form->Edit22},
-            {form->Label54, form->Edit23}};
+        const QList<std::pair<widgets::AutoLabel*, QWidget*>> captions = {
+            {autoLabel("numeratorCaption"), numberBox("numeratorBox")},
+            {autoLabel("denominatorCaption"), numberBox("denominatorBox")},
+            {autoLabel("reducedNumeratorCaption"), numberBox("reducedNumeratorBox")},
+            {autoLabel("reducedDenominatorCaption"), numberBox("reducedDenominatorBox")}};
         for (const auto& [caption, box] : captions) {
             QVERIFY2(caption->geometry().right() < box->x(), qPrintable(caption->text()));
         }
-        const QList<QWidget*> order = {form->TabControl1, form->Edit20, form->Edit21,
-                                       form->Edit22,      form->Edit23, form->Button7,
-                                       form->Button8,     form->BitBtn1};
+        const QList<QWidget*> order = {form->tabStrip(),
+                                       numberBox("numeratorBox"),
+                                       numberBox("denominatorBox"),
+                                       numberBox("reducedNumeratorBox"),
+                                       numberBox("reducedDenominatorBox"),
+                                       pushButton("reduceButton"),
+                                       pushButton("clearButton"),
+                                       form->exitButton()};
         QCOMPARE(TabRound(order), order);
     }
 
@@ -86,46 +92,49 @@ class ReductionTest : public WindowFixture {
         QFETCH(QString, denominator);
         QFETCH(QString, reducedNumerator);
         QFETCH(QString, reducedDenominator);
-        TypeInto(form->Edit20, numerator);
-        TypeInto(form->Edit21, denominator);
-        QTest::mouseClick(form->Button7, Qt::LeftButton);
+        TypeInto(numberBox("numeratorBox"), numerator);
+        TypeInto(numberBox("denominatorBox"), denominator);
+        QTest::mouseClick(pushButton("reduceButton"), Qt::LeftButton);
         QVERIFY(dialogs->seen.isEmpty());
-        QCOMPARE(form->Edit22->text(), reducedNumerator);
-        QCOMPARE(form->Edit23->text(), reducedDenominator);
-        QCOMPARE(form->Edit20->text(), numerator);
-        QCOMPARE(form->Edit21->text(), denominator);
+        QCOMPARE(numberBox("reducedNumeratorBox")->text(), reducedNumerator);
+        QCOMPARE(numberBox("reducedDenominatorBox")->text(), reducedDenominator);
+        QCOMPARE(numberBox("numeratorBox")->text(), numerator);
+        QCOMPARE(numberBox("denominatorBox")->text(), denominator);
     }
 
     void enterInTheBoxesRunsNothing() {
-        TypeInto(form->Edit20, "12");
-        TypeInto(form->Edit21, "18");
-        for (QWidget* box :
-             QList<QWidget*>{form->Edit20, form->Edit21, form->Edit22, form->Edit23}) {
+        TypeInto(numberBox("numeratorBox"), "12");
+        TypeInto(numberBox("denominatorBox"), "18");
+        for (QWidget* box : QList<QWidget*>{numberBox("numeratorBox"), numberBox("denominatorBox"),
+                                            numberBox("reducedNumeratorBox"),
+                                            numberBox("reducedDenominatorBox")}) {
             QTest::keyClick(box, Qt::Key_Return);
             QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
         }
-        QCOMPARE(form->Edit22->text(), QString());
-        QCOMPARE(form->Edit23->text(), QString());
+        QCOMPARE(numberBox("reducedNumeratorBox")->text(), QString());
+        QCOMPARE(numberBox("reducedDenominatorBox")->text(), QString());
         // Enter on a focused button clicks it.
-        form->Button7->setFocus();
-        QTest::keyClick(form->Button7, Qt::Key_Return);
-        QCOMPARE(form->Edit22->text(), QString("2"));
+        pushButton("reduceButton")->setFocus();
+        QTest::keyClick(pushButton("reduceButton"), Qt::Key_Return);
+        QCOMPARE(numberBox("reducedNumeratorBox")->text(), QString("2"));
         QVERIFY(dialogs->seen.isEmpty());
     }
 
     void clearEmptiesOnlyItsOwnBoxes() {
-        form->N8->trigger();
-        TypeInto(form->Edit18, "12");
-        form->N9->trigger();
-        TypeInto(form->Edit20, "12");
-        TypeInto(form->Edit21, "abc");
-        form->Edit22->setText("2");
-        form->Edit23->setText("3");
-        QTest::mouseClick(form->Button8, Qt::LeftButton);
-        for (const QLineEdit* box : {form->Edit20, form->Edit21, form->Edit22, form->Edit23}) {
+        form->sectionItem(MainWindow::kGcd)->trigger();
+        TypeInto(Find<NumberBox>(*form, "gcd/firstBox"), "12");
+        form->sectionItem(MainWindow::kReduction)->trigger();
+        TypeInto(numberBox("numeratorBox"), "12");
+        TypeInto(numberBox("denominatorBox"), "abc");
+        numberBox("reducedNumeratorBox")->setText("2");
+        numberBox("reducedDenominatorBox")->setText("3");
+        QTest::mouseClick(pushButton("clearButton"), Qt::LeftButton);
+        for (const QLineEdit* box :
+             {numberBox("numeratorBox"), numberBox("denominatorBox"),
+              numberBox("reducedNumeratorBox"), numberBox("reducedDenominatorBox")}) {
             QCOMPARE(box->text(), QString());
         }
-        QCOMPARE(form->Edit18->text(), QString("12"));
+        QCOMPARE(Find<NumberBox>(*form, "gcd/firstBox")->text(), QString("12"));
         QVERIFY(dialogs->seen.isEmpty());
     }
 
@@ -158,26 +167,26 @@ class ReductionTest : public WindowFixture {
         QFETCH(QString, numerator);
         QFETCH(QString, denominator);
         QFETCH(QString, message);
-        TypeInto(form->Edit20, "6");
-        TypeInto(form->Edit21, "8");
-        QTest::mouseClick(form->Button7, Qt::LeftButton);
+        TypeInto(numberBox("numeratorBox"), "6");
+        TypeInto(numberBox("denominatorBox"), "8");
+        QTest::mouseClick(pushButton("reduceButton"), Qt::LeftButton);
 
-        TypeInto(form->Edit20, numerator);
-        TypeInto(form->Edit21, denominator);
-        QTest::mouseClick(form->Button7, Qt::LeftButton);
+        TypeInto(numberBox("numeratorBox"), numerator);
+        TypeInto(numberBox("denominatorBox"), denominator);
+        QTest::mouseClick(pushButton("reduceButton"), Qt::LeftButton);
         QCOMPARE(dialogs->seen.size(), 1);
         QVERIFY(!dialogs->stuck);
         QCOMPARE(dialogs->seen.front().text, message);
-        QCOMPARE(form->Edit22->text(), QString("3"));
-        QCOMPARE(form->Edit23->text(), QString("4"));
-        QCOMPARE(form->Edit20->text(), numerator);
-        QCOMPARE(form->Edit21->text(), denominator);
+        QCOMPARE(numberBox("reducedNumeratorBox")->text(), QString("3"));
+        QCOMPARE(numberBox("reducedDenominatorBox")->text(), QString("4"));
+        QCOMPARE(numberBox("numeratorBox")->text(), numerator);
+        QCOMPARE(numberBox("denominatorBox")->text(), denominator);
         // The window goes on.
-        TypeInto(form->Edit20, "10");
-        TypeInto(form->Edit21, "4");
-        QTest::mouseClick(form->Button7, Qt::LeftButton);
-        QCOMPARE(form->Edit22->text(), QString("5"));
-        QCOMPARE(form->Edit23->text(), QString("2"));
+        TypeInto(numberBox("numeratorBox"), "10");
+        TypeInto(numberBox("denominatorBox"), "4");
+        QTest::mouseClick(pushButton("reduceButton"), Qt::LeftButton);
+        QCOMPARE(numberBox("reducedNumeratorBox")->text(), QString("5"));
+        QCOMPARE(numberBox("reducedDenominatorBox")->text(), QString("2"));
     }
 };
 

@@ -4,7 +4,7 @@
 // its sizes in device-independent pixels.
 
 #include "gui_test.h"
-#include "widgets/bitbtn.h"
+#include "widgets/glyph_button.h"
 
 #include <QImage>
 #include <memory>
@@ -35,17 +35,19 @@ class ScaleTest : public WindowFixture {
   private slots:
     void layoutKeepsItsPixels() {
         QCOMPARE(form->devicePixelRatioF(), kScale);
-        form->N5->trigger();
-        QCOMPARE(form->BitBtn4->geometry(), QRect(408, 248, 153, 41));
-        QCOMPARE(form->BitBtn4->iconSize(), QSize(18, 18));
+        form->sectionItem(MainWindow::kQuadratic)->trigger();
+        QCOMPARE(Find<GlyphButton>(*form, "quadratic/solveButton")->geometry(),
+                 QRect(408, 248, 153, 41));
+        QCOMPARE(Find<GlyphButton>(*form, "quadratic/solveButton")->iconSize(), QSize(18, 18));
         QCOMPARE(form->grab().size(), (QSizeF(form->size()) * kScale).toSize());
     }
 
     // Each glyph comes at the device pixels its button shows it at, at the
     // device pixel ratio of the screen.
     void glyphsAreDrawnAtTheScreensPixels() {
-        for (const auto kind : {widgets::bkYes, widgets::bkCancel, widgets::bkRetry,
-                                widgets::bkIgnore, widgets::bkAll}) {
+        for (const auto kind :
+             {widgets::ButtonKind::Default, widgets::ButtonKind::Cancel, widgets::ButtonKind::Retry,
+              widgets::ButtonKind::Ignore, widgets::ButtonKind::All}) {
             const QSize size = widgets::GlyphSize(kind);
             for (const qreal ratio : {1.0, kScale, 2.0}) {
                 const QPixmap glyph = widgets::Glyph(kind).pixmap(size, ratio);
@@ -60,16 +62,19 @@ class ScaleTest : public WindowFixture {
     // of smoothed edge pixels as at one pixel per pixel, not the wide blur
     // of a small bitmap scaled up.
     void systemPictureIsDrawnAtTheScreensPixels() {
-        form->N7->trigger();
-        const QImage shown = form->Image1->grab().toImage();
-        const QImage drawn = form->Image1->picture(kScale).toImage();
-        QCOMPARE(shown.size(), (QSizeF(form->Image1->size()) * kScale).toSize());
+        form->sectionItem(MainWindow::kSystem)->trigger();
+        const QImage shown = Find<PictureView>(*form, "system/picture")->grab().toImage();
+        const QImage drawn = Find<PictureView>(*form, "system/picture")->picture(kScale).toImage();
+        QCOMPARE(shown.size(),
+                 (QSizeF(Find<PictureView>(*form, "system/picture")->size()) * kScale).toSize());
         QCOMPARE(drawn.size(), (QSizeF(212, 71) * kScale).toSize());
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
                  drawn.copy(QRect(QPoint(), shown.size())).convertToFormat(QImage::Format_RGB32));
 
-        QImage blownUp = form->Image1->picture(1.0).toImage().scaled(
-            drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage blownUp = Find<PictureView>(*form, "system/picture")
+                             ->picture(1.0)
+                             .toImage()
+                             .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY2(Greys(drawn) < Greys(blownUp) * 3 / 4,
                  qPrintable(QString("%1 grey pixels drawn, %2 scaled up")
                                 .arg(Greys(drawn))

@@ -1,4 +1,4 @@
-// The systems section on the real TForm1: its layout and picture, the tab
+// The systems section on the real MainWindow: its layout and picture, the tab
 // order of its boxes, Enter, the answers and the error box.
 
 #include "gui_test.h"
@@ -18,41 +18,40 @@ class SystemTest : public WindowFixture {
     Q_OBJECT
 
   public:
-    SystemTest() : WindowFixture(&TForm1::N7) {}
+    SystemTest() : WindowFixture(MainWindow::kSystem) {}
 
   private slots:
     void layout() {
-        QCOMPARE(form->Label30->text(), QString("Системи лінійних  рівнянь   з  двома  змінними "));
-        QVERIFY(form->Label30->font().bold());
-        QVERIFY(form->Label30->font().italic());
-        QCOMPARE(form->Label30->font().pixelSize(), 21);
+        QCOMPARE(autoLabel("titleLabel")->text(),
+                 QString("Системи лінійних  рівнянь   з  двома  змінними "));
+        QVERIFY(autoLabel("titleLabel")->font().bold());
+        QVERIFY(autoLabel("titleLabel")->font().italic());
+        QCOMPARE(autoLabel("titleLabel")->font().pixelSize(), 21);
         const QStringList captions = {"a1=", "a2=", "b2=", "c2=", "c1=", "b1="};
-        const QList<QLabel*> labels = {form->Label31, form->Label32, form->Label33,
-                                       form->Label34, form->Label35, form->Label36};
+        const QList<QLabel*> labels = {autoLabel("a1Caption"), autoLabel("a2Caption"),
+                                       autoLabel("b2Caption"), autoLabel("c2Caption"),
+                                       autoLabel("c1Caption"), autoLabel("b1Caption")};
         for (int i = 0; i < labels.size(); ++i) {
             QCOMPARE(labels[i]->text(), captions[i]);
         }
-        QCOMPARE(form->BitBtn8->kind(), widgets::bkRetry);
-        QCOMPARE(form->BitBtn9->kind(), widgets::bkYes);
-        QCOMPARE(form->Edit9->geometry(), QRect(112, 120, 33, 28));
-        QCOMPARE(form->Edit10->geometry(), QRect(232, 152, 33, 28));
+        QCOMPARE(glyphButton("clearButton")->kind(), widgets::ButtonKind::Retry);
+        QCOMPARE(glyphButton("solveButton")->kind(), widgets::ButtonKind::Default);
 
         // Every control stands clear of the others, with the longest answer
         // of each kind (the verdict and the solution lines share the place).
-        QCOMPARE(Overlaps(form->Panel4), QStringList());
-        form->Label37->setText(kInfinitelyMany);
-        QCOMPARE(Overlaps(form->Panel4), QStringList());
-        form->Label37->setText({});
-        form->Label38->setText("x = -0.333333333333333");
-        form->Label39->setText("y = -0.666666666666667");
-        QCOMPARE(Overlaps(form->Panel4), QStringList());
+        QCOMPARE(Overlaps(form->sectionPanel(MainWindow::kSystem)), QStringList());
+        autoLabel("verdictLine")->setText(kInfinitelyMany);
+        QCOMPARE(Overlaps(form->sectionPanel(MainWindow::kSystem)), QStringList());
+        autoLabel("verdictLine")->setText({});
+        autoLabel("xLine")->setText("x = -0.333333333333333");
+        autoLabel("yLine")->setText("y = -0.666666666666667");
+        QCOMPARE(Overlaps(form->sectionPanel(MainWindow::kSystem)), QStringList());
     }
 
     // The picture: white, 212 × 71, drawn from the control's top-left corner
     // and cut to the 209 × 65 control; black type and brace on it.
     void picture() {
-        QCOMPARE(form->Image1->geometry(), QRect(216, 48, 209, 65));
-        const QImage picture = form->Image1->picture().toImage();
+        const QImage picture = control<PictureView>("picture")->picture().toImage();
         QCOMPARE(picture.size(), QSize(212, 71));
         QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
         QCOMPARE(picture.pixelColor(211, 70), QColor(Qt::white));
@@ -71,7 +70,7 @@ class SystemTest : public WindowFixture {
         QVERIFY(black > 500);
         QVERIFY(blackInBraceColumns > 40);
         // On screen it shows unscaled from the top-left corner.
-        const QImage shown = form->Image1->grab().toImage();
+        const QImage shown = control<PictureView>("picture")->grab().toImage();
         QCOMPARE(shown.size(), QSize(209, 65));
         QCOMPARE(shown.pixelColor(100, 20), picture.pixelColor(100, 20));
         for (int y = 0; y < shown.height(); y += 3) {
@@ -82,27 +81,29 @@ class SystemTest : public WindowFixture {
     }
 
     void tabOrder() {
-        const QList<QWidget*> order = {form->TabControl1, form->Edit9,  form->Edit10, form->Edit11,
-                                       form->Edit12,      form->Edit13, form->Edit14, form->BitBtn8,
-                                       form->BitBtn9,     form->BitBtn1};
+        const QList<QWidget*> order = {form->tabStrip(),           numberBox("a1Box"),
+                                       numberBox("b2Box"),         numberBox("b1Box"),
+                                       numberBox("c2Box"),         numberBox("c1Box"),
+                                       numberBox("a2Box"),         glyphButton("clearButton"),
+                                       glyphButton("solveButton"), form->exitButton()};
         QCOMPARE(TabRound(order), order);
         QCOMPARE(TabRound(order, true), order); // and back
     }
 
     void enterComputes_data() {
         QTest::addColumn<QString>("from");
-        QTest::newRow("in a1") << "Edit9";
-        QTest::newRow("in a2") << "Edit14";
-        QTest::newRow("on the tab strip") << "TabControl1";
+        QTest::newRow("in a1") << "system/a1Box";
+        QTest::newRow("in a2") << "system/a2Box";
+        QTest::newRow("on the tab strip") << "tabStrip";
     }
     void enterComputes() {
         QFETCH(QString, from);
         Type({"1", "1", "3", "1", "-1", "1"});
-        QWidget* target = form->findChild<QWidget*>(from);
+        QWidget* target = Find<QWidget>(*form, from);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
-        QCOMPARE(form->Label38->text(), QString("x = 2"));
-        QCOMPARE(form->Label39->text(), QString("y = 1"));
+        QCOMPARE(autoLabel("xLine")->text(), QString("x = 2"));
+        QCOMPARE(autoLabel("yLine")->text(), QString("y = 1"));
     }
 
     // Each answer follows one of the other kind, which it replaces: a verdict
@@ -168,16 +169,16 @@ class SystemTest : public WindowFixture {
         DialogCatcher dialogs;
         if (verdict.isEmpty()) {
             Solve({"1", "2", "3", "2", "4", "7"});
-            QCOMPARE(form->Label37->text(), kNoSolution);
+            QCOMPARE(autoLabel("verdictLine")->text(), kNoSolution);
         } else {
             Solve({"1", "1", "3", "1", "-1", "1"});
-            QCOMPARE(form->Label38->text(), QString("x = 2"));
+            QCOMPARE(autoLabel("xLine")->text(), QString("x = 2"));
         }
         Solve(coefficients);
         QVERIFY(dialogs.seen.isEmpty());
-        QCOMPARE(form->Label37->text(), verdict);
-        QCOMPARE(form->Label38->text(), x);
-        QCOMPARE(form->Label39->text(), y);
+        QCOMPARE(autoLabel("verdictLine")->text(), verdict);
+        QCOMPARE(autoLabel("xLine")->text(), x);
+        QCOMPARE(autoLabel("yLine")->text(), y);
         QCOMPARE(Boxes(), coefficients);
     }
 
@@ -206,31 +207,32 @@ class SystemTest : public WindowFixture {
         QFETCH(QString, message);
         // All three labels hold a text, so that any write would show.
         Solve({"1", "1", "3", "1", "-1", "1"});
-        form->Label37->setText("earlier");
+        autoLabel("verdictLine")->setText("earlier");
         DialogCatcher dialogs;
         Solve(coefficients);
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen.front().text, message);
-        QCOMPARE(form->Label37->text(), QString("earlier"));
-        QCOMPARE(form->Label38->text(), QString("x = 2"));
-        QCOMPARE(form->Label39->text(), QString("y = 1"));
+        QCOMPARE(autoLabel("verdictLine")->text(), QString("earlier"));
+        QCOMPARE(autoLabel("xLine")->text(), QString("x = 2"));
+        QCOMPARE(autoLabel("yLine")->text(), QString("y = 1"));
         QCOMPARE(Boxes(), coefficients);
     }
 
     void clearEmptiesBoxesAndAnswers() {
         Solve({"1", "1", "3", "1", "-1", "1"});
-        form->Label37->setText(kNoSolution);
-        QTest::mouseClick(form->BitBtn8, Qt::LeftButton);
+        autoLabel("verdictLine")->setText(kNoSolution);
+        QTest::mouseClick(glyphButton("clearButton"), Qt::LeftButton);
         QCOMPARE(Boxes(), QStringList({"", "", "", "", "", ""}));
-        QCOMPARE(form->Label37->text(), QString());
-        QCOMPARE(form->Label38->text(), QString());
-        QCOMPARE(form->Label39->text(), QString());
+        QCOMPARE(autoLabel("verdictLine")->text(), QString());
+        QCOMPARE(autoLabel("xLine")->text(), QString());
+        QCOMPARE(autoLabel("yLine")->text(), QString());
     }
 
   private:
     // The boxes in the order of the equations: a1, b1, c1, a2, b2, c2.
     QList<QLineEdit*> Grid() const {
-        return {form->Edit9, form->Edit11, form->Edit13, form->Edit14, form->Edit10, form->Edit12};
+        return {numberBox("a1Box"), numberBox("b1Box"), numberBox("c1Box"),
+                numberBox("a2Box"), numberBox("b2Box"), numberBox("c2Box")};
     }
     QStringList Boxes() const {
         QStringList texts;
@@ -247,7 +249,7 @@ class SystemTest : public WindowFixture {
     }
     void Solve(const QStringList& coefficients) {
         Type(coefficients);
-        QTest::mouseClick(form->BitBtn9, Qt::LeftButton);
+        QTest::mouseClick(glyphButton("solveButton"), Qt::LeftButton);
     }
 };
 

@@ -19,36 +19,37 @@ namespace {
 // A small window: a hidden panel with a default button, then a panel whose
 // inner panel holds a default button created before its sibling's, whose tab
 // order puts it later.
-class Fixture : public TForm {
+class Fixture : public PixelWindow {
   public:
     Fixture() {
         setObjectName("Fixture");
-        Build(*this, {
-                         {&box, "box", "Fixture", 0, 0, 80, 24, "", {}, 0},
-                         {&hidden, "hidden", "Fixture", 0, 30, 100, 100, "", {}, 1},
-                         {&hiddenYes, "hiddenYes", "hidden", 0, 0, 80, 30, "", {}, 0, bkYes},
-                         {&outer, "outer", "Fixture", 110, 30, 300, 100, "", {}, 2},
-                         {&inner, "inner", "outer", 0, 0, 100, 100, "", {}, 1},
-                         {&innerYes, "innerYes", "inner", 0, 0, 80, 30, "", {}, 0, bkYes},
-                         {&caption, "caption", "outer", 110, 0, 0, 0, "Caption"},
-                         {&laterYes, "laterYes", "outer", 110, 40, 80, 30, "", {}, 0, bkYes},
-                         {&plain, "plain", "Fixture", 0, 140, 80, 30, "", {}, 3},
-                         {&cancel, "cancel", "Fixture", 100, 140, 80, 30, "", {}, 4, bkCancel},
-                     });
+        Build(*this,
+              {
+                  {&box, "box", "Fixture", 0, 0, 80, 24, "", {}, 0},
+                  {&hidden, "hidden", "Fixture", 0, 30, 100, 100, "", {}, 1},
+                  {&hiddenYes, "hiddenYes", "hidden", 0, 0, 80, 30, "", {}, 0, ButtonKind::Default},
+                  {&outer, "outer", "Fixture", 110, 30, 300, 100, "", {}, 2},
+                  {&inner, "inner", "outer", 0, 0, 100, 100, "", {}, 1},
+                  {&innerYes, "innerYes", "inner", 0, 0, 80, 30, "", {}, 0, ButtonKind::Default},
+                  {&caption, "caption", "outer", 110, 0, 0, 0, "Caption"},
+                  {&laterYes, "laterYes", "outer", 110, 40, 80, 30, "", {}, 0, ButtonKind::Default},
+                  {&plain, "plain", "Fixture", 0, 140, 80, 30, "", {}, 3},
+                  {&cancel, "cancel", "Fixture", 100, 140, 80, 30, "", {}, 4, ButtonKind::Cancel},
+              });
         hidden->hide();
         fitClientToContent();
     }
 
-    TEdit* box = nullptr;
-    TPanel* hidden = nullptr;
-    TBitBtn* hiddenYes = nullptr;
-    TPanel* outer = nullptr;
-    TPanel* inner = nullptr;
-    TBitBtn* innerYes = nullptr;
-    TLabel* caption = nullptr;
-    TBitBtn* laterYes = nullptr;
-    TButton* plain = nullptr;
-    TBitBtn* cancel = nullptr;
+    NumberBox* box = nullptr;
+    Panel* hidden = nullptr;
+    GlyphButton* hiddenYes = nullptr;
+    Panel* outer = nullptr;
+    Panel* inner = nullptr;
+    GlyphButton* innerYes = nullptr;
+    AutoLabel* caption = nullptr;
+    GlyphButton* laterYes = nullptr;
+    QPushButton* plain = nullptr;
+    GlyphButton* cancel = nullptr;
 };
 
 bool ShowActive(QWidget& window) {
@@ -127,13 +128,13 @@ class WidgetsTest : public QObject {
     }
 
     void tabStripReportsOnlyUserChanges() {
-        TTabControl strip;
+        TabStrip strip;
         strip.setFont(MakeFont(Bold(16)));
         strip.setTabs({"Калькулятор", "Квадратні рівняння", "Лінійні рівняння", "Системи рівнянь",
                        "НСД і НСК чисел", "Скорочення дробів", "Дії з дробами"});
         strip.resize(633, 353);
         QVERIFY(ShowActive(strip));
-        QSignalSpy changes(&strip, &TTabControl::change);
+        QSignalSpy changes(&strip, &TabStrip::change);
 
         strip.setTabIndex(4);
         QCOMPARE(strip.tabIndex(), 4);
@@ -157,7 +158,7 @@ class WidgetsTest : public QObject {
     }
 
     void tabStripWrapsWithTheSelectedRowNextToTheBody() {
-        TTabControl strip;
+        TabStrip strip;
         strip.setFont(MakeFont(Bold(16)));
         strip.setTabs({"Калькулятор", "Квадратні рівняння", "Лінійні рівняння", "Системи рівнянь",
                        "НСД і НСК чисел", "Скорочення дробів", "Дії з дробами"});
@@ -182,12 +183,12 @@ class WidgetsTest : public QObject {
     }
 
     void radioGroupReportsOnlyChanges() {
-        TRadioGroup group;
+        RadioGroup group;
         group.setTitle("Дія");
         group.setItems({"Додавання", "Віднімання", "Множення", "Ділення"});
         group.resize(137, 129);
         QVERIFY(ShowActive(group));
-        QSignalSpy clicks(&group, &TRadioGroup::click);
+        QSignalSpy clicks(&group, &RadioGroup::click);
         QCOMPARE(group.itemIndex(), -1);
 
         QTest::mouseClick(group.item(2), Qt::LeftButton);
@@ -301,18 +302,18 @@ class WidgetsTest : public QObject {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("colour"); // the colour most drawn
-        QTest::newRow("yes") << int(bkYes) << QSize(18, 18) << "green";
-        QTest::newRow("cancel") << int(bkCancel) << QSize(18, 18) << "red";
-        QTest::newRow("retry") << int(bkRetry) << QSize(18, 18) << "green";
-        QTest::newRow("ignore") << int(bkIgnore) << QSize(18, 18) << "green";
-        QTest::newRow("all") << int(bkAll) << QSize(18, 19) << "green";
+        QTest::newRow("yes") << int(ButtonKind::Default) << QSize(18, 18) << "green";
+        QTest::newRow("cancel") << int(ButtonKind::Cancel) << QSize(18, 18) << "red";
+        QTest::newRow("retry") << int(ButtonKind::Retry) << QSize(18, 18) << "green";
+        QTest::newRow("ignore") << int(ButtonKind::Ignore) << QSize(18, 18) << "green";
+        QTest::newRow("all") << int(ButtonKind::All) << QSize(18, 19) << "green";
     }
     void glyphsOfEachKind() {
         QFETCH(int, kind);
         QFETCH(QSize, size);
         QFETCH(QString, colour);
-        TBitBtn button;
-        button.setKind(static_cast<TBitBtnKind>(kind));
+        GlyphButton button;
+        button.setKind(static_cast<ButtonKind>(kind));
         QCOMPARE(button.iconSize(), size);
         const QImage glyph = button.icon().pixmap(size, 1.0).toImage();
         QCOMPARE(glyph.size(), size);
@@ -335,7 +336,7 @@ class WidgetsTest : public QObject {
 
     void labelSizesItselfToItsCaption() {
         QWidget parent;
-        TLabel label(&parent);
+        AutoLabel label(&parent);
         label.move(10, 20);
         label.setFont(MakeFont(Bold(32)));
         label.setText("Результат:");

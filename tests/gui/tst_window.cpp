@@ -1,4 +1,4 @@
-// The window's shell on the real TForm1: start-up, section switching, the
+// The window's shell on the real MainWindow: start-up, section switching, the
 // keyboard, the menu's messages, scrolling.
 
 #include "gui_test.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-void ClickTab(TForm1& form, int index) {
-    QTest::mouseClick(form.TabControl1, Qt::LeftButton, {},
-                      form.TabControl1->tabRect(index).center());
+void ClickTab(MainWindow& form, int index) {
+    QTest::mouseClick(form.tabStrip(), Qt::LeftButton, {},
+                      form.tabStrip()->tabRect(index).center());
 }
 
 } // namespace
@@ -26,15 +26,15 @@ class WindowTest : public WindowFixture {
   private slots:
     void startsWithNoSectionShown() {
         QCOMPARE(form->windowTitle(), QString("Числовир"));
-        QCOMPARE(form->Label1->text(), QString("Числовир"));
-        QCOMPARE(form->TabControl1->tabIndex(), 0);
+        QCOMPARE(form->heading()->text(), QString("Числовир"));
+        QCOMPARE(form->tabStrip()->tabIndex(), 0);
         QCOMPARE(
-            form->TabControl1->tabs(),
+            form->tabStrip()->tabs(),
             QStringList({"Калькулятор", "Квадратні рівняння", "Лінійні рівняння", "Системи рівнянь",
                          "НСД і НСК чисел", "Скорочення дробів", "Дії з дробами"}));
         QVERIFY(VisibleSections(*form).isEmpty());
-        QCOMPARE(Focused(), form->TabControl1);
-        QCOMPARE(form->BitBtn1->kind(), widgets::bkCancel);
+        QCOMPARE(Focused(), form->tabStrip());
+        QCOMPARE(form->exitButton()->kind(), widgets::ButtonKind::Cancel);
         QCOMPARE(form->pos(), QPoint(193, 106));
         QTRY_VERIFY(!form->windowIcon().isNull());
         const QList<QSize> sizes = form->windowIcon().availableSizes();
@@ -44,7 +44,7 @@ class WindowTest : public WindowFixture {
     }
 
     void clickOnSelectedTabShowsNothing() {
-        QSignalSpy changes(form->TabControl1, &widgets::TTabControl::change);
+        QSignalSpy changes(form->tabStrip(), &widgets::TabStrip::change);
         ClickTab(*form, 0);
         QCOMPARE(changes.count(), 0);
         QVERIFY(VisibleSections(*form).isEmpty());
@@ -56,13 +56,13 @@ class WindowTest : public WindowFixture {
     }
 
     void arrowKeysOnTheStripSwitch() {
-        form->TabControl1->setFocus();
-        QTest::keyClick(form->TabControl1, Qt::Key_Left); // already the first tab
+        form->tabStrip()->setFocus();
+        QTest::keyClick(form->tabStrip(), Qt::Key_Left); // already the first tab
         QVERIFY(VisibleSections(*form).isEmpty());
-        QTest::keyClick(form->TabControl1, Qt::Key_Right);
-        QCOMPARE(form->TabControl1->tabIndex(), 1);
+        QTest::keyClick(form->tabStrip(), Qt::Key_Right);
+        QCOMPARE(form->tabStrip()->tabIndex(), 1);
         QCOMPARE(VisibleSections(*form), QList<int>{1});
-        QTest::keyClick(form->TabControl1, Qt::Key_Left);
+        QTest::keyClick(form->tabStrip(), Qt::Key_Left);
         QCOMPARE(VisibleSections(*form), QList<int>{0});
     }
 
@@ -77,18 +77,22 @@ class WindowTest : public WindowFixture {
         QTest::addColumn<int>("to");
         const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
         const Qt::KeyboardModifiers ctrlShift(Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::newRow("Ctrl+Tab at start") << -1 << "TabControl1" << int(Qt::Key_Tab) << ctrl << 1;
-        QTest::newRow("Ctrl+Tab in a box") << 0 << "Edit16" << int(Qt::Key_Tab) << ctrl << 1;
-        QTest::newRow("Ctrl+Page Down") << 2 << "Edit1" << int(Qt::Key_PageDown) << ctrl << 3;
-        QTest::newRow("Ctrl+Tab past the last") << 6 << "BitBtn1" << int(Qt::Key_Tab) << ctrl << 0;
+        QTest::newRow("Ctrl+Tab at start") << -1 << "tabStrip" << int(Qt::Key_Tab) << ctrl << 1;
+        QTest::newRow("Ctrl+Tab in a box")
+            << 0 << "calculator/secondBox" << int(Qt::Key_Tab) << ctrl << 1;
+        QTest::newRow("Ctrl+Page Down") << 2 << "linear/aBox" << int(Qt::Key_PageDown) << ctrl << 3;
+        QTest::newRow("Ctrl+Tab past the last")
+            << 6 << "exitButton" << int(Qt::Key_Tab) << ctrl << 0;
         QTest::newRow("Ctrl+Page Down past the last")
-            << 6 << "TabControl1" << int(Qt::Key_PageDown) << ctrl << 0;
+            << 6 << "tabStrip" << int(Qt::Key_PageDown) << ctrl << 0;
         QTest::newRow("Ctrl+Shift+Tab as Backtab, before the first")
-            << 0 << "Button3" << int(Qt::Key_Backtab) << ctrlShift << 6;
-        QTest::newRow("Ctrl+Shift+Tab") << 4 << "Edit18" << int(Qt::Key_Tab) << ctrlShift << 3;
+            << 0 << "calculator/squareRootButton" << int(Qt::Key_Backtab) << ctrlShift << 6;
+        QTest::newRow("Ctrl+Shift+Tab")
+            << 4 << "gcd/firstBox" << int(Qt::Key_Tab) << ctrlShift << 3;
         QTest::newRow("Ctrl+Page Up before the first")
-            << -1 << "BitBtn1" << int(Qt::Key_PageUp) << ctrl << 6;
-        QTest::newRow("Ctrl+Page Up") << 5 << "Edit21" << int(Qt::Key_PageUp) << ctrl << 4;
+            << -1 << "exitButton" << int(Qt::Key_PageUp) << ctrl << 6;
+        QTest::newRow("Ctrl+Page Up")
+            << 5 << "reduction/denominatorBox" << int(Qt::Key_PageUp) << ctrl << 4;
     }
     void ctrlTabSwitchesSections() {
         QFETCH(int, from);
@@ -96,20 +100,18 @@ class WindowTest : public WindowFixture {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, to);
-        const QList<QAction*> items = {form->N4, form->N5, form->N6, form->N7,
-                                       form->N8, form->N9, form->N10};
         if (from >= 0) {
-            items[from]->trigger();
+            form->sectionItem(from)->trigger();
         }
-        auto* target = form->findChild<QWidget*>(focus);
+        auto* target = Find<QWidget>(*form, focus);
         QVERIFY(target);
         target->setFocus();
         QCOMPARE(Focused(), target);
-        QSignalSpy changes(form->TabControl1, &widgets::TTabControl::change);
+        QSignalSpy changes(form->tabStrip(), &widgets::TabStrip::change);
         DialogCatcher dialogs;
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
         QCOMPARE(changes.count(), 1);
-        QCOMPARE(form->TabControl1->tabIndex(), to);
+        QCOMPARE(form->tabStrip()->tabIndex(), to);
         QCOMPARE(VisibleSections(*form), QList<int>{to});
         QVERIFY(dialogs.seen.isEmpty());
         QVERIFY(form->isVisible());
@@ -125,39 +127,37 @@ class WindowTest : public WindowFixture {
     }
     void menuSwitchMovesTheTabWithoutItsEvent() {
         QFETCH(int, section);
-        const QList<QAction*> items = {form->N4, form->N5, form->N6, form->N7,
-                                       form->N8, form->N9, form->N10};
-        QCOMPARE(items[section]->text(), form->TabControl1->tabs()[section]);
-        QSignalSpy changes(form->TabControl1, &widgets::TTabControl::change);
-        items[section]->trigger();
-        QCOMPARE(form->TabControl1->tabIndex(), section);
+        QCOMPARE(form->sectionItem(section)->text(), form->tabStrip()->tabs()[section]);
+        QSignalSpy changes(form->tabStrip(), &widgets::TabStrip::change);
+        form->sectionItem(section)->trigger();
+        QCOMPARE(form->tabStrip()->tabIndex(), section);
         QCOMPARE(VisibleSections(*form), QList<int>{section});
         QCOMPARE(changes.count(), 0);
         // The same item again keeps the section shown.
-        items[section]->trigger();
+        form->sectionItem(section)->trigger();
         QCOMPARE(VisibleSections(*form), QList<int>{section});
     }
 
     void showSectionIgnoresOtherIndices() {
-        form->ShowSection(2);
+        form->showSection(2);
         for (const int index : {-1, 7, 100}) {
-            form->ShowSection(index);
+            form->showSection(index);
             QCOMPARE(VisibleSections(*form), QList<int>{2});
         }
-        QCOMPARE(form->TabControl1->tabIndex(), 0); // the callers move the tab
+        QCOMPARE(form->tabStrip()->tabIndex(), 0); // the callers move the tab
     }
 
     void entriesStayAcrossSwitches() {
-        form->N4->trigger();
-        TypeInto(form->Edit15, "12");
-        TypeInto(form->Edit16, "abc");
-        form->Edit17->setText("42");
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        TypeInto(Find<NumberBox>(*form, "calculator/firstBox"), "12");
+        TypeInto(Find<NumberBox>(*form, "calculator/secondBox"), "abc");
+        Find<NumberBox>(*form, "calculator/resultBox")->setText("42");
         ClickTab(*form, 5);
-        form->N6->trigger();
+        form->sectionItem(MainWindow::kLinear)->trigger();
         ClickTab(*form, 0);
-        QCOMPARE(form->Edit15->text(), QString("12"));
-        QCOMPARE(form->Edit16->text(), QString("abc"));
-        QCOMPARE(form->Edit17->text(), QString("42"));
+        QCOMPARE(Find<NumberBox>(*form, "calculator/firstBox")->text(), QString("12"));
+        QCOMPARE(Find<NumberBox>(*form, "calculator/secondBox")->text(), QString("abc"));
+        QCOMPARE(Find<NumberBox>(*form, "calculator/resultBox")->text(), QString("42"));
     }
 
     void escapeAloneCloses_data() {
@@ -170,8 +170,10 @@ class WindowTest : public WindowFixture {
     void escapeAloneCloses() {
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, closes);
-        form->N4->trigger();
-        for (QWidget* target : QList<QWidget*>{form->Edit16, form->Button3, form->TabControl1}) {
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        for (QWidget* target : QList<QWidget*>{
+                 Find<NumberBox>(*form, "calculator/secondBox"),
+                 Find<QPushButton>(*form, "calculator/squareRootButton"), form->tabStrip()}) {
             target->setFocus();
             QTest::keyClick(target, Qt::Key_Escape, modifiers);
             QCOMPARE(form->isVisible(), !closes);
@@ -182,10 +184,10 @@ class WindowTest : public WindowFixture {
     }
 
     void exitCommandsClose() {
-        form->N3->trigger();
+        form->exitItem()->trigger();
         QVERIFY(!form->isVisible());
         QVERIFY(ShowActive(*form));
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(form->exitButton(), Qt::LeftButton);
         QVERIFY(!form->isVisible());
     }
 
@@ -193,48 +195,57 @@ class WindowTest : public WindowFixture {
         DialogCatcher dialogs;
         // Before any section is shown, and in the calculator, there is no
         // default button: Enter in a box or on the strip does nothing.
-        QTest::keyClick(form->TabControl1, Qt::Key_Return);
-        form->N4->trigger();
-        TypeInto(form->Edit15, "x"); // would fail loudly if anything ran
-        TypeInto(form->Edit16, "1");
-        QTest::keyClick(form->Edit15, Qt::Key_Return);
-        QTest::keyClick(form->Edit16, Qt::Key_Enter, Qt::KeypadModifier);
-        QTest::keyClick(form->TabControl1, Qt::Key_Return);
+        QTest::keyClick(form->tabStrip(), Qt::Key_Return);
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        TypeInto(Find<NumberBox>(*form, "calculator/firstBox"),
+                 "x"); // would fail loudly if anything ran
+        TypeInto(Find<NumberBox>(*form, "calculator/secondBox"), "1");
+        QTest::keyClick(Find<NumberBox>(*form, "calculator/firstBox"), Qt::Key_Return);
+        QTest::keyClick(Find<NumberBox>(*form, "calculator/secondBox"), Qt::Key_Enter,
+                        Qt::KeypadModifier);
+        QTest::keyClick(form->tabStrip(), Qt::Key_Return);
         QVERIFY(dialogs.seen.isEmpty());
         QVERIFY(form->isVisible());
-        QCOMPARE(form->Edit17->text(), QString());
+        QCOMPARE(Find<NumberBox>(*form, "calculator/resultBox")->text(), QString());
     }
 
     void enterClicksTheFocusedButton() {
-        form->N4->trigger();
-        TypeInto(form->Edit15, "1");
-        TypeInto(form->Edit16, "2");
-        form->Button4->setFocus();
-        QTest::keyClick(form->Button4, Qt::Key_Return);
-        QCOMPARE(form->Edit17->text(), QString("2"));
-        form->BitBtn1->setFocus();
-        QTest::keyClick(form->BitBtn1, Qt::Key_Return);
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        TypeInto(Find<NumberBox>(*form, "calculator/firstBox"), "1");
+        TypeInto(Find<NumberBox>(*form, "calculator/secondBox"), "2");
+        Find<QPushButton>(*form, "calculator/multiplyButton")->setFocus();
+        QTest::keyClick(Find<QPushButton>(*form, "calculator/multiplyButton"), Qt::Key_Return);
+        QCOMPARE(Find<NumberBox>(*form, "calculator/resultBox")->text(), QString("2"));
+        form->exitButton()->setFocus();
+        QTest::keyClick(form->exitButton(), Qt::Key_Return);
         QVERIFY(!form->isVisible());
     }
 
     void tabRunsThroughTheVisibleSection() {
-        const QList<QWidget*> none = {form->TabControl1, form->BitBtn1};
-        const QList<QWidget*> calculator = {form->TabControl1, form->Edit15,  form->Edit16,
-                                            form->Edit17,      form->Button1, form->Button2,
-                                            form->Button3,     form->Button4, form->Button5,
-                                            form->Button6,     form->BitBtn1};
+        const QList<QWidget*> none = {form->tabStrip(), form->exitButton()};
+        const QList<QWidget*> calculator = {form->tabStrip(),
+                                            Find<NumberBox>(*form, "calculator/firstBox"),
+                                            Find<NumberBox>(*form, "calculator/secondBox"),
+                                            Find<NumberBox>(*form, "calculator/resultBox"),
+                                            Find<QPushButton>(*form, "calculator/addButton"),
+                                            Find<QPushButton>(*form, "calculator/subtractButton"),
+                                            Find<QPushButton>(*form, "calculator/squareRootButton"),
+                                            Find<QPushButton>(*form, "calculator/multiplyButton"),
+                                            Find<QPushButton>(*form, "calculator/divideButton"),
+                                            Find<QPushButton>(*form, "calculator/clearButton"),
+                                            form->exitButton()};
         for (const QList<QWidget*>& order : {none, calculator}) {
             if (order.size() > 2) {
-                form->N4->trigger();
+                form->sectionItem(MainWindow::kCalculator)->trigger();
             }
             QCOMPARE(TabRound(order), order);
             QCOMPARE(TabRound(order, true), order);
         }
         // The calculator's boxes drop out of the order once another section shows.
-        form->N6->trigger();
-        form->TabControl1->setFocus();
+        form->sectionItem(MainWindow::kLinear)->trigger();
+        form->tabStrip()->setFocus();
         QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(Focused(), form->BitBtn1);
+        QCOMPARE(Focused(), form->exitButton());
     }
 
     void aboutAndAuthorMessages_data() {
@@ -250,10 +261,10 @@ class WindowTest : public WindowFixture {
         QFETCH(int, item);
         QFETCH(QString, text);
         QFETCH(int, key);
-        QCOMPARE(form->N11->text(), QString("Про програму"));
-        QCOMPARE(form->N12->text(), QString("Автор"));
+        QCOMPARE(form->aboutItem()->text(), QString("Про програму"));
+        QCOMPARE(form->authorItem()->text(), QString("Автор"));
         DialogCatcher dialogs(static_cast<Qt::Key>(key));
-        (item == 11 ? form->N11 : form->N12)->trigger();
+        (item == 11 ? form->aboutItem() : form->authorItem())->trigger();
         QCOMPARE(dialogs.seen.size(), 1);
         QVERIFY(!dialogs.stuck);
         const SeenDialog& seen = dialogs.seen.front();
@@ -271,25 +282,25 @@ class WindowTest : public WindowFixture {
     }
 
     void menuHasEveryItem() {
-        const QList<QAction*> top = form->MainMenu1->actions();
+        const QList<QAction*> top = form->menuBar()->actions();
         QCOMPARE(top.size(), 2);
         QCOMPARE(top[0]->text(), QString("Файл"));
         QCOMPARE(top[1]->text(), QString("Довідка"));
         QStringList file;
-        for (const QAction* action : form->aa1->actions()) {
+        for (const QAction* action : form->fileMenu()->actions()) {
             file.append(action->text());
         }
         QCOMPARE(file, QStringList({"Вибрати розділ", "Вихід"}));
         QStringList sections;
-        for (const QAction* action : form->N2->actions()) {
+        for (const QAction* action : form->sectionMenu()->actions()) {
             sections.append(action->text());
             QVERIFY(action->shortcut().isEmpty());
         }
-        QCOMPARE(sections, form->TabControl1->tabs());
+        QCOMPARE(sections, form->tabStrip()->tabs());
     }
 
     void scrollsWhenSmallerThanItsContent() {
-        auto* scroll = form->findChild<QScrollArea*>("scrollArea");
+        auto* scroll = Find<QScrollArea>(*form, "scrollArea");
         QVERIFY(scroll);
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
@@ -298,8 +309,8 @@ class WindowTest : public WindowFixture {
         QVERIFY(scroll->verticalScrollBar()->isVisible());
         form->resize(1000, 800);
         QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
-        QCOMPARE(form->TabControl1->pos(), QPoint(32, 48));
-        QCOMPARE(form->BitBtn1->geometry(), QRect(528, 416, 137, 33));
+        QCOMPARE(form->tabStrip()->pos(), QPoint(32, 48));
+        QCOMPARE(form->exitButton()->geometry(), QRect(528, 416, 137, 33));
     }
 };
 

@@ -1,12 +1,12 @@
-// The window "Хід розв'язання" on the real TForm1: the menu item and its
+// The window "Хід розв'язання" on the real MainWindow: the menu item and its
 // shortcut, where the window opens, how it follows the main window (section
 // switches, computations that succeed or fail, clear buttons), the keyboard
 // staying in the main window, Esc, and what it gives the user and screen
 // readers.
 
 #include "gui_test.h"
-#include "widgets/radiogroup.h"
-#include "widgets/textwindow.h"
+#include "widgets/radio_group.h"
+#include "widgets/text_window.h"
 #include "window/working_window.h"
 
 #include <QAccessible>
@@ -25,7 +25,7 @@ namespace {
 const QString kNothingYet = "Обчисліть відповідь, щоб побачити хід розв'язання.";
 
 // One computation as the user makes it: the section from the menu, an item
-// of a radio group ("RadioGroup1/1"; empty for none), texts typed into
+// of a radio group ("quadratic/formGroup/1"; empty for none), texts typed into
 // boxes, and the button pressed.
 struct Computation {
     int section;
@@ -42,17 +42,17 @@ class WorkingTest : public WindowFixture {
     Q_OBJECT
 
   public:
-    WorkingTest() : WindowFixture(nullptr, true) {}
+    WorkingTest() : WindowFixture(-1, true) {}
 
   private slots:
     void menuItemComesBeforeAboutWithItsShortcut() {
-        const QList<QAction*> help = form->N1->actions();
+        const QList<QAction*> help = form->helpMenu()->actions();
         QCOMPARE(help.size(), 3);
-        QCOMPARE(help[0], form->N13);
-        QCOMPARE(form->N13->text(), QString("Хід розв'язання"));
-        QCOMPARE(help[1], form->N11);
-        QCOMPARE(help[2], form->N12);
-        QCOMPARE(form->N13->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        QCOMPARE(help[0], form->workingItem());
+        QCOMPARE(form->workingItem()->text(), QString("Хід розв'язання"));
+        QCOMPARE(help[1], form->aboutItem());
+        QCOMPARE(help[2], form->authorItem());
+        QCOMPARE(form->workingItem()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     }
 
     // From the menu or with Ctrl+H wherever the focus is in the main window,
@@ -61,23 +61,23 @@ class WorkingTest : public WindowFixture {
     void menuItemAndShortcutOpenTheWindow_data() {
         QTest::addColumn<bool>("shortcut");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("menu item") << false << "TabControl1";
-        QTest::newRow("Ctrl+H on the tab strip") << true << "TabControl1";
-        QTest::newRow("Ctrl+H in a box") << true << "Edit15";
-        QTest::newRow("Ctrl+H on a button") << true << "Button1";
+        QTest::newRow("menu item") << false << "tabStrip";
+        QTest::newRow("Ctrl+H on the tab strip") << true << "tabStrip";
+        QTest::newRow("Ctrl+H in a box") << true << "calculator/firstBox";
+        QTest::newRow("Ctrl+H on a button") << true << "calculator/addButton";
     }
     void menuItemAndShortcutOpenTheWindow() {
         QFETCH(bool, shortcut);
         QFETCH(QString, focus);
-        form->N4->trigger();
-        TypeInto(form->Edit15, "12");
-        QWidget* focused = form->findChild<QWidget*>(focus);
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        TypeInto(Find<NumberBox>(*form, "calculator/firstBox"), "12");
+        QWidget* focused = Find<QWidget>(*form, focus);
         focused->setFocus();
         QVERIFY(!form->workingWindow());
         if (shortcut) {
             QTest::keyClick(focused, Qt::Key_H, Qt::ControlModifier);
         } else {
-            form->N13->trigger();
+            form->workingItem()->trigger();
         }
         widgets::TextWindow* window = form->workingWindow();
         QVERIFY(window);
@@ -89,7 +89,7 @@ class WorkingTest : public WindowFixture {
         Settle();
         QCOMPARE(QApplication::activeWindow(), form.get());
         QCOMPARE(Focused(), focused);
-        QCOMPARE(form->Edit15->text(), QString("12"));
+        QCOMPARE(Find<NumberBox>(*form, "calculator/firstBox")->text(), QString("12"));
         QVERIFY(dialogs->seen.isEmpty());
     }
 
@@ -98,13 +98,13 @@ class WorkingTest : public WindowFixture {
     // alone and gives the keyboard back to the main window, and then it opens
     // again.
     void askedAgainItComesForwardAndEscClosesItAlone() {
-        form->N6->trigger();
-        form->Edit1->setFocus();
-        QTest::keyClick(form->Edit1, Qt::Key_H, Qt::ControlModifier);
+        form->sectionItem(MainWindow::kLinear)->trigger();
+        Find<NumberBox>(*form, "linear/aBox")->setFocus();
+        QTest::keyClick(Find<NumberBox>(*form, "linear/aBox"), Qt::Key_H, Qt::ControlModifier);
         widgets::TextWindow* window = form->workingWindow();
         QVERIFY(window);
         Settle();
-        QTest::keyClick(form->Edit1, Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(Find<NumberBox>(*form, "linear/aBox"), Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(form->workingWindow(), window);
         QCOMPARE(form->findChildren<widgets::TextWindow*>().size(), 1);
         QTRY_COMPARE(Focused(), window->view());
@@ -112,9 +112,9 @@ class WorkingTest : public WindowFixture {
         QTest::keyClick(window->view(), Qt::Key_Escape);
         QVERIFY(!window->isVisible());
         QVERIFY(form->isVisible());
-        QTRY_COMPARE(Focused(), form->Edit1);
+        QTRY_COMPARE(Focused(), Find<NumberBox>(*form, "linear/aBox"));
 
-        form->N13->trigger();
+        form->workingItem()->trigger();
         QVERIFY(window->isVisible());
         QCOMPARE(form->workingWindow(), window);
     }
@@ -129,14 +129,14 @@ class WorkingTest : public WindowFixture {
     }
     void f6MovesTheKeyboardIntoTheWindowAndBack() {
         QFETCH(bool, openFirst);
-        form->N4->trigger();
-        TypeInto(form->Edit15, "12");
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        TypeInto(Find<NumberBox>(*form, "calculator/firstBox"), "12");
         if (openFirst) {
-            form->N13->trigger();
+            form->workingItem()->trigger();
             Settle();
-            QCOMPARE(Focused(), form->Edit15);
+            QCOMPARE(Focused(), Find<NumberBox>(*form, "calculator/firstBox"));
         }
-        QTest::keyClick(form->Edit15, Qt::Key_F6);
+        QTest::keyClick(Find<NumberBox>(*form, "calculator/firstBox"), Qt::Key_F6);
         widgets::TextWindow* window = form->workingWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -146,23 +146,23 @@ class WorkingTest : public WindowFixture {
 
         QTest::keyClick(window->view(), Qt::Key_F6);
         QTRY_COMPARE(QApplication::activeWindow(), form.get());
-        QTRY_COMPARE(Focused(), form->Edit15);
+        QTRY_COMPARE(Focused(), Find<NumberBox>(*form, "calculator/firstBox"));
         QVERIFY(window->isVisible());
-        QCOMPARE(form->Edit15->text(), QString("12"));
+        QCOMPARE(Find<NumberBox>(*form, "calculator/firstBox")->text(), QString("12"));
 
-        QTest::keyClick(form->Edit15, Qt::Key_F6);
+        QTest::keyClick(Find<NumberBox>(*form, "calculator/firstBox"), Qt::Key_F6);
         QTRY_COMPARE(Focused(), static_cast<QWidget*>(window->view()));
         QTest::keyClick(window->view(), Qt::Key_Escape);
         QVERIFY(!window->isVisible());
         QVERIFY(form->isVisible());
-        QTRY_COMPARE(Focused(), form->Edit15);
+        QTRY_COMPARE(Focused(), Find<NumberBox>(*form, "calculator/firstBox"));
         QVERIFY(dialogs->seen.isEmpty());
     }
 
     // Esc with a modifier leaves it open; closing it by its close box leaves
     // the program running.
     void onlyEscAloneOrTheCloseBoxCloseIt() {
-        form->N13->trigger();
+        form->workingItem()->trigger();
         widgets::TextWindow* window = form->workingWindow();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -176,10 +176,10 @@ class WorkingTest : public WindowFixture {
     // Esc in the main window still clicks its exit button; the working
     // window closes with it.
     void escInTheMainWindowStillEndsItAll() {
-        form->N4->trigger();
-        form->N13->trigger();
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        form->workingItem()->trigger();
         QVERIFY(form->workingWindow()->isVisible());
-        QTest::keyClick(form->Edit15, Qt::Key_Escape);
+        QTest::keyClick(Find<NumberBox>(*form, "calculator/firstBox"), Qt::Key_Escape);
         QVERIFY(!form->isVisible());
         QVERIFY(!form->workingWindow()->isVisible());
     }
@@ -210,7 +210,7 @@ class WorkingTest : public WindowFixture {
             form->move(screen.left() + 300, top);
         }
         QCoreApplication::processEvents();
-        form->N13->trigger();
+        form->workingItem()->trigger();
         const QRect main = form->frameGeometry();
         const QRect working = form->workingWindow()->frameGeometry();
         QCOMPARE(working.top(), main.top());
@@ -241,70 +241,82 @@ class WorkingTest : public WindowFixture {
         };
         const Case cases[] = {
             {"calculator",
-             {0, "", Typed{{"Edit15", "1"}, {"Edit16", "3"}}, "Button5"},
+             {0, "", Typed{{"calculator/firstBox", "1"}, {"calculator/secondBox", "3"}},
+              "calculator/divideButton"},
              "1 : 3 = 1/3 ≈ 0.333333333333333",
-             "Edit17",
+             "calculator/resultBox",
              "0.333333333333333"},
             {"square root",
-             {0, "", Typed{{"Edit15", "2"}}, "Button3"},
+             {0, "", Typed{{"calculator/firstBox", "2"}}, "calculator/squareRootButton"},
              "√2 ≈ 1.4142135623731",
-             "Edit17",
+             "calculator/resultBox",
              "1.4142135623731"},
             {"quadratic, full form",
-             {1, "", Typed{{"Edit4", "1"}, {"Edit5", "-3"}, {"Edit6", "2"}}, "BitBtn4"},
+             {1, "",
+              Typed{{"quadratic/aBox", "1"}, {"quadratic/bBox", "-3"}, {"quadratic/cBox", "2"}},
+              "quadratic/solveButton"},
              "x₂ = (−b + √D) : (2a) = (3 + 1) : (2·1) = 2",
-             "Label13",
+             "quadratic/secondRootLine",
              "2 розвязок x2=2"},
             {"quadratic, incomplete form",
-             {1, "RadioGroup1/1", Typed{{"Edit7", "2"}, {"Edit8", "-4"}}, "BitBtn6"},
+             {1, "quadratic/formGroup/1",
+              Typed{{"quadratic/incompleteABox", "2"}, {"quadratic/incompleteBBox", "-4"}},
+              "quadratic/incompleteSolveButton"},
              "x₂ = −b : a = 4 : 2 = 2",
-             "Label29",
+             "quadratic/otherRootLine",
              "x2=2"},
             {"linear",
-             {2, "", Typed{{"Edit1", "3"}, {"Edit2", "1"}}, "BitBtn2"},
+             {2, "", Typed{{"linear/aBox", "3"}, {"linear/cBox", "1"}}, "linear/solveButton"},
              "x = 1 : 3 = 1/3 ≈ 0.333333333333333",
-             "Edit3",
+             "linear/rootBox",
              "0.333333333333333"},
             {"system",
              {3, "",
-              Typed{{"Edit9", "2"},
-                    {"Edit11", "1"},
-                    {"Edit13", "5"},
-                    {"Edit14", "1"},
-                    {"Edit10", "-1"},
-                    {"Edit12", "1"}},
-              "BitBtn9"},
+              Typed{{"system/a1Box", "2"},
+                    {"system/b1Box", "1"},
+                    {"system/c1Box", "5"},
+                    {"system/a2Box", "1"},
+                    {"system/b2Box", "-1"},
+                    {"system/c2Box", "1"}},
+              "system/solveButton"},
              "(x; y) = (2; 1)",
-             "Label39",
+             "system/yLine",
              "y = 1"},
             {"greatest common divisor",
-             {4, "", Typed{{"Edit18", "1071"}, {"Edit19", "462"}}, "BitBtn10"},
+             {4, "", Typed{{"gcd/firstBox", "1071"}, {"gcd/secondBox", "462"}}, "gcd/gcdButton"},
              "НСД(1071; 462) = 21",
-             "Label47",
+             "gcd/resultLine",
              "НСД=21"},
             {"least common multiple",
-             {4, "", Typed{{"Edit18", "1071"}, {"Edit19", "462"}}, "BitBtn11"},
+             {4, "", Typed{{"gcd/firstBox", "1071"}, {"gcd/secondBox", "462"}}, "gcd/lcmButton"},
              "НСК(1071; 462) = 1071·462 : 21 = 494802 : 21 = 23562",
-             "Label47",
+             "gcd/resultLine",
              "НСК=23562"},
             {"reduction",
-             {5, "", Typed{{"Edit20", "12"}, {"Edit21", "18"}}, "Button7"},
+             {5, "", Typed{{"reduction/numeratorBox", "12"}, {"reduction/denominatorBox", "18"}},
+              "reduction/reduceButton"},
              "12/18 = (12 : 6)/(18 : 6) = 2/3",
-             "Edit23",
+             "reduction/reducedDenominatorBox",
              "3"},
             {"fraction sum",
-             {6, "RadioGroup2/0",
-              Typed{{"Edit24", "1"}, {"Edit25", "4"}, {"Edit26", "1"}, {"Edit27", "6"}},
-              "BitBtn12"},
+             {6, "fractions/operationGroup/0",
+              Typed{{"fractions/addition/firstNumeratorBox", "1"},
+                    {"fractions/addition/firstDenominatorBox", "4"},
+                    {"fractions/addition/secondNumeratorBox", "1"},
+                    {"fractions/addition/secondDenominatorBox", "6"}},
+              "fractions/addition/solveButton"},
              "дріб нескоротний: 5/12",
-             "Edit29",
+             "fractions/addition/resultDenominatorBox",
              "12"},
             {"fraction quotient",
-             {6, "RadioGroup2/3",
-              Typed{{"Edit42", "1"}, {"Edit43", "2"}, {"Edit44", "3"}, {"Edit45", "4"}},
-              "BitBtn18"},
+             {6, "fractions/operationGroup/3",
+              Typed{{"fractions/division/firstNumeratorBox", "1"},
+                    {"fractions/division/firstDenominatorBox", "2"},
+                    {"fractions/division/secondNumeratorBox", "3"},
+                    {"fractions/division/secondDenominatorBox", "4"}},
+              "fractions/division/solveButton"},
              "4/6 = (4 : 2)/(6 : 2) = 2/3",
-             "Edit47",
+             "fractions/division/resultDenominatorBox",
              "3"},
         };
         for (const Case& c : cases) {
@@ -343,73 +355,94 @@ class WorkingTest : public WindowFixture {
         QTest::addColumn<QString>("error");
         using Typed = QList<QPair<QString, QString>>;
         QTest::newRow("calculator, division by zero")
-            << Computation{0, "", Typed{{"Edit15", "1"}, {"Edit16", "0"}}, "Button5"}
+            << Computation{0, "",
+                           Typed{{"calculator/firstBox", "1"}, {"calculator/secondBox", "0"}},
+                           "calculator/divideButton"}
             << QStringList{"1 : 0", "друге число = 0: ділення на нуль неможливе"}
             << "Floating point division by zero.";
         QTest::newRow("calculator, empty box")
-            << Computation{0, "", Typed{{"Edit15", ""}, {"Edit16", "1"}}, "Button1"}
+            << Computation{0, "", Typed{{"calculator/firstBox", ""}, {"calculator/secondBox", "1"}},
+                           "calculator/addButton"}
             << QStringList{"перше число: число не введено"}
             << "'' is not a valid floating point value.";
-        QTest::newRow("quadratic, a zero")
-            << Computation{1, "", Typed{{"Edit4", "0"}, {"Edit5", "0"}, {"Edit6", "1"}}, "BitBtn4"}
-            << QStringList{"a = 0: рівняння не є квадратним"}
-            << "Invalid floating point operation.";
+        QTest::newRow("quadratic, a zero") << Computation{1, "",
+                                                          Typed{{"quadratic/aBox", "0"},
+                                                                {"quadratic/bBox", "0"},
+                                                                {"quadratic/cBox", "1"}},
+                                                          "quadratic/solveButton"}
+                                           << QStringList{"a = 0: рівняння не є квадратним"}
+                                           << "Invalid floating point operation.";
         QTest::newRow("quadratic, c no number")
-            << Computation{1, "", Typed{{"Edit4", "1"}, {"Edit5", "2"}, {"Edit6", "2x"}}, "BitBtn4"}
+            << Computation{1, "",
+                           Typed{{"quadratic/aBox", "1"},
+                                 {"quadratic/bBox", "2"},
+                                 {"quadratic/cBox", "2x"}},
+                           "quadratic/solveButton"}
             << QStringList{"c = «2x»: це не число"} << "'2x' is not a valid floating point value.";
         QTest::newRow("incomplete form, a zero")
-            << Computation{1, "RadioGroup1/1", Typed{{"Edit7", "0"}, {"Edit8", "1"}}, "BitBtn6"}
+            << Computation{1, "quadratic/formGroup/1",
+                           Typed{{"quadratic/incompleteABox", "0"},
+                                 {"quadratic/incompleteBBox", "1"}},
+                           "quadratic/incompleteSolveButton"}
             << QStringList{"a = 0: рівняння не є квадратним"} << "Floating point division by zero.";
         QTest::newRow("linear, a too large")
-            << Computation{2, "", Typed{{"Edit1", "1e400"}, {"Edit2", "1"}}, "BitBtn2"}
+            << Computation{2, "", Typed{{"linear/aBox", "1e400"}, {"linear/cBox", "1"}},
+                           "linear/solveButton"}
             << QStringList{"a = 1e400: число завелике"} << "Floating point overflow.";
         QTest::newRow("system, determinant too large")
             << Computation{3, "",
-                           Typed{{"Edit9", "1e200"},
-                                 {"Edit11", "0"},
-                                 {"Edit13", "1"},
-                                 {"Edit14", "0"},
-                                 {"Edit10", "1e200"},
-                                 {"Edit12", "1"}},
-                           "BitBtn9"}
+                           Typed{{"system/a1Box", "1e200"},
+                                 {"system/b1Box", "0"},
+                                 {"system/c1Box", "1"},
+                                 {"system/a2Box", "0"},
+                                 {"system/b2Box", "1e200"},
+                                 {"system/c2Box", "1"}},
+                           "system/solveButton"}
             << QStringList{"Δ = a₁b₂ − a₂b₁ = 1E200·1E200 − 0·0", "Δ = 1E400: число завелике"}
             << "Floating point overflow.";
         QTest::newRow("system, b2 empty")
             << Computation{3, "",
-                           Typed{{"Edit9", "1"},
-                                 {"Edit11", "1"},
-                                 {"Edit13", "1"},
-                                 {"Edit14", "1"},
-                                 {"Edit10", ""},
-                                 {"Edit12", "1"}},
-                           "BitBtn9"}
+                           Typed{{"system/a1Box", "1"},
+                                 {"system/b1Box", "1"},
+                                 {"system/c1Box", "1"},
+                                 {"system/a2Box", "1"},
+                                 {"system/b2Box", ""},
+                                 {"system/c2Box", "1"}},
+                           "system/solveButton"}
             << QStringList{"b₂: число не введено"} << "'' is not a valid floating point value.";
         QTest::newRow("least common multiple of zeros")
-            << Computation{4, "", Typed{{"Edit18", "0"}, {"Edit19", "0"}}, "BitBtn11"}
+            << Computation{4, "", Typed{{"gcd/firstBox", "0"}, {"gcd/secondBox", "0"}},
+                           "gcd/lcmButton"}
             << QStringList{"НСД(0; 0) = 0", "НСК(0; 0): ділення на НСД(0; 0) = 0 неможливе"}
             << "Division by zero.";
         QTest::newRow("divisor of no integer")
-            << Computation{4, "", Typed{{"Edit18", "12"}, {"Edit19", "1.5"}}, "BitBtn10"}
+            << Computation{4, "", Typed{{"gcd/firstBox", "12"}, {"gcd/secondBox", "1.5"}},
+                           "gcd/gcdButton"}
             << QStringList{"друге число = «1.5»: це не ціле число"}
             << "'1.5' is not a valid integer value.";
         QTest::newRow("reduction, zero denominator")
-            << Computation{5, "", Typed{{"Edit20", "5"}, {"Edit21", "0"}}, "Button7"}
+            << Computation{5, "",
+                           Typed{{"reduction/numeratorBox", "5"},
+                                 {"reduction/denominatorBox", "0"}},
+                           "reduction/reduceButton"}
             << QStringList{"знаменник = 0: ділення на нуль неможливе"} << "Division by zero.";
         QTest::newRow("fraction product, numerator out of range")
-            << Computation{6, "RadioGroup2/2",
-                           Typed{{"Edit36", "2147483648"},
-                                 {"Edit37", "1"},
-                                 {"Edit38", "1"},
-                                 {"Edit39", "1"}},
-                           "BitBtn16"}
+            << Computation{6, "fractions/operationGroup/2",
+                           Typed{{"fractions/multiplication/firstNumeratorBox", "2147483648"},
+                                 {"fractions/multiplication/firstDenominatorBox", "1"},
+                                 {"fractions/multiplication/secondNumeratorBox", "1"},
+                                 {"fractions/multiplication/secondDenominatorBox", "1"}},
+                           "fractions/multiplication/solveButton"}
             << QStringList{"чисельник першого дробу = 2147483648: число поза межами від "
                            "−2147483648 до 2147483647"}
             << "'2147483648' is not a valid integer value.";
         QTest::newRow("fraction quotient by a zero fraction")
-            << Computation{6, "RadioGroup2/3",
-                           Typed{
-                               {"Edit42", "1"}, {"Edit43", "2"}, {"Edit44", "0"}, {"Edit45", "4"}},
-                           "BitBtn18"}
+            << Computation{6, "fractions/operationGroup/3",
+                           Typed{{"fractions/division/firstNumeratorBox", "1"},
+                                 {"fractions/division/firstDenominatorBox", "2"},
+                                 {"fractions/division/secondNumeratorBox", "0"},
+                                 {"fractions/division/secondDenominatorBox", "4"}},
+                           "fractions/division/solveButton"}
             << QStringList{"чисельник другого дробу = 0: ділення на нуль неможливе"}
             << "Division by zero.";
     }
@@ -438,38 +471,40 @@ class WorkingTest : public WindowFixture {
         widgets::TextWindow* window = openWorking();
         QCOMPARE(window->lines(), QStringList{kNothingYet});
         using Typed = QList<QPair<QString, QString>>;
-        Run({4, "", Typed{{"Edit18", "4"}, {"Edit19", "6"}}, "BitBtn10"});
+        Run({4, "", Typed{{"gcd/firstBox", "4"}, {"gcd/secondBox", "6"}}, "gcd/gcdButton"});
         const QStringList gcd = window->lines();
         QCOMPARE(gcd.last(), QString("НСД(4; 6) = 2"));
-        Run({2, "", Typed{{"Edit1", "2"}, {"Edit2", "4"}}, "BitBtn2"});
+        Run({2, "", Typed{{"linear/aBox", "2"}, {"linear/cBox", "4"}}, "linear/solveButton"});
         const QStringList linear = window->lines();
         QCOMPARE(linear.last(), QString("x = 4 : 2 = 2"));
 
-        form->N7->trigger(); // the system: nothing computed
+        form->sectionItem(MainWindow::kSystem)->trigger(); // the system: nothing computed
         QCOMPARE(window->lines(), QStringList{kNothingYet});
-        QTest::keyClick(form->TabControl1, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClick(form->tabStrip(), Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(window->lines(), gcd);
-        QTest::mouseClick(form->TabControl1, Qt::LeftButton, {},
-                          form->TabControl1->tabRect(2).center());
+        QTest::mouseClick(form->tabStrip(), Qt::LeftButton, {},
+                          form->tabStrip()->tabRect(2).center());
         QCOMPARE(window->lines(), linear);
-        form->N8->trigger();
+        form->sectionItem(MainWindow::kGcd)->trigger();
         QCOMPARE(window->lines(), gcd);
         // What each section shows stays too.
-        QCOMPARE(form->Label47->text(), QString("НСД=2"));
+        QCOMPARE(Find<AutoLabel>(*form, "gcd/resultLine")->text(), QString("НСД=2"));
     }
 
     // The working is kept while the window is closed, and shows when it
     // opens again.
     void workingKeptWhileTheWindowIsClosed() {
         using Typed = QList<QPair<QString, QString>>;
-        Run({5, "", Typed{{"Edit20", "12"}, {"Edit21", "18"}}, "Button7"});
+        Run({5, "", Typed{{"reduction/numeratorBox", "12"}, {"reduction/denominatorBox", "18"}},
+             "reduction/reduceButton"});
         QVERIFY(!form->workingWindow());
         widgets::TextWindow* window = openWorking();
         QCOMPARE(window->lines(),
                  QStringList({"НСД(12; 18) = 6", "12/18 = (12 : 6)/(18 : 6) = 2/3"}));
         window->close();
-        Run({5, "", Typed{{"Edit20", "2"}, {"Edit21", "3"}}, "Button7"});
-        form->N13->trigger();
+        Run({5, "", Typed{{"reduction/numeratorBox", "2"}, {"reduction/denominatorBox", "3"}},
+             "reduction/reduceButton"});
+        form->workingItem()->trigger();
         QCOMPARE(window->lines(), QStringList({"НСД(2; 3) = 1", "дріб нескоротний: 2/3"}));
     }
 
@@ -480,35 +515,48 @@ class WorkingTest : public WindowFixture {
         QTest::addColumn<QString>("clear");
         QTest::addColumn<bool>("emptied");
         using Typed = QList<QPair<QString, QString>>;
-        const Computation calculator{0, "", Typed{{"Edit15", "1"}, {"Edit16", "2"}}, "Button1"};
-        const Computation full{1, "", Typed{{"Edit4", "1"}, {"Edit5", "2"}, {"Edit6", "1"}},
-                               "BitBtn4"};
-        const Computation incomplete{1, "RadioGroup1/1", Typed{{"Edit7", "1"}, {"Edit8", "2"}},
-                                     "BitBtn6"};
-        const Computation linear{2, "", Typed{{"Edit1", "1"}, {"Edit2", "2"}}, "BitBtn2"};
+        const Computation calculator{
+            0, "", Typed{{"calculator/firstBox", "1"}, {"calculator/secondBox", "2"}},
+            "calculator/addButton"};
+        const Computation full{
+            1, "", Typed{{"quadratic/aBox", "1"}, {"quadratic/bBox", "2"}, {"quadratic/cBox", "1"}},
+            "quadratic/solveButton"};
+        const Computation incomplete{
+            1, "quadratic/formGroup/1",
+            Typed{{"quadratic/incompleteABox", "1"}, {"quadratic/incompleteBBox", "2"}},
+            "quadratic/incompleteSolveButton"};
+        const Computation linear{2, "", Typed{{"linear/aBox", "1"}, {"linear/cBox", "2"}},
+                                 "linear/solveButton"};
         const Computation system{3, "",
-                                 Typed{{"Edit9", "1"},
-                                       {"Edit11", "0"},
-                                       {"Edit13", "1"},
-                                       {"Edit14", "0"},
-                                       {"Edit10", "1"},
-                                       {"Edit12", "1"}},
-                                 "BitBtn9"};
-        const Computation reduction{5, "", Typed{{"Edit20", "2"}, {"Edit21", "4"}}, "Button7"};
-        const Computation product{
-            6, "RadioGroup2/2",
-            Typed{{"Edit36", "1"}, {"Edit37", "2"}, {"Edit38", "1"}, {"Edit39", "2"}}, "BitBtn16"};
-        QTest::newRow("calculator") << calculator << "Button6" << true;
-        QTest::newRow("quadratic, full form") << full << "BitBtn5" << true;
-        QTest::newRow("quadratic, incomplete form") << incomplete << "BitBtn7" << true;
+                                 Typed{{"system/a1Box", "1"},
+                                       {"system/b1Box", "0"},
+                                       {"system/c1Box", "1"},
+                                       {"system/a2Box", "0"},
+                                       {"system/b2Box", "1"},
+                                       {"system/c2Box", "1"}},
+                                 "system/solveButton"};
+        const Computation reduction{
+            5, "", Typed{{"reduction/numeratorBox", "2"}, {"reduction/denominatorBox", "4"}},
+            "reduction/reduceButton"};
+        const Computation product{6, "fractions/operationGroup/2",
+                                  Typed{{"fractions/multiplication/firstNumeratorBox", "1"},
+                                        {"fractions/multiplication/firstDenominatorBox", "2"},
+                                        {"fractions/multiplication/secondNumeratorBox", "1"},
+                                        {"fractions/multiplication/secondDenominatorBox", "2"}},
+                                  "fractions/multiplication/solveButton"};
+        QTest::newRow("calculator") << calculator << "calculator/clearButton" << true;
+        QTest::newRow("quadratic, full form") << full << "quadratic/clearButton" << true;
+        QTest::newRow("quadratic, incomplete form")
+            << incomplete << "quadratic/incompleteClearButton" << true;
         QTest::newRow("quadratic, the other form's clear")
-            << full << "RadioGroup1/1 BitBtn7" << false;
-        QTest::newRow("linear") << linear << "BitBtn3" << true;
-        QTest::newRow("system") << system << "BitBtn8" << true;
-        QTest::newRow("reduction") << reduction << "Button8" << true;
-        QTest::newRow("fractions, the same operation") << product << "BitBtn17" << true;
+            << full << "quadratic/formGroup/1 quadratic/incompleteClearButton" << false;
+        QTest::newRow("linear") << linear << "linear/clearButton" << true;
+        QTest::newRow("system") << system << "system/clearButton" << true;
+        QTest::newRow("reduction") << reduction << "reduction/clearButton" << true;
+        QTest::newRow("fractions, the same operation")
+            << product << "fractions/multiplication/clearButton" << true;
         QTest::newRow("fractions, another operation")
-            << product << "RadioGroup2/0 BitBtn13" << false;
+            << product << "fractions/operationGroup/0 fractions/addition/clearButton" << false;
     }
     void clearButtonEmptiesTheWorking() {
         QFETCH(Computation, computation);
@@ -519,17 +567,17 @@ class WorkingTest : public WindowFixture {
         const QStringList computed = window->lines();
         QVERIFY(computed != QStringList{kNothingYet});
         for (const QString& step : clear.split(' ')) {
-            if (step.contains('/')) {
+            if (step.back().isDigit()) { // a radio item
                 Choose(step);
             } else {
-                QTest::mouseClick(form->findChild<QAbstractButton*>(step), Qt::LeftButton);
+                QTest::mouseClick(Find<QAbstractButton>(*form, step), Qt::LeftButton);
             }
         }
         QVERIFY(dialogs->seen.isEmpty());
         QCOMPARE(window->lines(), emptied ? QStringList{kNothingYet} : computed);
         // A section switch does not bring a cleared working back.
-        form->N4->trigger();
-        form->N2->actions()[computation.section]->trigger();
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        form->sectionMenu()->actions()[computation.section]->trigger();
         QCOMPARE(window->lines(), emptied ? QStringList{kNothingYet} : computed);
     }
 
@@ -537,24 +585,24 @@ class WorkingTest : public WindowFixture {
     // the working changes, and the box keeps the focus, also after the error
     // box of a failure has come and gone.
     void keyboardStaysInTheBox() {
-        form->N5->trigger();
+        form->sectionItem(MainWindow::kQuadratic)->trigger();
         widgets::TextWindow* window = openWorking();
-        TypeInto(form->Edit4, "1");
-        TypeInto(form->Edit5, "0");
-        TypeInto(form->Edit6, "-4");
-        QTest::keyClick(form->Edit6, Qt::Key_Return);
+        TypeInto(Find<NumberBox>(*form, "quadratic/aBox"), "1");
+        TypeInto(Find<NumberBox>(*form, "quadratic/bBox"), "0");
+        TypeInto(Find<NumberBox>(*form, "quadratic/cBox"), "-4");
+        QTest::keyClick(Find<NumberBox>(*form, "quadratic/cBox"), Qt::Key_Return);
         QCOMPARE(window->lines().last(), QString("x₂ = (−b + √D) : (2a) = (0 + 4) : (2·1) = 2"));
         Settle();
         QCOMPARE(QApplication::activeWindow(), form.get());
-        QCOMPARE(Focused(), form->Edit6);
-        TypeInto(form->Edit6, "x");
-        QTest::keyClick(form->Edit6, Qt::Key_Return);
+        QCOMPARE(Focused(), Find<NumberBox>(*form, "quadratic/cBox"));
+        TypeInto(Find<NumberBox>(*form, "quadratic/cBox"), "x");
+        QTest::keyClick(Find<NumberBox>(*form, "quadratic/cBox"), Qt::Key_Return);
         QCOMPARE(dialogs->seen.size(), 1);
         QCOMPARE(window->lines().last(), QString("c = «x»: це не число"));
         Settle();
         QVERIFY(!window->isActiveWindow());
-        QCOMPARE(form->focusWidget(), form->Edit6);
-        QCOMPARE(form->Edit6->text(), QString("x"));
+        QCOMPARE(form->focusWidget(), Find<NumberBox>(*form, "quadratic/cBox"));
+        QCOMPARE(Find<NumberBox>(*form, "quadratic/cBox")->text(), QString("x"));
         QVERIFY(window->isVisible());
     }
 
@@ -563,7 +611,7 @@ class WorkingTest : public WindowFixture {
     void textIsNamedSelectableAndCopied() {
         using Typed = QList<QPair<QString, QString>>;
         widgets::TextWindow* window = openWorking();
-        Run({4, "", Typed{{"Edit18", "1071"}, {"Edit19", "462"}}, "BitBtn10"});
+        Run({4, "", Typed{{"gcd/firstBox", "1071"}, {"gcd/secondBox", "462"}}, "gcd/gcdButton"});
         QPlainTextEdit* view = window->view();
         QVERIFY(view->isReadOnly());
         QCOMPARE(view->document()->blockCount(), 4);
@@ -577,7 +625,7 @@ class WorkingTest : public WindowFixture {
         QCOMPARE(window->findChildren<QPlainTextEdit*>().size(), 1);
 
         Settle();
-        QTest::keyClick(form->Edit19, Qt::Key_H, Qt::ControlModifier);
+        QTest::keyClick(Find<NumberBox>(*form, "gcd/secondBox"), Qt::Key_H, Qt::ControlModifier);
         QTRY_COMPARE(Focused(), view);
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
@@ -599,38 +647,38 @@ class WorkingTest : public WindowFixture {
     }
 
     widgets::TextWindow* openWorking() {
-        form->N13->trigger();
+        form->workingItem()->trigger();
         return form->workingWindow();
     }
 
-    // Marks a radio group's item as the user does: "RadioGroup1/1".
+    // Marks a radio group's item as the user does: "quadratic/formGroup/1".
     void Choose(const QString& item) {
-        const QStringList parts = item.split('/');
-        auto* group = form->findChild<widgets::TRadioGroup*>(parts[0]);
-        QVERIFY(group);
-        QTest::mouseClick(group->item(parts[1].toInt()), Qt::LeftButton);
+        const qsizetype slash = item.lastIndexOf('/');
+        auto* group = Find<widgets::RadioGroup>(*form, item.left(slash));
+        QTest::mouseClick(group->item(item.mid(slash + 1).toInt()), Qt::LeftButton);
     }
 
     // Makes the computation as the user does and returns the button pressed.
     QWidget* Run(const Computation& computation) {
-        form->N2->actions()[computation.section]->trigger();
+        form->sectionMenu()->actions()[computation.section]->trigger();
         if (!computation.item.isEmpty()) {
             Choose(computation.item);
         }
         for (const auto& [box, text] : computation.typed) {
-            QWidget* edit = form->findChild<QWidget*>(box);
+            QWidget* edit = Find<QWidget>(*form, box);
             TypeInto(edit, text);
         }
-        auto* button = form->findChild<QAbstractButton*>(computation.button);
+        auto* button = Find<QAbstractButton>(*form, computation.button);
         QTest::mouseClick(button, Qt::LeftButton);
         return button;
     }
 
     QString Text(const QString& control) const {
-        if (auto* label = form->findChild<QLabel*>(control)) {
+        QWidget* widget = Find<QWidget>(*form, control);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
             return label->text();
         }
-        return form->findChild<QLineEdit*>(control)->text();
+        return qobject_cast<QLineEdit*>(widget)->text();
     }
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+
+// The linear equation a·x = c.
+
+#include "window/section.h"
+
+namespace widgets {
+class AutoLabel;
+class GlyphButton;
+class NumberBox;
+} // namespace widgets
+
+class LinearSection : public Section {
+    Q_OBJECT
+  public:
+    LinearSection(MainWindow& window, widgets::Panel* panel);
+
+  private:
+    void solve();
+    void clear();
+
+    widgets::AutoLabel* xLabel = nullptr;
+    widgets::AutoLabel* equalsLabel = nullptr;
+    widgets::AutoLabel* promptLabel = nullptr;
+    widgets::AutoLabel* patternCaption = nullptr;
+    widgets::AutoLabel* patternLabel = nullptr;
+    widgets::AutoLabel* rootCaption = nullptr;
+    widgets::NumberBox* aBox = nullptr;
+    widgets::NumberBox* cBox = nullptr;
+    widgets::NumberBox* rootBox = nullptr;
+    widgets::GlyphButton* solveButton = nullptr;
+    widgets::GlyphButton* clearButton = nullptr;
+};

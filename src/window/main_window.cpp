@@ -1,0 +1,279 @@
+#include "window/main_window.h"
+
+#include "widgets/accessible.h"
+#include "widgets/dialogs.h"
+#include "widgets/layout.h"
+#include "window/calculator_section.h"
+#include "window/fractions_section.h"
+#include "window/gcd_section.h"
+#include "window/guard.h"
+#include "window/icon.h"
+#include "window/linear_section.h"
+#include "window/quadratic_section.h"
+#include "window/reduction_section.h"
+#include "window/system_section.h"
+#include "window/working_window.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStringList>
+#include <QTimer>
+
+using namespace widgets;
+
+namespace {
+
+// The window's outer size laid out is 696 × 513 with its frame, caption bar
+// and menu; what remains for the menu bar and the client area is this.
+constexpr int kClientWidth = 680;
+constexpr int kClientHeight = 454;
+constexpr int kLeft = 193;
+constexpr int kTop = 106;
+
+const char* const kTitle = "Числовир";
+const char* const kAbout = "Числовир";
+const char* const kAuthor = "Програму створив колектив розробників Числовира";
+const char* const kWorkingCaption = "Хід розв'язання";
+const char* const kNothingYet = "Обчисліть відповідь, щоб побачити хід розв'язання.";
+// The working's text, as large as the numbers in the sections' boxes.
+constexpr int kWorkingPixels = 19;
+
+template <typename Kind> Section* Make(MainWindow& window, Panel* panel) {
+    return new Kind(window, panel);
+}
+
+// One section of the window, by its tab index: the tab's caption (also the
+// name screen readers give its panel), the menu item that chooses it, and
+// the section with its panel: the panel's object name, left edge, width and
+// font (its top and height are the same for all).
+struct SectionRow {
+    const char* caption;
+    const char* menuItem;
+    Section* (*make)(MainWindow&, Panel*);
+    const char* panelName;
+    int left;
+    int width;
+    Font font;
+};
+
+const SectionRow kSections[] = {
+    {"Калькулятор", "Калькулятор", Make<CalculatorSection>, "calculator", -8, 641, {}},
+    {"Квадратні рівняння", "Квадратні рівняння", Make<QuadraticSection>, "quadratic", 0, 633, {}},
+    {"Лінійні рівняння", "Лінійні рівняння", Make<LinearSection>, "linear", 0, 633, Bold(19)},
+    {"Системи рівнянь", "Системи рівнянь", Make<SystemSection>, "system", 0, 633, {}},
+    {"НСД і НСК чисел", "НСД і НСК чисел", Make<GcdSection>, "gcd", 0, 633, {}},
+    {"Скорочення дробів", "Скорочення дробів", Make<ReductionSection>, "reduction", 0, 633, {}},
+    {"Дії з дробами", "Дії з дробами", Make<FractionsSection>, "fractions", 0, 633, {}},
+};
+static_assert(std::size(kSections) == MainWindow::kSectionCount);
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : PixelWindow(parent) {
+    setObjectName("mainWindow");
+    setWindowTitle(QString::fromUtf8(kTitle));
+    // The icon is drawn once the event loop runs, just after the window
+    // first shows: its eight images need not hold the window back.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(app::WindowIcon()); });
+    client()->setFont(MakeFont(Regular(11)));
+
+    createShell();
+    // The menu last: its bar's overflow button reads an icon file, for which
+    // the image format plugins load meanwhile on another core (main.cpp).
+    createMenu();
+
+    fitClientToContent();
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    move(kLeft, kTop);
+    tabStrip_->setFocus();
+}
+
+void MainWindow::createShell() {
+    const Font heading = {32, kBold, Face::Sans, Colour::Red};
+    const Font strip = Bold(16);
+    Build(*this, {
+                     {&heading_, "heading", "mainWindow", 176, 8, 0, 37, kTitle, heading},
+                     {&tabStrip_, "tabStrip", "mainWindow", 32, 48, 633, 353, "", strip, 0},
+                     {&exitButton_, "exitButton", "mainWindow", 528, 416, 137, 33, "Вихід", strip,
+                      1, ButtonKind::Cancel},
+                 });
+    Describe({{tabStrip_, "Розділи"}});
+    QStringList tabs;
+    for (const SectionRow& row : kSections) {
+        tabs.append(QString::fromUtf8(row.caption));
+    }
+    tabStrip_->setTabs(tabs);
+
+    // Each section fills its own panel, built hidden at its place on the tab
+    // strip: at start tab 0 is drawn as selected, but no section is shown.
+    for (int i = 0; i < kSectionCount; ++i) {
+        const SectionRow& row = kSections[i];
+        Panel* panel = nullptr;
+        Build(*this,
+              {{&panel, row.panelName, "tabStrip", row.left, 56, row.width, 297, "", row.font, i}});
+        // Screen readers name each section panel by its tab.
+        panel->setAccessibleName(tabs[i]);
+        sections_[i] = row.make(*this, panel);
+        // A tab tells screen readers what its section asks to type.
+        tabStrip_->setTabDescription(i, panel->accessibleDescription());
+        panel->hide();
+    }
+
+    connect(tabStrip_, &TabStrip::change, this,
+            [this] { run([this] { showSection(tabStrip_->tabIndex()); }); });
+    connect(exitButton_, &QAbstractButton::clicked, this, [this] { run([this] { close(); }); });
+}
+
+void MainWindow::createMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("menuBar");
+    auto item = [](QMenu* menu, const QString& name, const char* caption) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(name);
+        return action;
+    };
+    fileMenu_ = bar->addMenu(QString::fromUtf8("Файл"));
+    fileMenu_->setObjectName("fileMenu");
+    sectionMenu_ = fileMenu_->addMenu(QString::fromUtf8("Вибрати розділ"));
+    sectionMenu_->setObjectName("sectionMenu");
+    for (int i = 0; i < kSectionCount; ++i) {
+        sectionItems_[i] = item(sectionMenu_, QString::fromUtf8(kSections[i].panelName) + "Item",
+                                kSections[i].menuItem);
+        onTrigger(sectionItems_[i], [this, i] { chooseSection(i); });
+    }
+    exitItem_ = item(fileMenu_, "exitItem", "Вихід");
+    helpMenu_ = bar->addMenu(QString::fromUtf8("Довідка"));
+    helpMenu_->setObjectName("helpMenu");
+    workingItem_ = item(helpMenu_, "workingItem", kWorkingCaption);
+    // Ctrl+H: H as in the working's help; no box, button or key of the
+    // window uses it (a box leaves Ctrl+H to the menu).
+    workingItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    // F6 moves the keyboard between the panes and windows of a program: here
+    // into the working window (and, there, back). No menu item shows it.
+    auto* f6 = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(f6, &QShortcut::activated, this, [this] { run([this] { enterWorking(); }); });
+    aboutItem_ = item(helpMenu_, "aboutItem", "Про програму");
+    authorItem_ = item(helpMenu_, "authorItem", "Автор");
+
+    onTrigger(exitItem_, [this] { close(); });
+    onTrigger(workingItem_, [this] { openWorking(); });
+    onTrigger(aboutItem_, [this] { ShowMessage(this, QString::fromUtf8(kAbout)); });
+    onTrigger(authorItem_, [this] { ShowMessage(this, QString::fromUtf8(kAuthor)); });
+}
+
+Panel* MainWindow::sectionPanel(int index) const {
+    return sections_.at(index)->panel();
+}
+
+void MainWindow::showSection(int index) {
+    std::array<Panel*, kSectionCount> panels;
+    for (int i = 0; i < kSectionCount; ++i) {
+        panels[i] = sections_[i]->panel();
+    }
+    if (!ShowOnly(panels, index)) {
+        return;
+    }
+    for (Section* section : sections_) {
+        section->switched();
+    }
+}
+
+void MainWindow::chooseSection(int index) {
+    tabStrip_->setTabIndex(index);
+    showSection(index);
+}
+
+// After every handler the working window shows the visible section's working:
+// a section switch shows another section's, a computation or clear button
+// has just replaced its own. A handler that ends by an error has kept its
+// working up to the failing step (newWorking gave it the section's own), so
+// the window shows the reason before the guard opens the error box.
+//
+// A computation that succeeded has written its answer beside the button, away
+// from the keyboard focus: screen readers are told it, once. A clear button
+// computes nothing and tells nothing; a failure is told by the error box.
+void MainWindow::run(const std::function<void()>& handler, const QAbstractButton* button) {
+    app::RunGuarded(this, [this, &handler, button] {
+        computing_ = false;
+        try {
+            handler();
+        } catch (...) {
+            computing_ = false;
+            showWorking();
+            throw;
+        }
+        showWorking();
+        if (computing_ && button) {
+            computing_ = false;
+            announce(AnswerIn(button->parentWidget()));
+        }
+    });
+}
+
+void MainWindow::onTrigger(QAction* item, std::function<void()> handler) {
+    connect(item, &QAction::triggered, this,
+            [this, handler = std::move(handler)] { run(handler); });
+}
+
+// The window "Хід розв'язання": the working behind the last answer of the
+// section shown, kept by each section (Section::newWorking) and shown after
+// every handler (run), with the picture drawn from the same exact numbers.
+// Neither the window nor a picture is made before the window first opens.
+
+WorkingWindow* MainWindow::openWorkingWindow() {
+    if (!workingWindow_) {
+        workingWindow_ =
+            new WorkingWindow(this, QString::fromUtf8(kWorkingCaption), kWorkingPixels);
+        workingWindow_->setObjectName("workingWindow");
+    }
+    showWorking();
+    return workingWindow_;
+}
+
+void MainWindow::openWorking() {
+    WorkingWindow* window = openWorkingWindow();
+    const bool opening = !window->isVisible();
+    window->showBeside();
+    // Opened beside this window, it leaves the keyboard here: screen readers
+    // hear of it all the same, and what it begins with.
+    if (opening) {
+        announce(QString::fromUtf8(kWorkingCaption) + QStringLiteral(". ") +
+                 window->lines().value(0));
+    }
+}
+
+void MainWindow::enterWorking() {
+    openWorkingWindow()->enter();
+}
+
+int MainWindow::visibleSection() const {
+    for (int i = 0; i < kSectionCount; ++i) {
+        if (!sections_[i]->panel()->isHidden()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void MainWindow::showWorking() {
+    if (!workingWindow_) {
+        return;
+    }
+    const int section = visibleSection();
+    QStringList lines;
+    core::Picture picture;
+    if (section >= 0) {
+        const core::Working& working = sections_[section]->working();
+        for (const std::string& line : working.lines) {
+            lines.append(QString::fromStdString(line));
+        }
+        picture = core::MakePicture(working.picture, decimalSymbol());
+    }
+    if (lines.isEmpty()) {
+        lines.append(QString::fromUtf8(kNothingYet));
+    }
+    workingWindow_->setWorking(lines, std::move(picture));
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+// MainWindow: the program's one window. It keeps the shell: the heading, the
+// menu, the tab strip and the switching between sections, the exit button,
+// the error box guard and the window "Хід розв'язання". The sections
+// themselves (window/section.h) come from one table in main_window.cpp that
+// the tabs, the menu, the working and the screen-reader names all read.
+
+#include "widgets/pixel_window.h"
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QAbstractButton;
+class QMenu;
+class Section;
+
+namespace widgets {
+class AutoLabel;
+class GlyphButton;
+class Panel;
+class TabStrip;
+} // namespace widgets
+
+class WorkingWindow;
+
+class MainWindow : public widgets::PixelWindow {
+    Q_OBJECT
+  public:
+    // The sections by their tab index.
+    enum SectionIndex : int {
+        kCalculator,
+        kQuadratic,
+        kLinear,
+        kSystem,
+        kGcd,
+        kReduction,
+        kFractions,
+        kSectionCount
+    };
+
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    widgets::AutoLabel* heading() const { return heading_; }
+    widgets::TabStrip* tabStrip() const { return tabStrip_; }
+    widgets::GlyphButton* exitButton() const { return exitButton_; }
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* sectionMenu() const { return sectionMenu_; }
+    QMenu* helpMenu() const { return helpMenu_; }
+    // The menu item that chooses the section at tab `index`.
+    QAction* sectionItem(int index) const { return sectionItems_.at(index); }
+    QAction* exitItem() const { return exitItem_; }
+    QAction* workingItem() const { return workingItem_; }
+    QAction* aboutItem() const { return aboutItem_; }
+    QAction* authorItem() const { return authorItem_; }
+    // The panel of the section at tab `index`.
+    widgets::Panel* sectionPanel(int index) const;
+
+    // Shows the section at tab `index` and hides the others, as the tab strip
+    // and the menu do; an index out of range changes nothing.
+    void showSection(int index);
+
+    // Opens the window "Хід розв'язання" beside this one, leaving the keyboard
+    // here, and tells screen readers so with its first line; brings it to the
+    // front with the keyboard when it is open.
+    void openWorking();
+    // F6: moves the keyboard into the window "Хід розв'язання", opening it
+    // if need be (F6 there moves it back).
+    void enterWorking();
+    // The window "Хід розв'язання" once it has been opened, else null.
+    WorkingWindow* workingWindow() const { return workingWindow_; }
+
+  private:
+    friend class Section;
+
+    void createShell();
+    void createMenu();
+    // The menu moves the tab strip without its change event, then switches.
+    void chooseSection(int index);
+
+    // Connects a menu item to a handler, run through the guard.
+    void onTrigger(QAction* item, std::function<void()> handler);
+    // Runs a handler through the guard; after a computation that succeeded,
+    // screen readers are told the answer shown in the panel of `button`.
+    void run(const std::function<void()>& handler, const QAbstractButton* button = nullptr);
+
+    // Makes the working window if need be and fills it; does not show it.
+    WorkingWindow* openWorkingWindow();
+    // Shows the visible section's working in the working window, if open.
+    void showWorking();
+    // The index of the section shown, or -1 before the first is.
+    int visibleSection() const;
+
+    widgets::AutoLabel* heading_ = nullptr;
+    widgets::TabStrip* tabStrip_ = nullptr;
+    widgets::GlyphButton* exitButton_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* sectionMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* exitItem_ = nullptr;
+    QAction* workingItem_ = nullptr;
+    QAction* aboutItem_ = nullptr;
+    QAction* authorItem_ = nullptr;
+    std::array<Section*, kSectionCount> sections_ = {};
+    std::array<QAction*, kSectionCount> sectionItems_ = {};
+    WorkingWindow* workingWindow_ = nullptr;
+    // Whether the handler running has begun a computation (newWorking).
+    bool computing_ = false;
+};
