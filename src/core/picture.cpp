@@ -96,6 +96,12 @@ Range Widened(const Range& range, const Real& span) {
     return {middle - span / 2, middle + span / 2};
 }
 
+// A number as the section shows it, in the working's notation: a label of
+// the picture reads as the line of the working it stands beside.
+template <class Number> std::string Label(const Number& value, char32_t decimalSymbol) {
+    return notation::Number(Show(value, decimalSymbol)).text;
+}
+
 // Round numbers along a range: 1, 2 or 5 times a power of ten, about five to
 // ten of them, labelled as the working writes numbers.
 std::vector<Tick> Ticks(const Range& range, char32_t decimalSymbol) {
@@ -121,7 +127,7 @@ std::vector<Tick> Ticks(const Range& range, char32_t decimalSymbol) {
         if (value > range.high) {
             break;
         }
-        ticks.push_back({range.at(value), notation::Signed(RealToText(value, decimalSymbol))});
+        ticks.push_back({range.at(value), Label(value, decimalSymbol)});
     }
     return ticks;
 }
@@ -131,15 +137,6 @@ void SetAxes(picture::Plot& plot, const Range& x, const Range& y, char32_t decim
     plot.yTicks = Ticks(y, decimalSymbol);
     plot.xAxisAt = y.at(0);
     plot.yAxisAt = x.at(0);
-}
-
-// A number as the section shows it, in the working's notation.
-std::string Shown(const Real& value, char32_t decimalSymbol) {
-    return notation::Signed(RealToText(value, decimalSymbol));
-}
-
-std::string Shown(const Surd& value, char32_t decimalSymbol) {
-    return notation::Signed(RealToText(value, decimalSymbol));
 }
 
 // "2x − 3y", "x² + 5": a sum of terms as typed, those with a zero
@@ -159,7 +156,7 @@ std::string TermsText(const std::vector<std::pair<Real, std::string>>& terms,
             text += negative ? " − " : " + ";
         }
         const Real magnitude = Abs(coefficient);
-        text += name.empty() ? Shown(magnitude, decimalSymbol)
+        text += name.empty() ? Label(magnitude, decimalSymbol)
                              : notation::Coefficient(magnitude, name, decimalSymbol).text;
     }
     return text.empty() ? "0" : text;
@@ -168,7 +165,7 @@ std::string TermsText(const std::vector<std::pair<Real, std::string>>& terms,
 // "2x + 3y = 6", "x = 4", "0 = 5": a linear equation as typed.
 std::string EquationText(const std::vector<std::pair<Real, std::string>>& terms, const Real& right,
                          char32_t decimalSymbol) {
-    return TermsText(terms, decimalSymbol) + " = " + Shown(right, decimalSymbol);
+    return TermsText(terms, decimalSymbol) + " = " + Label(right, decimalSymbol);
 }
 
 // The points where the line A·u + B·v = C (A or B nonzero) crosses the
@@ -262,7 +259,7 @@ Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t d
     curve.label = "y = " + TermsText({{a, "x²"}, {b, "x"}, {c, ""}}, ds);
     plot.curves.push_back(std::move(curve));
 
-    const std::string vertexText = notation::Point(Shown(vertexX, ds), Shown(vertexY, ds));
+    const std::string vertexText = notation::Point(Label(vertexX, ds), Label(vertexY, ds));
     const double axisV = y.at(0);
     if (discriminant > 0) {
         const Surd roots[] = {SurdQuotient(-b, -1, discriminant, 2 * a),
@@ -271,14 +268,14 @@ Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t d
         const Real at[] = {vertexX - offset, vertexX + offset};
         std::string texts[2];
         for (int i = 0; i < 2; ++i) {
-            texts[i] = Shown(roots[i], ds);
+            texts[i] = Label(roots[i], ds);
             plot.marks.push_back(
                 {{x.at(at[i]), axisV}, "x" + std::string(i == 0 ? "₁" : "₂") + " = " + texts[i]});
         }
         result.description = "Парабола перетинає вісь x у точках " + texts[0] + " і " + texts[1] +
                              ", вершина " + vertexText + ".";
     } else if (discriminant == 0) {
-        const std::string root = Shown(SurdQuotient(-b, 1, 0, 2 * a), ds);
+        const std::string root = Label(SurdQuotient(-b, 1, 0, 2 * a), ds);
         plot.marks.push_back({{vertexU, axisV}, "x = " + root});
         result.description = "Парабола дотикається до осі x вершиною в точці " + root + ".";
     } else {
@@ -290,7 +287,7 @@ Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t d
     if (discriminant > 0) {
         plot.marks.push_back({{vertexU, y.at(vertexY)}, "вершина " + vertexText});
     }
-    result.name = "квадратне рівняння " + Shown(a, ds) + ", " + Shown(b, ds) + ", " + Shown(c, ds);
+    result.name = "квадратне рівняння " + Label(a, ds) + ", " + Label(b, ds) + ", " + Label(c, ds);
     return result;
 }
 
@@ -312,23 +309,23 @@ Picture LinearPicture(const Real& a, const Real& c, char32_t ds) {
 
     const std::string lineText = a == 0 ? "0·x" : TermsText({{a, "x"}}, ds);
     Curve line{{{0, y.at(left)}, {1, y.at(right)}}, "y = " + lineText, 0};
-    Curve level{{{0, y.at(c)}, {1, y.at(c)}}, "y = " + Shown(c, ds), 1};
+    Curve level{{{0, y.at(c)}, {1, y.at(c)}}, "y = " + Label(c, ds), 1};
     level.dashed = a == 0 && c == 0;
     plot.curves.push_back(std::move(line));
     plot.curves.push_back(std::move(level));
     if (a != 0) {
-        const std::string shown = Shown(solution, ds);
+        const std::string shown = Label(solution, ds);
         plot.marks.push_back({{x.at(solution), y.at(c)}, "x = " + shown});
-        result.description = "Пряма y = " + lineText + " і пряма y = " + Shown(c, ds) +
+        result.description = "Пряма y = " + lineText + " і пряма y = " + Label(c, ds) +
                              " перетинаються при x = " + shown + ".";
     } else if (c == 0) {
         result.description =
             "Пряма y = 0·x збігається з прямою y = 0: рівність справджується для будь-якого x.";
     } else {
-        result.description = "Пряма y = 0·x і пряма y = " + Shown(c, ds) +
+        result.description = "Пряма y = 0·x і пряма y = " + Label(c, ds) +
                              " паралельні й не перетинаються: розв’язку немає.";
     }
-    result.name = "лінійне рівняння " + Shown(a, ds) + ", " + Shown(c, ds);
+    result.name = "лінійне рівняння " + Label(a, ds) + ", " + Label(c, ds);
     return result;
 }
 
@@ -400,7 +397,7 @@ Picture SystemPicture(const std::vector<Real>& n, char32_t ds) {
     }
     const std::string both = labels[0] + " і " + labels[1];
     if (determinant != 0) {
-        const std::string point = notation::Point(Shown(px, ds), Shown(py, ds));
+        const std::string point = notation::Point(Label(px, ds), Label(py, ds));
         plot.marks.push_back({{x.at(px), y.at(py)}, point});
         result.description = "Прямі " + both + " перетинаються в точці " + point + ".";
     } else if (!rows[0] || !rows[1]) {
@@ -415,8 +412,8 @@ Picture SystemPicture(const std::vector<Real>& n, char32_t ds) {
     } else {
         result.description = "Прямі " + both + " паралельні й не перетинаються: розв’язків немає.";
     }
-    result.name = "система " + Shown(a1, ds) + ", " + Shown(b1, ds) + ", " + Shown(c1, ds) + ", " +
-                  Shown(a2, ds) + ", " + Shown(b2, ds) + ", " + Shown(c2, ds);
+    result.name = "система " + Label(a1, ds) + ", " + Label(b1, ds) + ", " + Label(c1, ds) + ", " +
+                  Label(a2, ds) + ", " + Label(b2, ds) + ", " + Label(c2, ds);
     return result;
 }
 
