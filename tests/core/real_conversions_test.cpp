@@ -69,8 +69,9 @@ TEST(TextToReal, RejectsEverythingElseQuotingTheWholeText) {
         "5..",
         "0x10",
         "1e+-5",
-        "\xc2\xa0"
-        "5",
+        // A no-break space, then 5: two literals, so that the escape ends.
+        ("\xc2\xa0"
+         "5"),
         "5.5.5",
         "abc",
         "١",
