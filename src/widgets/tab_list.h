@@ -7,10 +7,9 @@ namespace widgets {
 // children are one page tab per caption, in caption order whatever row the
 // tab is drawn on, then the strip's child controls. A page tab is named by
 // its caption, described by the strip's description of it
-// (TabStrip::setTabDescription), and has its place on the screen; it is
-// selected when it is the
-// strip's selected tab and focused when it is that and the strip has the
-// keyboard focus. Its one action, Press, selects it as a click does.
+// (TabStrip::setTabDescriber), and has its place on the screen; it is
+// selected when it is the strip's selected tab and focused when it is that
+// and the strip has the keyboard focus. Its one action, Press, selects it as a click does.
 //
 // Installs the interfaces once; TabStrip does it when it is created.
 void InstallTabListAccessibility();

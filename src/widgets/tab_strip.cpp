@@ -12,6 +12,7 @@
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTimer>
+#include <utility>
 
 namespace widgets {
 
@@ -39,14 +40,15 @@ void TabStrip::setTabs(const QStringList& tabs) {
     describeSelection();
 }
 
-void TabStrip::setTabDescription(int index, const QString& description) {
-    if (index < 0 || index >= count()) {
-        return;
+void TabStrip::setTabDescriber(std::function<QString(int)> describe) {
+    describe_ = std::move(describe);
+}
+
+QString TabStrip::tabDescription(int index) const {
+    if (!describe_ || index < 0 || index >= count()) {
+        return {};
     }
-    while (descriptions_.size() <= index) {
-        descriptions_.append(QString());
-    }
-    descriptions_[index] = description;
+    return describe_(index);
 }
 
 void TabStrip::setTabIndex(int index) {

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 namespace widgets {
 
@@ -43,9 +44,10 @@ class TabStrip : public QWidget {
     void selectNextAsUser(bool forward);
 
     // What a screen reader says of tab `index` after its caption: what the
-    // page it selects asks the user to type. Empty unless set.
-    void setTabDescription(int index, const QString& description);
-    QString tabDescription(int index) const { return descriptions_.value(index); }
+    // page it selects asks the user to type, as `describe(index)` gives it
+    // when asked; the page need not exist before. Empty unless set.
+    void setTabDescriber(std::function<QString(int)> describe);
+    QString tabDescription(int index) const;
 
     // Where tab `index` is drawn, in the strip's coordinates.
     QRect tabRect(int index) const;
@@ -74,7 +76,7 @@ class TabStrip : public QWidget {
     int tabAt(QPoint position) const;
 
     QStringList tabs_;
-    QStringList descriptions_;
+    std::function<QString(int)> describe_;
     int index_ = -1;
     mutable bool valid_ = false;
     mutable int laidOutWidth_ = -1;

@@ -15,12 +15,15 @@
 #include "window/working_window.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 using namespace widgets;
 
@@ -107,20 +110,20 @@ void MainWindow::createShell() {
     }
     tabStrip_->setTabs(tabs);
 
-    // Each section fills its own panel, built hidden at its place on the tab
-    // strip: at start tab 0 is drawn as selected, but no section is shown.
+    // Each section's panel is made hidden at its place on the tab strip: at
+    // start tab 0 is drawn as selected, but no section is shown. The section
+    // fills it later (section()).
     for (int i = 0; i < kSectionCount; ++i) {
         const SectionRow& row = kSections[i];
-        Panel* panel = nullptr;
-        Build(*this,
-              {{&panel, row.panelName, "tabStrip", row.left, 56, row.width, 297, "", row.font, i}});
+        Build(*this, {{&panels_[i], row.panelName, "tabStrip", row.left, 56, row.width, 297, "",
+                       row.font, i}});
         // Screen readers name each section panel by its tab.
-        panel->setAccessibleName(tabs[i]);
-        sections_[i] = row.make(*this, panel);
-        // A tab tells screen readers what its section asks to type.
-        tabStrip_->setTabDescription(i, panel->accessibleDescription());
-        panel->hide();
+        panels_[i]->setAccessibleName(tabs[i]);
+        panels_[i]->hide();
     }
+    // A tab tells screen readers what its section asks to type.
+    tabStrip_->setTabDescriber(
+        [this](int index) { return section(index)->panel()->accessibleDescription(); });
 
     connect(tabStrip_, &TabStrip::change, this,
             [this] { run([this] { showSection(tabStrip_->tabIndex()); }); });
@@ -164,20 +167,65 @@ void MainWindow::createMenu() {
     onTrigger(authorItem_, [this] { ShowMessage(this, QString::fromUtf8(kAuthor)); });
 }
 
-Panel* MainWindow::sectionPanel(int index) const {
-    return sections_.at(index)->panel();
+Section* MainWindow::section(int index) {
+    Section*& built = sections_.at(index);
+    if (!built) {
+        built = kSections[index].make(*this, panels_[index]);
+    }
+    return built;
+}
+
+Panel* MainWindow::sectionPanel(int index) {
+    return section(index)->panel();
+}
+
+bool MainWindow::sectionsBuilt() const {
+    return std::all_of(sections_.begin(), sections_.end(),
+                       [](const Section* section) { return section != nullptr; });
+}
+
+// The sections not yet needed are built after the window's first drawing,
+// when it is exposed: the timer's pass of the event loop comes after the
+// drawing that the exposure starts.
+void MainWindow::showEvent(QShowEvent* event) {
+    PixelWindow::showEvent(event);
+    if (!sectionsBuilt() && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::buildNextSection);
+    }
+    return PixelWindow::eventFilter(watched, event);
+}
+
+// One section a pass, so that a key pressed meanwhile waits for one section
+// at most.
+void MainWindow::buildNextSection() {
+    const auto next = std::find(sections_.begin(), sections_.end(), nullptr);
+    if (next == sections_.end()) {
+        return;
+    }
+    section(static_cast<int>(next - sections_.begin()));
+    if (!sectionsBuilt()) {
+        QTimer::singleShot(0, this, &MainWindow::buildNextSection);
+    }
 }
 
 void MainWindow::showSection(int index) {
-    std::array<Panel*, kSectionCount> panels;
-    for (int i = 0; i < kSectionCount; ++i) {
-        panels[i] = sections_[i]->panel();
-    }
-    if (!ShowOnly(panels, index)) {
+    if (index < 0 || index >= kSectionCount) {
         return;
     }
-    for (Section* section : sections_) {
-        section->switched();
+    section(index);
+    ShowOnly(panels_, index);
+    for (Section* built : sections_) {
+        if (built) {
+            built->switched();
+        }
     }
 }
 
@@ -251,7 +299,7 @@ void MainWindow::enterWorking() {
 
 int MainWindow::visibleSection() const {
     for (int i = 0; i < kSectionCount; ++i) {
-        if (!sections_[i]->panel()->isHidden()) {
+        if (!panels_[i]->isHidden()) {
             return i;
         }
     }

@@ -5,6 +5,12 @@
 // the error box guard and the window "Хід розв'язання". The sections
 // themselves (window/section.h) come from one table in main_window.cpp that
 // the tabs, the menu, the working and the screen-reader names all read.
+//
+// The window shows no section when it opens, so it opens with the sections'
+// panels empty: each section builds its controls when it is first needed
+// (shown, asked for by a screen reader or by sectionPanel), and those not yet
+// needed are built one at a time once the window has first been drawn. Soon
+// after it opens the window is whole, as if built at once.
 
 #include "widgets/pixel_window.h"
 
@@ -54,8 +60,11 @@ class MainWindow : public widgets::PixelWindow {
     QAction* workingItem() const { return workingItem_; }
     QAction* aboutItem() const { return aboutItem_; }
     QAction* authorItem() const { return authorItem_; }
-    // The panel of the section at tab `index`.
-    widgets::Panel* sectionPanel(int index) const;
+    // The panel of the section at tab `index`, with its controls (built now
+    // if they were not yet).
+    widgets::Panel* sectionPanel(int index);
+    // Whether every section has built its controls.
+    bool sectionsBuilt() const;
 
     // Shows the section at tab `index` and hides the others, as the tab strip
     // and the menu do; an index out of range changes nothing.
@@ -71,11 +80,20 @@ class MainWindow : public widgets::PixelWindow {
     // The window "Хід розв'язання" once it has been opened, else null.
     WorkingWindow* workingWindow() const { return workingWindow_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     friend class Section;
 
     void createShell();
     void createMenu();
+    // The section at tab `index`, built now if it was not yet.
+    Section* section(int index);
+    // Builds the first section not built yet, and again on the next pass of
+    // the event loop until all are.
+    void buildNextSection();
     // The menu moves the tab strip without its change event, then switches.
     void chooseSection(int index);
 
@@ -102,6 +120,8 @@ class MainWindow : public widgets::PixelWindow {
     QAction* workingItem_ = nullptr;
     QAction* aboutItem_ = nullptr;
     QAction* authorItem_ = nullptr;
+    std::array<widgets::Panel*, kSectionCount> panels_ = {};
+    // Null until the section is built.
     std::array<Section*, kSectionCount> sections_ = {};
     std::array<QAction*, kSectionCount> sectionItems_ = {};
     WorkingWindow* workingWindow_ = nullptr;

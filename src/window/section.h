@@ -2,8 +2,8 @@
 
 // Section: one page of the window's tab strip, such as the calculator or the
 // quadratic equation. The main window (window/main_window.h) makes each
-// section's panel from its table of sections and then the section, which
-// fills the panel.
+// section's panel from its table of sections as it opens, and the section,
+// which fills the panel, when the section is first needed.
 //
 // How a section is built (src/window/<name>_section.h/.cpp):
 //
@@ -11,7 +11,8 @@
 //    as private members named for what they are, `widgets::NumberBox* aBox =
 //    nullptr;`, and one private method per handler, `void solve();`. Its
 //    constructor takes the window and the panel (already built, hidden, at
-//    its place on the tab strip and named as in the table of sections).
+//    its place on the tab strip and named as in the table of sections). It
+//    may run after the window has opened, so it builds only inside its panel.
 //
 // 2. Layout. The constructor builds the controls from one table:
 //

@@ -119,8 +119,8 @@ inline QList<QWidget*> TabRound(const QList<QWidget*>& order, bool backward = fa
     return seen;
 }
 
-// The section panels as the tab strip numbers them.
-inline QList<QWidget*> Panels(const MainWindow& form) {
+// The section panels as the tab strip numbers them, with their controls.
+inline QList<QWidget*> Panels(MainWindow& form) {
     QList<QWidget*> panels;
     for (int i = 0; i < MainWindow::kSectionCount; ++i) {
         panels.append(form.sectionPanel(i));
@@ -129,7 +129,7 @@ inline QList<QWidget*> Panels(const MainWindow& form) {
 }
 
 // Indices of the section panels visible (with all their parents) in the window.
-inline QList<int> VisibleSections(const MainWindow& form) {
+inline QList<int> VisibleSections(MainWindow& form) {
     QList<int> visible;
     const QList<QWidget*> panels = Panels(form);
     for (int i = 0; i < panels.size(); ++i) {
@@ -147,10 +147,10 @@ inline bool Beneath(const QWidget* below, const QWidget* above) {
 }
 
 // The set-up every window test shares. Before each test: a new MainWindow, shown
-// and active; when `catchDialogs`, a DialogCatcher that records and closes
-// every message dialog and error box the test opens; then the section of the
-// section at tab index `section`, chosen from the menu, when one is given. After each test both are
-// gone.
+// and active, and whole as a user finds it (every section built); when `catchDialogs`, a
+// DialogCatcher that records and closes every message dialog and error box the test opens; then the
+// section of the section at tab index `section`, chosen from the menu, when one is given. After
+// each test both are gone.
 class WindowFixture : public QObject {
     Q_OBJECT
   public:
@@ -175,6 +175,7 @@ class WindowFixture : public QObject {
     void init() {
         form = std::make_unique<MainWindow>();
         QVERIFY(ShowActive(*form));
+        QTRY_VERIFY(form->sectionsBuilt());
         if (catchDialogs_) {
             dialogs = std::make_unique<DialogCatcher>();
         }

@@ -4,6 +4,7 @@
 #include "gui_test.h"
 #include "widgets/application.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -16,6 +17,34 @@ namespace {
 void ClickTab(MainWindow& form, int index) {
     QTest::mouseClick(form.tabStrip(), Qt::LeftButton, {},
                       form.tabStrip()->tabRect(index).center());
+}
+
+// The widgets below `parent`, depth first in creation order, each with what
+// a user sees and hears of it: its class, name, place, font, whether it is
+// shown, its text for screen readers and its Tab stop.
+void Describe(const QWidget& parent, QStringList& lines, int depth = 0) {
+    for (const QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = child->geometry();
+        lines.append(QString("%1%2 %3 %4,%5 %6x%7 %8px%9 %10 «%11» «%12» %13")
+                         .arg(QString(depth * 2, u' '), child->metaObject()->className(),
+                              child->objectName())
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height())
+                         .arg(child->font().pixelSize())
+                         .arg(child->font().bold() ? " bold" : "")
+                         .arg(child->isHidden() ? "hidden" : "shown", child->accessibleName(),
+                              child->accessibleDescription())
+                         .arg(widgets::TabOrderOf(child)));
+        Describe(*child, lines, depth + 1);
+    }
+}
+
+QStringList Described(const MainWindow& form) {
+    QStringList lines;
+    Describe(*form.client(), lines);
+    return lines;
 }
 
 } // namespace
@@ -41,6 +70,31 @@ class WindowTest : public WindowFixture {
         for (const int size : {16, 24, 32, 48, 64, 72, 96, 128}) {
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
         }
+    }
+
+    // The window opens with its sections' panels empty and fills them once
+    // it has been drawn. A section needed before then is built at once: one
+    // chosen from the menu, or one whose tab a screen reader describes.
+    // Whatever the order, the window ends up as one built all at once.
+    void sectionsAreBuiltWhenFirstNeeded() {
+        MainWindow fresh;
+        QVERIFY(!fresh.sectionsBuilt());
+        QVERIFY(fresh.findChildren<NumberBox*>().isEmpty());
+        QCOMPARE(fresh.findChildren<Panel*>(Qt::FindChildrenRecursively).size(),
+                 int(MainWindow::kSectionCount));
+
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(fresh.tabStrip());
+        QCOMPARE(tabs->child(MainWindow::kLinear)->text(QAccessible::Description),
+                 QString("Введіть коефіцієнти за зразком: ax=c"));
+        fresh.sectionItem(MainWindow::kSystem)->trigger();
+        QVERIFY(Find<Panel>(fresh, "system")->isVisibleTo(fresh.client()));
+        QVERIFY(Find<NumberBox>(fresh, "system/a1Box")->isVisibleTo(fresh.client()));
+        QVERIFY(!fresh.sectionsBuilt());
+
+        QVERIFY(ShowActive(fresh));
+        QTRY_VERIFY(fresh.sectionsBuilt());
+        form->sectionItem(MainWindow::kSystem)->trigger();
+        QCOMPARE(Described(fresh), Described(*form));
     }
 
     void clickOnSelectedTabShowsNothing() {
