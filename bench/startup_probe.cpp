@@ -1,15 +1,28 @@
 // Starts a program and prints how long it took, in milliseconds, until it
-// mapped its first window on the X display, then ends it. Fails with a
-// message when the program ends first or shows no window within 20 s.
+// mapped its first window on the X display, and until it had drawn that
+// window whole, then ends it. Fails with a message when the program ends
+// first or does not show and draw a window within 20 s.
 // Usage: startup_probe <program> [arguments...]
+// Prints: <ms to map> <ms to the first full drawing>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -21,44 +34,60 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_probe: cannot open the display\n");
         return 2;
     }
-    // Top-level windows are the root's children: their mapping is reported
-    // to whoever watches the root's substructure.
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "startup_probe: the display has no DAMAGE extension\n");
+        return 2;
+    }
+    // Top-level windows are the root's children: their creation and mapping
+    // are reported to whoever watches the root's substructure. Each new one
+    // is watched for drawing from its creation on, which comes before it can
+    // be mapped, let alone drawn. The bounding box of what was drawn is
+    // reported each time it grows: the window is drawn whole when it covers
+    // the window.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
 
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
         execv(argv[1], argv + 1);
         _exit(127);
     }
-    // Waits for the first window, but no longer than the limit, and not for a
-    // program that has ended.
     constexpr auto kLimit = std::chrono::seconds(20);
-    double elapsed = -1;
+    Window shown = None;
+    double mapped = -1;
+    double drawn = -1;
     const char* failure = nullptr;
     const int connection = ConnectionNumber(display);
-    while (elapsed < 0 && failure == nullptr) {
-        while (XPending(display) > 0) {
+    while (drawn < 0 && failure == nullptr) {
+        while (XPending(display) > 0 && drawn < 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify) {
-                elapsed = std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now() - start)
-                              .count();
-                break;
+            if (event.type == CreateNotify) {
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportBoundingBox);
+            } else if (event.type == MapNotify && shown == None) {
+                shown = event.xmap.window;
+                mapped = Since(start);
+            } else if (event.type == damageEvent + XDamageNotify) {
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                if (damage.drawable == shown && damage.area.width >= damage.geometry.width &&
+                    damage.area.height >= damage.geometry.height) {
+                    drawn = Since(start);
+                }
             }
         }
-        if (elapsed >= 0) {
+        if (drawn >= 0) {
             break;
         }
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == child) {
-            failure = "ended before it showed a window";
+            failure = "ended before it drew a window";
             break;
         }
-        if (std::chrono::steady_clock::now() - start > kLimit) {
-            failure = "showed no window within 20 s";
+        if (Clock::now() - start > kLimit) {
+            failure = "drew no window within 20 s";
             break;
         }
         pollfd events{connection, POLLIN, 0};
@@ -75,6 +104,6 @@ int main(int argc, char** argv) {
     int status = 0;
     waitpid(child, &status, 0);
     XCloseDisplay(display);
-    std::printf("%.1f\n", elapsed);
+    std::printf("%.1f %.1f\n", mapped, drawn);
     return 0;
 }

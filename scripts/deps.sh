@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxdamage-dev
     libgmp-dev libmpfr-dev locales
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev

@@ -78,9 +78,6 @@ static_assert(std::size(kSections) == MainWindow::kSectionCount);
 MainWindow::MainWindow(QWidget* parent) : PixelWindow(parent) {
     setObjectName("mainWindow");
     setWindowTitle(QString::fromUtf8(kTitle));
-    // The icon is drawn once the event loop runs, just after the window
-    // first shows: its eight images need not hold the window back.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(app::WindowIcon()); });
     client()->setFont(MakeFont(Regular(11)));
 
     createShell();
@@ -184,23 +181,39 @@ bool MainWindow::sectionsBuilt() const {
                        [](const Section* section) { return section != nullptr; });
 }
 
-// The sections not yet needed are built after the window's first drawing,
-// when it is exposed: the timer's pass of the event loop comes after the
-// drawing that the exposure starts.
+// What the window's first drawing need not wait for is done after it: the
+// icon with its eight images, then the sections not yet needed. The drawing
+// comes when the window is first exposed, and the timer's pass of the event
+// loop after it. A window that is not drawn soon (one started minimized)
+// gets its icon all the same.
 void MainWindow::showEvent(QShowEvent* event) {
     PixelWindow::showEvent(event);
-    if (!sectionsBuilt() && windowHandle()) {
-        windowHandle()->installEventFilter(this);
+    if (opened_ || !windowHandle()) {
+        return;
     }
+    windowHandle()->installEventFilter(this);
+    constexpr int kUndrawnMilliseconds = 500;
+    QTimer::singleShot(kUndrawnMilliseconds, this, &MainWindow::finishOpening);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, &MainWindow::buildNextSection);
+        QTimer::singleShot(0, this, &MainWindow::finishOpening);
     }
     return PixelWindow::eventFilter(watched, event);
+}
+
+void MainWindow::finishOpening() {
+    if (opened_) {
+        return;
+    }
+    opened_ = true;
+    if (windowHandle()) {
+        windowHandle()->removeEventFilter(this);
+    }
+    setWindowIcon(app::WindowIcon());
+    QTimer::singleShot(0, this, &MainWindow::buildNextSection);
 }
 
 // One section a pass, so that a key pressed meanwhile waits for one section

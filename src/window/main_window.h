@@ -9,8 +9,8 @@
 // The window shows no section when it opens, so it opens with the sections'
 // panels empty: each section builds its controls when it is first needed
 // (shown, asked for by a screen reader or by sectionPanel), and those not yet
-// needed are built one at a time once the window has first been drawn. Soon
-// after it opens the window is whole, as if built at once.
+// needed are built one at a time once the window has first been drawn, after
+// its icon. Soon after it opens the window is whole, as if built at once.
 
 #include "widgets/pixel_window.h"
 
@@ -91,6 +91,8 @@ class MainWindow : public widgets::PixelWindow {
     void createMenu();
     // The section at tab `index`, built now if it was not yet.
     Section* section(int index);
+    // Sets the icon and starts building the sections not yet needed, once.
+    void finishOpening();
     // Builds the first section not built yet, and again on the next pass of
     // the event loop until all are.
     void buildNextSection();
@@ -125,6 +127,8 @@ class MainWindow : public widgets::PixelWindow {
     std::array<Section*, kSectionCount> sections_ = {};
     std::array<QAction*, kSectionCount> sectionItems_ = {};
     WorkingWindow* workingWindow_ = nullptr;
+    // Whether finishOpening has run.
+    bool opened_ = false;
     // Whether the handler running has begun a computation (newWorking).
     bool computing_ = false;
 };
