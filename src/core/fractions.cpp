@@ -31,7 +31,7 @@ Signs normalised(Wide numerator, Wide denominator) {
 // A fraction after "+" or "−": in brackets when negative.
 std::string addend(Wide numerator, Wide denominator) {
     const std::string text = FractionOf(numerator, denominator);
-    return numerator < 0 || denominator < 0 ? "(" + text + ")" : text;
+    return numerator < 0 || denominator < 0 ? notation::Bracketed(text) : text;
 }
 
 // The reduction of numerator/denominator, denominator positive, by their

@@ -20,9 +20,20 @@ std::string Signed(std::string_view shown) {
     return text;
 }
 
+// Appended piece by piece: GCC 12 at -O3 warns of an overlap that cannot
+// happen in "(" + std::string(…), a known false alarm.
+std::string Bracketed(std::string_view text) {
+    std::string bracketed;
+    bracketed.reserve(text.size() + 2);
+    bracketed += '(';
+    bracketed += text;
+    bracketed += ')';
+    return bracketed;
+}
+
 std::string Operand(std::string_view text) {
     if (text.starts_with(kMinus)) {
-        return "(" + std::string(text) + ")";
+        return Bracketed(text);
     }
     return std::string(text);
 }
@@ -68,7 +79,7 @@ std::string Lcm(std::string_view first, std::string_view second) {
 }
 
 std::string Point(std::string_view x, std::string_view y) {
-    return "(" + std::string(x) + std::string(kSeparator) + std::string(y) + ")";
+    return Bracketed(std::string(x) + std::string(kSeparator) + std::string(y));
 }
 
 std::string RootsText(Roots roots) {
@@ -98,7 +109,7 @@ std::string FractionOf(Wide numerator, Wide denominator) {
 }
 
 std::string FractionOperand(Wide numerator, Wide denominator) {
-    return "(" + FractionOf(numerator, denominator) + ")";
+    return Bracketed(FractionOf(numerator, denominator));
 }
 
 Term operator+(Term left, const Term& right) {
@@ -137,7 +148,7 @@ Term Factor(const Real& value, char32_t decimalSymbol) {
 Term Base(const Real& value, char32_t decimalSymbol) {
     Term term = Factor(value, decimalSymbol);
     if (!term.text.starts_with('(') && term.text.find('E') != std::string::npos) {
-        term.text = "(" + term.text + ")";
+        term.text = Bracketed(term.text);
     }
     return term;
 }

@@ -37,6 +37,9 @@ inline constexpr std::string_view kDivide = " : ";
 // "1E-5" gives "1E−5".
 std::string Signed(std::string_view shown);
 
+// "(text)".
+std::string Bracketed(std::string_view text);
+
 // A signed text put after an operation sign: in brackets when it starts with
 // the minus sign ("(−3)"), else as it is.
 std::string Operand(std::string_view text);

@@ -43,14 +43,23 @@ inline constexpr const char* kZeroDivide = "Floating point division by zero";
 inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
 inline constexpr const char* kDivisionByZero = "Division by zero";
 
+// "'<text>'" and then `rest`. Appended piece by piece: GCC 12 at -O3 warns
+// of an overlap that cannot happen in "'" + std::string(…).
+inline std::string QuotedThen(std::string_view text, std::string_view rest) {
+    std::string message = "'";
+    message += text;
+    message += rest;
+    return message;
+}
+
 // "'<text>' is not a valid floating point value", the text exactly as typed.
 inline std::string NotAReal(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return QuotedThen(text, "' is not a valid floating point value");
 }
 
 // "'<text>' is not a valid integer value", the text exactly as typed.
 inline std::string NotAnInteger(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return QuotedThen(text, "' is not a valid integer value");
 }
 } // namespace message
 
