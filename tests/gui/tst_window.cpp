@@ -26,7 +26,7 @@ void Describe(const QWidget& parent, QStringList& lines, int depth = 0) {
     for (const QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect place = child->geometry();
         lines.append(QString("%1%2 %3 %4,%5 %6x%7 %8px%9 %10 «%11» «%12» %13")
-                         .arg(QString(depth * 2, u' '), child->metaObject()->className(),
+                         .arg(QString(2 * qsizetype(depth), u' '), child->metaObject()->className(),
                               child->objectName())
                          .arg(place.x())
                          .arg(place.y())
