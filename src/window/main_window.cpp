@@ -2,6 +2,7 @@
 
 #include "widgets/accessible.h"
 #include "widgets/dialogs.h"
+#include "widgets/first_drawing.h"
 #include "widgets/layout.h"
 #include "window/calculator_section.h"
 #include "window/fractions_section.h"
@@ -11,19 +12,16 @@
 #include "window/linear_section.h"
 #include "window/quadratic_section.h"
 #include "window/reduction_section.h"
+#include "window/section_pages.h"
 #include "window/system_section.h"
 #include "window/working_window.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStringList>
-#include <QTimer>
-#include <QWindow>
-#include <algorithm>
 
 using namespace widgets;
 
@@ -84,6 +82,12 @@ MainWindow::MainWindow(QWidget* parent) : PixelWindow(parent) {
     // The menu last: its bar's overflow button reads an icon file, for which
     // the image format plugins load meanwhile on another core (main.cpp).
     createMenu();
+    // The icon's eight images and the sections not yet needed wait until the
+    // window has been drawn.
+    AfterFirstDrawing(*this, [this] {
+        setWindowIcon(app::WindowIcon());
+        pages_->buildRest();
+    });
 
     fitClientToContent();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -109,18 +113,21 @@ void MainWindow::createShell() {
 
     // Each section's panel is made hidden at its place on the tab strip: at
     // start tab 0 is drawn as selected, but no section is shown. The section
-    // fills it later (section()).
+    // fills it when first needed.
+    pages_ = new SectionPages(*this);
     for (int i = 0; i < kSectionCount; ++i) {
         const SectionRow& row = kSections[i];
-        Build(*this, {{&panels_[i], row.panelName, "tabStrip", row.left, 56, row.width, 297, "",
-                       row.font, i}});
+        Panel* panel = nullptr;
+        Build(*this,
+              {{&panel, row.panelName, "tabStrip", row.left, 56, row.width, 297, "", row.font, i}});
         // Screen readers name each section panel by its tab.
-        panels_[i]->setAccessibleName(tabs[i]);
-        panels_[i]->hide();
+        panel->setAccessibleName(tabs[i]);
+        panel->hide();
+        pages_->add(panel, row.make);
     }
     // A tab tells screen readers what its section asks to type.
     tabStrip_->setTabDescriber(
-        [this](int index) { return section(index)->panel()->accessibleDescription(); });
+        [this](int index) { return pages_->section(index)->panel()->accessibleDescription(); });
 
     connect(tabStrip_, &TabStrip::change, this,
             [this] { run([this] { showSection(tabStrip_->tabIndex()); }); });
@@ -164,82 +171,16 @@ void MainWindow::createMenu() {
     onTrigger(authorItem_, [this] { ShowMessage(this, QString::fromUtf8(kAuthor)); });
 }
 
-Section* MainWindow::section(int index) {
-    Section*& built = sections_.at(index);
-    if (!built) {
-        built = kSections[index].make(*this, panels_[index]);
-    }
-    return built;
-}
-
 Panel* MainWindow::sectionPanel(int index) {
-    return section(index)->panel();
+    return pages_->section(index)->panel();
 }
 
 bool MainWindow::sectionsBuilt() const {
-    return std::all_of(sections_.begin(), sections_.end(),
-                       [](const Section* section) { return section != nullptr; });
-}
-
-// What the window's first drawing need not wait for is done after it: the
-// icon with its eight images, then the sections not yet needed. The drawing
-// comes when the window is first exposed, and the timer's pass of the event
-// loop after it. A window that is not drawn soon (one started minimized)
-// gets its icon all the same.
-void MainWindow::showEvent(QShowEvent* event) {
-    PixelWindow::showEvent(event);
-    if (opened_ || !windowHandle()) {
-        return;
-    }
-    windowHandle()->installEventFilter(this);
-    constexpr int kUndrawnMilliseconds = 500;
-    QTimer::singleShot(kUndrawnMilliseconds, this, &MainWindow::finishOpening);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        QTimer::singleShot(0, this, &MainWindow::finishOpening);
-    }
-    return PixelWindow::eventFilter(watched, event);
-}
-
-void MainWindow::finishOpening() {
-    if (opened_) {
-        return;
-    }
-    opened_ = true;
-    if (windowHandle()) {
-        windowHandle()->removeEventFilter(this);
-    }
-    setWindowIcon(app::WindowIcon());
-    QTimer::singleShot(0, this, &MainWindow::buildNextSection);
-}
-
-// One section a pass, so that a key pressed meanwhile waits for one section
-// at most.
-void MainWindow::buildNextSection() {
-    const auto next = std::find(sections_.begin(), sections_.end(), nullptr);
-    if (next == sections_.end()) {
-        return;
-    }
-    section(static_cast<int>(next - sections_.begin()));
-    if (!sectionsBuilt()) {
-        QTimer::singleShot(0, this, &MainWindow::buildNextSection);
-    }
+    return pages_->built();
 }
 
 void MainWindow::showSection(int index) {
-    if (index < 0 || index >= kSectionCount) {
-        return;
-    }
-    section(index);
-    ShowOnly(panels_, index);
-    for (Section* built : sections_) {
-        if (built) {
-            built->switched();
-        }
-    }
+    pages_->show(index);
 }
 
 void MainWindow::chooseSection(int index) {
@@ -311,12 +252,7 @@ void MainWindow::enterWorking() {
 }
 
 int MainWindow::visibleSection() const {
-    for (int i = 0; i < kSectionCount; ++i) {
-        if (!panels_[i]->isHidden()) {
-            return i;
-        }
-    }
-    return -1;
+    return pages_->shown();
 }
 
 void MainWindow::showWorking() {
@@ -327,7 +263,7 @@ void MainWindow::showWorking() {
     QStringList lines;
     core::Picture picture;
     if (section >= 0) {
-        const core::Working& working = sections_[section]->working();
+        const core::Working& working = pages_->section(section)->working();
         for (const std::string& line : working.lines) {
             lines.append(QString::fromStdString(line));
         }

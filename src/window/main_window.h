@@ -7,10 +7,11 @@
 // the tabs, the menu, the working and the screen-reader names all read.
 //
 // The window shows no section when it opens, so it opens with the sections'
-// panels empty: each section builds its controls when it is first needed
-// (shown, asked for by a screen reader or by sectionPanel), and those not yet
-// needed are built one at a time once the window has first been drawn, after
-// its icon. Soon after it opens the window is whole, as if built at once.
+// panels empty (window/section_pages.h): each section builds its controls
+// when it is first needed (shown, asked for by a screen reader or by
+// sectionPanel), and those not yet needed are built one at a time once the
+// window has first been drawn, after its icon. Soon after it opens the
+// window is whole, as if built at once.
 
 #include "widgets/pixel_window.h"
 
@@ -21,6 +22,7 @@ class QAction;
 class QAbstractButton;
 class QMenu;
 class Section;
+class SectionPages;
 
 namespace widgets {
 class AutoLabel;
@@ -80,22 +82,11 @@ class MainWindow : public widgets::PixelWindow {
     // The window "Хід розв'язання" once it has been opened, else null.
     WorkingWindow* workingWindow() const { return workingWindow_; }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     friend class Section;
 
     void createShell();
     void createMenu();
-    // The section at tab `index`, built now if it was not yet.
-    Section* section(int index);
-    // Sets the icon and starts building the sections not yet needed, once.
-    void finishOpening();
-    // Builds the first section not built yet, and again on the next pass of
-    // the event loop until all are.
-    void buildNextSection();
     // The menu moves the tab strip without its change event, then switches.
     void chooseSection(int index);
 
@@ -122,13 +113,9 @@ class MainWindow : public widgets::PixelWindow {
     QAction* workingItem_ = nullptr;
     QAction* aboutItem_ = nullptr;
     QAction* authorItem_ = nullptr;
-    std::array<widgets::Panel*, kSectionCount> panels_ = {};
-    // Null until the section is built.
-    std::array<Section*, kSectionCount> sections_ = {};
+    SectionPages* pages_ = nullptr;
     std::array<QAction*, kSectionCount> sectionItems_ = {};
     WorkingWindow* workingWindow_ = nullptr;
-    // Whether finishOpening has run.
-    bool opened_ = false;
     // Whether the handler running has begun a computation (newWorking).
     bool computing_ = false;
 };
