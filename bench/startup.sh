@@ -39,7 +39,7 @@ for _ in $(seq "$runs"); do
     done
 done
 
-# The median of column `2` of file `1`.
+# The median of column $2 of the file $1.
 median() { awk -v c="$2" '{ print $c }' "$1" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 for column in 1 2; do
     what=$([ "$column" = 1 ] && echo "the first window" || echo "the first full drawing")

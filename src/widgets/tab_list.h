@@ -9,7 +9,8 @@ namespace widgets {
 // its caption, described by the strip's description of it
 // (TabStrip::setTabDescriber), and has its place on the screen; it is
 // selected when it is the strip's selected tab and focused when it is that
-// and the strip has the keyboard focus. Its one action, Press, selects it as a click does.
+// and the strip has the keyboard focus. Its one action, Press, selects it as
+// a click does.
 //
 // Installs the interfaces once; TabStrip does it when it is created.
 void InstallTabListAccessibility();

@@ -29,7 +29,6 @@ class SectionPages : public QObject {
 
     // The section of page `index`, built now if it was not yet.
     Section* section(int index);
-    widgets::Panel* panel(int index) const { return panels_.at(index); }
     // Whether every page's section is built.
     bool built() const;
     // Builds the sections not built yet, one a pass of the event loop, so

@@ -146,11 +146,12 @@ inline bool Beneath(const QWidget* below, const QWidget* above) {
     return children.indexOf(below) < children.indexOf(above);
 }
 
-// The set-up every window test shares. Before each test: a new MainWindow, shown
-// and active, and whole as a user finds it (every section built); when `catchDialogs`, a
-// DialogCatcher that records and closes every message dialog and error box the test opens; then the
-// section of the section at tab index `section`, chosen from the menu, when one is given. After
-// each test both are gone.
+// The set-up every window test shares. Before each test: a new MainWindow,
+// shown and active, and whole as a user finds it (every section built); when
+// `catchDialogs`, a DialogCatcher that records and closes every message
+// dialog and error box the test opens; then the section at tab index
+// `section`, chosen from the menu, when one is given. After each test both
+// are gone.
 class WindowFixture : public QObject {
     Q_OBJECT
   public:

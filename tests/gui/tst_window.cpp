@@ -22,7 +22,7 @@ void ClickTab(MainWindow& form, int index) {
 // The widgets below `parent`, depth first in creation order, each with what
 // a user sees and hears of it: its class, name, place, font, whether it is
 // shown, its text for screen readers and its Tab stop.
-void Describe(const QWidget& parent, QStringList& lines, int depth = 0) {
+void Outline(const QWidget& parent, QStringList& lines, int depth = 0) {
     for (const QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect place = child->geometry();
         lines.append(QString("%1%2 %3 %4,%5 %6x%7 %8px%9 %10 «%11» «%12» %13")
@@ -37,13 +37,13 @@ void Describe(const QWidget& parent, QStringList& lines, int depth = 0) {
                          .arg(child->isHidden() ? "hidden" : "shown", child->accessibleName(),
                               child->accessibleDescription())
                          .arg(widgets::TabOrderOf(child)));
-        Describe(*child, lines, depth + 1);
+        Outline(*child, lines, depth + 1);
     }
 }
 
-QStringList Described(const MainWindow& form) {
+QStringList Outlined(const MainWindow& form) {
     QStringList lines;
-    Describe(*form.client(), lines);
+    Outline(*form.client(), lines);
     return lines;
 }
 
@@ -94,7 +94,7 @@ class WindowTest : public WindowFixture {
         QVERIFY(ShowActive(fresh));
         QTRY_VERIFY(fresh.sectionsBuilt());
         form->sectionItem(MainWindow::kSystem)->trigger();
-        QCOMPARE(Described(fresh), Described(*form));
+        QCOMPARE(Outlined(fresh), Outlined(*form));
     }
 
     void clickOnSelectedTabShowsNothing() {
