@@ -23,13 +23,13 @@ CalculatorSection::CalculatorSection(MainWindow& window, Panel* panel) : Section
         {&resultCaption, "resultCaption", "calculator", 288, 244, 165, 37, "Результат:", caption},
         {&firstBox, "firstBox", "calculator", 256, 72, 217, 32, "", box, 0},
         {&secondBox, "secondBox", "calculator", 256, 128, 217, 32, "", box, 1},
-        {&resultBox, "resultBox", "calculator", 472, 248, 145, 32, "", box, 2},
-        {&addButton, "addButton", "calculator", 64, 176, 57, 57, "+", sign, 3},
-        {&subtractButton, "subtractButton", "calculator", 160, 176, 57, 57, "-", sign, 4},
-        {&squareRootButton, "squareRootButton", "calculator", 536, 176, 57, 57, "sqrt", Bold(29), 5},
-        {&multiplyButton, "multiplyButton", "calculator", 256, 176, 57, 57, "*", sign, 6},
-        {&divideButton, "divideButton", "calculator", 352, 176, 57, 57, "/", caption, 7},
-        {&clearButton, "clearButton", "calculator", 448, 176, 57, 57, "с", caption, 8},
+        {&resultBox, "resultBox", "calculator", 472, 248, 145, 32, "", box, 8},
+        {&addButton, "addButton", "calculator", 64, 176, 57, 57, "+", sign, 2},
+        {&subtractButton, "subtractButton", "calculator", 160, 176, 57, 57, "-", sign, 3},
+        {&squareRootButton, "squareRootButton", "calculator", 536, 176, 57, 57, "sqrt", Bold(29), 6},
+        {&multiplyButton, "multiplyButton", "calculator", 256, 176, 57, 57, "*", sign, 4},
+        {&divideButton, "divideButton", "calculator", 352, 176, 57, 57, "/", caption, 5},
+        {&clearButton, "clearButton", "calculator", 448, 176, 57, 57, "с", caption, 7},
     });
     // clang-format on
     Describe({

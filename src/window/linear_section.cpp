@@ -26,9 +26,9 @@ LinearSection::LinearSection(MainWindow& window, Panel* panel) : Section(window,
         {&rootCaption, "rootCaption", "linear", 424, 184, 43, 37, "X=", large},
         {&aBox, "aBox", "linear", 232, 112, 49, 32, "", Bold(19), 0, ButtonKind::Plain, hintA},
         {&cBox, "cBox", "linear", 352, 112, 57, 32, "", {}, 1, ButtonKind::Plain, hintC},
-        {&rootBox, "rootBox", "linear", 472, 184, 89, 32, "", {}, 2},
-        {&solveButton, "solveButton", "linear", 360, 240, 153, 41, "Обчислити", {}, 3, ButtonKind::Default},
-        {&clearButton, "clearButton", "linear", 144, 240, 153, 41, "Очистити", {}, 4, ButtonKind::Retry},
+        {&rootBox, "rootBox", "linear", 472, 184, 89, 32, "", {}, 4},
+        {&solveButton, "solveButton", "linear", 360, 240, 153, 41, "Обчислити", {}, 2, ButtonKind::Default},
+        {&clearButton, "clearButton", "linear", 144, 240, 153, 41, "Очистити", {}, 3, ButtonKind::Retry},
     });
     // clang-format on
     Describe({{aBox, hintA}, {cBox, hintC}, {rootBox, rootCaption}});

@@ -39,9 +39,9 @@ QuadraticSection::QuadraticSection(MainWindow& window, Panel* panel) : Section(w
         {&formGroup, "formGroup", "quadratic", 8, 152, 129, 137, "Тип рівняння", Font(), 0, ButtonKind::Plain, nullptr, "Повне \nНеповне "},
         {&aBox, "aBox", "quadratic", 168, 128, 41, 32, "", box, 1},
         {&bBox, "bBox", "quadratic", 296, 128, 49, 32, "", box, 2},
-        {&solveButton, "solveButton", "quadratic", 408, 248, 153, 41, "Обчислити", {}, 3, ButtonKind::Default},
-        {&clearButton, "clearButton", "quadratic", 208, 248, 153, 41, "Очистити", {}, 4, ButtonKind::Retry},
-        {&cBox, "cBox", "quadratic", 416, 128, 49, 32, "", box, 5},
+        {&solveButton, "solveButton", "quadratic", 408, 248, 153, 41, "Обчислити", {}, 4, ButtonKind::Default},
+        {&clearButton, "clearButton", "quadratic", 208, 248, 153, 41, "Очистити", {}, 5, ButtonKind::Retry},
+        {&cBox, "cBox", "quadratic", 416, 128, 49, 32, "", box, 3},
         // The incomplete form lies over the section's panel from x 144 to
         // its right edge; its upper 64 pixels stick out above the panel and
         // are cut off (incompletePromptLabel with them), and solveButton,

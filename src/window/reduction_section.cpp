@@ -28,10 +28,10 @@ ReductionSection::ReductionSection(MainWindow& window, Panel* panel) : Section(w
         {&reducedNumeratorCaption, "reducedNumeratorCaption", "reduction", 192, 168, 98, 20, "Чисельник:", text},
         {&numeratorBox, "numeratorBox", "reduction", 312, 48, 97, 28, "", text, 0},
         {&denominatorBox, "denominatorBox", "reduction", 312, 96, 97, 28, "", text, 1},
-        {&reducedNumeratorBox, "reducedNumeratorBox", "reduction", 312, 160, 97, 28, "", text, 2},
-        {&reducedDenominatorBox, "reducedDenominatorBox", "reduction", 312, 208, 97, 28, "", text, 3},
-        {&reduceButton, "reduceButton", "reduction", 400, 248, 129, 33, "Скоротити", text, 4},
-        {&clearButton, "clearButton", "reduction", 112, 248, 129, 33, "Очистити", text, 5},
+        {&reducedNumeratorBox, "reducedNumeratorBox", "reduction", 312, 160, 97, 28, "", text, 4},
+        {&reducedDenominatorBox, "reducedDenominatorBox", "reduction", 312, 208, 97, 28, "", text, 5},
+        {&reduceButton, "reduceButton", "reduction", 400, 248, 129, 33, "Скоротити", text, 2},
+        {&clearButton, "clearButton", "reduction", 112, 248, 129, 33, "Очистити", text, 3},
     });
     // clang-format on
     Describe({{numeratorBox, numeratorCaption},

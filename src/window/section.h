@@ -37,7 +37,11 @@
 // 3. Tab order: the `tab` column, the place among the parent's controls
 //    (-1 or left out: no Tab stop). Tab runs the tab strip, the visible
 //    section's controls in that order (a panel's own controls right after
-//    the panel), the exit button.
+//    the panel), the exit button. A section's order follows its form: a
+//    radio group that chooses the form first, then the boxes as the task
+//    reads them (a, b, c; numerator before denominator), the compute
+//    button, the clear button, and last the result boxes, so that a pupil
+//    types the numbers with Tab between them and lands on the compute button.
 //
 // 4. Default and cancel buttons: a GlyphButton of kind ButtonKind::Default
 //    is a default button (Enter clicks it when the focus is not on a push

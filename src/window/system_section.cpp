@@ -85,15 +85,16 @@ SystemSection::SystemSection(MainWindow& window, Panel* panel) : Section(window,
         {&verdictLine, "verdictLine", "system", 72, 200, 11, 37, "", Bold(32)},
         {&xLine, "xLine", "system", 56, 192, 7, 24, "", small},
         {&yLine, "yLine", "system", 56, 224, 7, 24, "", small},
-        // The tab order does not follow the grid: a1, b2, b1, c2, c1, a2.
+        // Tab follows the equations: a1, b1, c1, a2, b2, c2, then Обчислити
+        // and Очистити.
         {&a1Box, "a1Box", "system", 112, 120, 33, 28, "", {}, 0},
-        {&b2Box, "b2Box", "system", 232, 152, 33, 28, "", {}, 1},
-        {&b1Box, "b1Box", "system", 232, 120, 33, 28, "", {}, 2},
-        {&c2Box, "c2Box", "system", 376, 152, 33, 28, "", {}, 3},
-        {&c1Box, "c1Box", "system", 376, 120, 33, 28, "", {}, 4},
-        {&a2Box, "a2Box", "system", 112, 152, 33, 28, "", {}, 5},
-        {&clearButton, "clearButton", "system", 128, 256, 137, 33, "Очистити", {}, 6, ButtonKind::Retry},
-        {&solveButton, "solveButton", "system", 344, 256, 137, 33, "Обчислити", {}, 7, ButtonKind::Default},
+        {&b2Box, "b2Box", "system", 232, 152, 33, 28, "", {}, 4},
+        {&b1Box, "b1Box", "system", 232, 120, 33, 28, "", {}, 1},
+        {&c2Box, "c2Box", "system", 376, 152, 33, 28, "", {}, 5},
+        {&c1Box, "c1Box", "system", 376, 120, 33, 28, "", {}, 2},
+        {&a2Box, "a2Box", "system", 112, 152, 33, 28, "", {}, 3},
+        {&clearButton, "clearButton", "system", 128, 256, 137, 33, "Очистити", {}, 7, ButtonKind::Retry},
+        {&solveButton, "solveButton", "system", 344, 256, 137, 33, "Обчислити", {}, 6, ButtonKind::Default},
     });
     // clang-format on
     picture->setPicture(kSystemPictureSize, PaintSystem);

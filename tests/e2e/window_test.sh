@@ -42,10 +42,11 @@ keys Tab
 xdotool type --delay 60 "1.5"
 keys Tab
 xdotool type --delay 60 "2.25"
-# The result box, then the "+" button, which Enter clicks.
-keys Tab Tab Return
-# Back to the result box, whose text Tab selects, and copy it.
-keys shift+Tab ctrl+c
+# The "+" button, which Enter clicks.
+keys Tab Return
+# On past the other five buttons to the result box, whose text Tab selects,
+# and copy it.
+keys Tab Tab Tab Tab Tab Tab ctrl+c
 result=$(timeout 10 "$clipboard")
 [ "$result" = "3.75" ] || fail "the result box shows '$result', not 3.75"
 

@@ -131,14 +131,13 @@ class FractionsTest : public WindowFixture {
         QCOMPARE(sub.compute->kind(), widgets::ButtonKind::All);
         QCOMPARE(sub.clear->text(), QString("Очистити"));
         QCOMPARE(sub.clear->kind(), widgets::ButtonKind::Retry);
-        // Tab: the strip, the marked item, the six boxes, "Обчислити",
-        // "Очистити", the exit button.
+        // Tab: the strip, the marked item, the four boxes of the two
+        // fractions, "Обчислити", "Очистити", the two result boxes, the exit
+        // button.
         QList<QWidget*> order = {form->tabStrip(),
                                  control<RadioGroup>("operationGroup")->item(operation)};
-        for (QLineEdit* box : sub.boxes) {
-            order.append(box);
-        }
-        order << sub.compute << sub.clear << form->exitButton();
+        order << sub.boxes[0] << sub.boxes[1] << sub.boxes[2] << sub.boxes[3] << sub.compute
+              << sub.clear << sub.boxes[4] << sub.boxes[5] << form->exitButton();
         QCOMPARE(TabRound(order), order);
     }
 

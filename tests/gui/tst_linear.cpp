@@ -33,9 +33,10 @@ class LinearTest : public WindowFixture {
         QCOMPARE(numberBox("cBox")->font(), numberBox("aBox")->font());
         QCOMPARE(numberBox("rootBox")->font(), numberBox("aBox")->font());
 
+        // Tab: a, c, the buttons, then the root.
         const QList<QWidget*> order = {form->tabStrip(),           numberBox("aBox"),
-                                       numberBox("cBox"),          numberBox("rootBox"),
-                                       glyphButton("solveButton"), glyphButton("clearButton"),
+                                       numberBox("cBox"),          glyphButton("solveButton"),
+                                       glyphButton("clearButton"), numberBox("rootBox"),
                                        form->exitButton()};
         QCOMPARE(TabRound(order), order);
     }

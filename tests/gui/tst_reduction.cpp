@@ -43,13 +43,14 @@ class ReductionTest : public WindowFixture {
         for (const auto& [caption, box] : captions) {
             QVERIFY2(caption->geometry().right() < box->x(), qPrintable(caption->text()));
         }
+        // Tab: the fraction typed, the buttons, then the reduced fraction.
         const QList<QWidget*> order = {form->tabStrip(),
                                        numberBox("numeratorBox"),
                                        numberBox("denominatorBox"),
-                                       numberBox("reducedNumeratorBox"),
-                                       numberBox("reducedDenominatorBox"),
                                        pushButton("reduceButton"),
                                        pushButton("clearButton"),
+                                       numberBox("reducedNumeratorBox"),
+                                       numberBox("reducedDenominatorBox"),
                                        form->exitButton()};
         QCOMPARE(TabRound(order), order);
     }

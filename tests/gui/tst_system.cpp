@@ -81,11 +81,12 @@ class SystemTest : public WindowFixture {
     }
 
     void tabOrder() {
+        // Tab follows the equations, then Обчислити and Очистити.
         const QList<QWidget*> order = {form->tabStrip(),           numberBox("a1Box"),
-                                       numberBox("b2Box"),         numberBox("b1Box"),
-                                       numberBox("c2Box"),         numberBox("c1Box"),
-                                       numberBox("a2Box"),         glyphButton("clearButton"),
-                                       glyphButton("solveButton"), form->exitButton()};
+                                       numberBox("b1Box"),         numberBox("c1Box"),
+                                       numberBox("a2Box"),         numberBox("b2Box"),
+                                       numberBox("c2Box"),         glyphButton("solveButton"),
+                                       glyphButton("clearButton"), form->exitButton()};
         QCOMPARE(TabRound(order), order);
         QCOMPARE(TabRound(order, true), order); // and back
     }

@@ -280,13 +280,13 @@ class WindowTest : public WindowFixture {
         const QList<QWidget*> calculator = {form->tabStrip(),
                                             Find<NumberBox>(*form, "calculator/firstBox"),
                                             Find<NumberBox>(*form, "calculator/secondBox"),
-                                            Find<NumberBox>(*form, "calculator/resultBox"),
                                             Find<QPushButton>(*form, "calculator/addButton"),
                                             Find<QPushButton>(*form, "calculator/subtractButton"),
-                                            Find<QPushButton>(*form, "calculator/squareRootButton"),
                                             Find<QPushButton>(*form, "calculator/multiplyButton"),
                                             Find<QPushButton>(*form, "calculator/divideButton"),
+                                            Find<QPushButton>(*form, "calculator/squareRootButton"),
                                             Find<QPushButton>(*form, "calculator/clearButton"),
+                                            Find<NumberBox>(*form, "calculator/resultBox"),
                                             form->exitButton()};
         for (const QList<QWidget*>& order : {none, calculator}) {
             if (order.size() > 2) {
