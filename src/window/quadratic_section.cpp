@@ -9,6 +9,8 @@
 #include "window/boxes.h"
 #include "window/main_window.h"
 
+#include <initializer_list>
+
 using namespace widgets;
 
 namespace {
@@ -44,8 +46,9 @@ QuadraticSection::QuadraticSection(MainWindow& window, Panel* panel) : Section(w
         {&cBox, "cBox", "quadratic", 416, 128, 49, 32, "", box, 3},
         // The incomplete form lies over the section's panel from x 144 to
         // its right edge; its upper 64 pixels stick out above the panel and
-        // are cut off (incompletePromptLabel with them), and solveButton,
-        // clearButton and the radio group stay uncovered.
+        // are cut off (incompletePromptLabel with them). While it is shown
+        // the full form's boxes and buttons are hidden (showForm), and only
+        // the radio group stays of the full form.
         {&incompleteForm, "incompleteForm", "quadratic", 144, -64, 489, 297, "", {}, 6},
         {&incompletePromptLabel, "incompletePromptLabel", "incompleteForm", 39, 8, 298, 37, "Введіть коефіцієнти", large},
         {&incompletePatternCaption, "incompletePatternCaption", "incompleteForm", 8, 72, 122, 24, "за зразком: ", box},
@@ -59,7 +62,7 @@ QuadraticSection::QuadraticSection(MainWindow& window, Panel* panel) : Section(w
         {&otherRootLine, "otherRootLine", "incompleteForm", 56, 208, 8, 29, "", result},
         {&incompleteABox, "incompleteABox", "incompleteForm", 64, 128, 41, 32, "", box, 0},
         {&incompleteBBox, "incompleteBBox", "incompleteForm", 192, 128, 41, 32, "", box, 1},
-        // A default button too, but Enter finds solveButton first.
+        // A default button too: Enter finds it while solveButton is hidden.
         {&incompleteSolveButton, "incompleteSolveButton", "incompleteForm", 264, 248, 153, 41, "Обчислити", {}, 2, ButtonKind::Default},
         {&incompleteClearButton, "incompleteClearButton", "incompleteForm", 64, 248, 153, 41, "Очистити", {}, 3, ButtonKind::Retry},
     });
@@ -88,8 +91,8 @@ QuadraticSection::QuadraticSection(MainWindow& window, Panel* panel) : Section(w
     onClick(incompleteClearButton, [this] { clearIncomplete(); });
 }
 
-// Reads a, b and c; writes nothing unless the whole computation succeeds. An
-// answer without a second line empties secondRootLine.
+// Reads a, b and c; a failure empties both lines. An answer without a second
+// line empties secondRootLine.
 void QuadraticSection::solve() {
     sections::Compute(core::Task::Quadratic, {aBox, bBox, cBox}, decimalSymbol(),
                       newWorking(kFullForm), firstRootLine, secondRootLine);
@@ -101,20 +104,32 @@ void QuadraticSection::clear() {
 }
 
 void QuadraticSection::switched() {
-    incompleteForm->hide();
+    showForm(false);
 }
 
 void QuadraticSection::chooseForm() {
     switch (formGroup->itemIndex()) {
     case 0:
-        incompleteForm->hide();
+        showForm(false);
         break;
     case 1:
-        incompleteForm->show();
+        showForm(true);
         break;
     default:
         break;
     }
+}
+
+// The full form's boxes lie under the incomplete form and its buttons would
+// compute the equation hidden beneath it: while the incomplete form is shown
+// they are hidden, so that Tab and Enter reach only the form on screen. What
+// the boxes hold stays.
+void QuadraticSection::showForm(bool incomplete) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{aBox, bBox, cBox, solveButton, clearButton}) {
+        control->setHidden(incomplete);
+    }
+    incompleteForm->setVisible(incomplete);
 }
 
 // Reads a, then b; the first root, always zero, shows before the division,

@@ -19,7 +19,7 @@ class QuadraticSection : public Section {
   public:
     QuadraticSection(MainWindow& window, widgets::Panel* panel);
 
-    // A switch of section hides the incomplete form; the radio group keeps
+    // A switch of section shows the full form again; the radio group keeps
     // its item.
     void switched() override;
 
@@ -27,6 +27,9 @@ class QuadraticSection : public Section {
     void solve();
     void clear();
     void chooseForm();
+    // Shows the incomplete form, or the full form, with only its own boxes
+    // and buttons.
+    void showForm(bool incomplete);
     void solveIncomplete();
     void clearIncomplete();
 

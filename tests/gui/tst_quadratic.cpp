@@ -52,14 +52,11 @@ class QuadraticTest : public WindowFixture {
         autoLabel("zeroRootLine")->setText("x1=0");
         autoLabel("otherRootLine")->setText("x2=-0.333333333333333");
         QCOMPARE(Overlaps(control<Panel>("incompleteForm")), QStringList());
-        // What the user still reaches of the full form lies clear of it.
-        const QRect incomplete = control<Panel>("incompleteForm")->geometry();
-        for (QWidget* reached : {static_cast<QWidget*>(control<RadioGroup>("formGroup")),
-                                 static_cast<QWidget*>(glyphButton("solveButton")),
-                                 static_cast<QWidget*>(glyphButton("clearButton"))}) {
-            QVERIFY2(!reached->geometry().intersects(incomplete),
-                     qPrintable(reached->objectName()));
-        }
+        // What the user still reaches of the full form, the radio group,
+        // lies clear of it.
+        QVERIFY(!control<RadioGroup>("formGroup")
+                     ->geometry()
+                     .intersects(control<Panel>("incompleteForm")->geometry()));
     }
 
     void tabOrder_data() {
@@ -69,25 +66,26 @@ class QuadraticTest : public WindowFixture {
     }
     void tabOrder() {
         QFETCH(bool, incomplete);
-        QList<QWidget*> order = {
-            form->tabStrip(),           control<RadioGroup>("formGroup")->item(0),
-            numberBox("aBox"),          numberBox("bBox"),
-            glyphButton("solveButton"), glyphButton("clearButton"),
-            numberBox("cBox")};
+        // Tab: the strip, the group, the boxes of the form shown in the
+        // equation's order, its Обчислити and Очистити.
+        QList<QWidget*> order = {form->tabStrip(), control<RadioGroup>("formGroup")->item(0)};
         if (incomplete) {
             QTest::mouseClick(control<RadioGroup>("formGroup")->item(1), Qt::LeftButton);
             // Tab comes to the group at its marked item.
             order[1] = control<RadioGroup>("formGroup")->item(1);
             order << numberBox("incompleteABox") << numberBox("incompleteBBox")
                   << glyphButton("incompleteSolveButton") << glyphButton("incompleteClearButton");
+        } else {
+            order << numberBox("aBox") << numberBox("bBox") << numberBox("cBox")
+                  << glyphButton("solveButton") << glyphButton("clearButton");
         }
         order << form->exitButton();
         QCOMPARE(TabRound(order), order);
     }
 
-    // Enter clicks solveButton even while the incomplete form, with its own
-    // default button, is shown.
-    void enterClicksTheFullFormButton_data() {
+    // Enter computes the form shown: the full form's Обчислити, or the
+    // incomplete form's while it is shown.
+    void enterComputesTheFormShown_data() {
         QTest::addColumn<bool>("incomplete");
         QTest::addColumn<QString>("from");
         QTest::newRow("full form, in a") << false << "quadratic/aBox";
@@ -95,8 +93,10 @@ class QuadraticTest : public WindowFixture {
         QTest::newRow("full form, on the tab strip") << false << "tabStrip";
         QTest::newRow("incomplete form, in a") << true << "quadratic/incompleteABox";
         QTest::newRow("incomplete form, in b") << true << "quadratic/incompleteBBox";
+        QTest::newRow("incomplete form, on the radio group") << true << "Неповне";
+        QTest::newRow("incomplete form, on the tab strip") << true << "tabStrip";
     }
-    void enterClicksTheFullFormButton() {
+    void enterComputesTheFormShown() {
         QFETCH(bool, incomplete);
         QFETCH(QString, from);
         TypeInto(numberBox("aBox"), "1");
@@ -107,12 +107,16 @@ class QuadraticTest : public WindowFixture {
             TypeInto(numberBox("incompleteABox"), "2");
             TypeInto(numberBox("incompleteBBox"), "4");
         }
-        QWidget* target = Find<QWidget>(*form, from);
+        QWidget* target = from == "Неповне" ? control<RadioGroup>("formGroup")->item(1)
+                                            : Find<QWidget>(*form, from);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
-        QCOMPARE(autoLabel("firstRootLine")->text(), QString("1 розвязок x1=1"));
-        QCOMPARE(autoLabel("secondRootLine")->text(), QString("2 розвязок x2=2"));
-        QCOMPARE(autoLabel("zeroRootLine")->text(), QString());
+        QCOMPARE(autoLabel("firstRootLine")->text(),
+                 incomplete ? QString() : QString("1 розвязок x1=1"));
+        QCOMPARE(autoLabel("secondRootLine")->text(),
+                 incomplete ? QString() : QString("2 розвязок x2=2"));
+        QCOMPARE(autoLabel("zeroRootLine")->text(), incomplete ? QString("x1=0") : QString());
+        QCOMPARE(autoLabel("otherRootLine")->text(), incomplete ? QString("x2=-2") : QString());
         QCOMPARE(control<Panel>("incompleteForm")->isVisible(), incomplete);
     }
 
@@ -134,7 +138,7 @@ class QuadraticTest : public WindowFixture {
         QVERIFY(control<Panel>("incompleteForm")->isVisible());
     }
 
-    // A section switch hides the incomplete form and leaves "Неповне "
+    // A section switch shows the full form again and leaves "Неповне "
     // marked; marking it again fires nothing, so the full form stays until
     // "Повне " and then "Неповне " are marked.
     void sectionSwitchHidesTheIncompleteForm_data() {
@@ -156,6 +160,10 @@ class QuadraticTest : public WindowFixture {
         form->sectionItem(MainWindow::kQuadratic)->trigger();
         QVERIFY(form->sectionPanel(MainWindow::kQuadratic)->isVisible());
         QVERIFY(!control<Panel>("incompleteForm")->isVisible());
+        // The full form comes back whole, its buttons with it.
+        QVERIFY(glyphButton("solveButton")->isVisible());
+        QVERIFY(glyphButton("clearButton")->isVisible());
+        QVERIFY(numberBox("aBox")->isVisible());
         QCOMPARE(control<RadioGroup>("formGroup")->itemIndex(), 1);
         QTest::mouseClick(incomplete, Qt::LeftButton);
         QVERIFY(!control<Panel>("incompleteForm")->isVisible());
@@ -165,34 +173,49 @@ class QuadraticTest : public WindowFixture {
         QCOMPARE(numberBox("incompleteABox")->text(), QString("2"));
     }
 
-    // The full form's buttons are not covered by the incomplete form and go
-    // on working on the full form's boxes and labels beneath it.
-    void fullFormButtonsWorkBesideTheIncompleteForm() {
+    // While the incomplete form is shown, only it can be reached: the full
+    // form's boxes beneath it and its buttons beside it are hidden, and come
+    // back, with what was typed and answered, with "Повне ".
+    void incompleteFormHidesTheFullForm() {
         TypeInto(numberBox("aBox"), "1");
         TypeInto(numberBox("bBox"), "-3");
         TypeInto(numberBox("cBox"), "2");
-        QTest::mouseClick(control<RadioGroup>("formGroup")->item(1), Qt::LeftButton);
-        TypeInto(numberBox("incompleteABox"), "2");
-        TypeInto(numberBox("incompleteBBox"), "4");
-        for (QPushButton* button : {glyphButton("solveButton"), glyphButton("clearButton")}) {
-            QCOMPARE(
-                form->sectionPanel(MainWindow::kQuadratic)->childAt(button->geometry().center()),
-                button);
-        }
         QTest::mouseClick(glyphButton("solveButton"), Qt::LeftButton);
-        QCOMPARE(autoLabel("firstRootLine")->text(), QString("1 розвязок x1=1"));
-        QCOMPARE(autoLabel("secondRootLine")->text(), QString("2 розвязок x2=2"));
-        QCOMPARE(autoLabel("zeroRootLine")->text(), QString());
-        QTest::mouseClick(glyphButton("clearButton"), Qt::LeftButton);
-        for (const QString& text :
-             {autoLabel("firstRootLine")->text(), autoLabel("secondRootLine")->text(),
-              numberBox("aBox")->text(), numberBox("bBox")->text(), numberBox("cBox")->text()}) {
-            QCOMPARE(text, QString());
+        const QList<QWidget*> full = {numberBox("aBox"), numberBox("bBox"), numberBox("cBox"),
+                                      glyphButton("solveButton"), glyphButton("clearButton")};
+        QTest::mouseClick(control<RadioGroup>("formGroup")->item(1), Qt::LeftButton);
+        for (QWidget* widget : full) {
+            QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
         }
-        QVERIFY(control<Panel>("incompleteForm")->isVisible());
-        QCOMPARE(control<RadioGroup>("formGroup")->itemIndex(), 1);
-        QCOMPARE(numberBox("incompleteABox")->text(), QString("2"));
-        QCOMPARE(numberBox("incompleteBBox")->text(), QString("4"));
+        for (QWidget* widget : QList<QWidget*>{
+                 numberBox("incompleteABox"), numberBox("incompleteBBox"),
+                 glyphButton("incompleteSolveButton"), glyphButton("incompleteClearButton")}) {
+            QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+        }
+        // Nothing visible of the section shows through where they were.
+        for (QWidget* widget : full) {
+            QWidget* at =
+                form->sectionPanel(MainWindow::kQuadratic)->childAt(widget->geometry().center());
+            QVERIFY(!at || at == control<Panel>("incompleteForm") ||
+                    control<Panel>("incompleteForm")->isAncestorOf(at));
+        }
+        // 2x² − 6x = 0 with Enter: the incomplete form answers.
+        TypeInto(numberBox("incompleteABox"), "2");
+        TypeInto(numberBox("incompleteBBox"), "-6");
+        QTest::keyClick(numberBox("incompleteBBox"), Qt::Key_Return);
+        QCOMPARE(autoLabel("zeroRootLine")->text(), QString("x1=0"));
+        QCOMPARE(autoLabel("otherRootLine")->text(), QString("x2=3"));
+
+        QTest::mouseClick(control<RadioGroup>("formGroup")->item(0), Qt::LeftButton);
+        for (QWidget* widget : full) {
+            QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+        }
+        QCOMPARE(numberBox("cBox")->text(), QString("2"));
+        QCOMPARE(autoLabel("secondRootLine")->text(), QString("2 розвязок x2=2"));
+        TypeInto(numberBox("cBox"), "-4");
+        QTest::keyClick(numberBox("cBox"), Qt::Key_Return);
+        QCOMPARE(autoLabel("firstRootLine")->text(), QString("1 розвязок x1=-1"));
+        QCOMPARE(autoLabel("secondRootLine")->text(), QString("2 розвязок x2=4"));
     }
 
     // Each answer follows the two roots of x² − 3x + 2 = 0; an answer without
