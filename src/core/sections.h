@@ -73,7 +73,7 @@ TaskBoxes BoxesOf(Task task);
 // result controls, one per control in the window's order; an empty
 // text empties its control. After a failure `error` is the error box's
 // message and `shown` holds only the texts written before the step that
-// failed (often none): the controls after them keep what they showed.
+// failed (often none): the window empties the controls after them.
 // `working` is the working, up to the failure, when one was asked for.
 struct Outcome {
     std::vector<std::string> shown;

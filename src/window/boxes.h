@@ -18,9 +18,11 @@ namespace sections {
 
 // One click of a compute button: core runs `task` on the texts of `boxes`
 // (given in the order core reads them) and its working replaces `*working`;
-// the shown texts go into `results`, one per control in order, as far as
-// they were written. A failure then throws core::Error with the error box's
-// message, so the controls not written keep their texts.
+// the shown texts go into `results`, one per control in order. A failure
+// writes the texts written before the failing step, empties the other result
+// controls, so that no earlier answer stays beside the new numbers, and then
+// throws core::Error with the error box's message. The boxes are never
+// written.
 template <typename... Results>
 void Compute(core::Task task, std::initializer_list<const QLineEdit*> boxes, char32_t decimalSymbol,
              core::Working* working, Results*... results) {
@@ -34,6 +36,8 @@ void Compute(core::Task task, std::initializer_list<const QLineEdit*> boxes, cha
     const auto write = [&outcome, &next](auto* control) {
         if (next < outcome.shown.size()) {
             control->setText(QString::fromStdString(outcome.shown[next]));
+        } else {
+            control->setText(QString());
         }
         ++next;
     };

@@ -53,7 +53,7 @@ CalculatorSection::CalculatorSection(MainWindow& window, Panel* panel) : Section
 }
 
 // Each sign button reads the first box, then the second; the square root
-// reads the first only. On failure resultBox keeps its text.
+// reads the first only. On failure resultBox is emptied.
 void CalculatorSection::add() {
     sections::Compute(core::Task::CalculatorSum, {firstBox, secondBox}, decimalSymbol(),
                       newWorking(), resultBox);

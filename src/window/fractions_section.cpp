@@ -151,7 +151,7 @@ void FractionsSection::chooseOperation() {
 }
 
 // Reads the four operands in order (the first bad box stops it), computes,
-// then writes the result; on failure the result boxes keep their texts.
+// then writes the result; on failure the result boxes are emptied.
 void FractionsSection::solve(std::size_t item) {
     const Operation& o = operations[item];
     sections::Compute(

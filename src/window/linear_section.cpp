@@ -38,7 +38,7 @@ LinearSection::LinearSection(MainWindow& window, Panel* panel) : Section(window,
     onClick(clearButton, [this] { clear(); });
 }
 
-// Reads a, then c; rootBox changes only when all went well.
+// Reads a, then c; on failure rootBox is emptied.
 void LinearSection::solve() {
     sections::Compute(core::Task::Linear, {aBox, cBox}, decimalSymbol(), newWorking(), rootBox);
 }

@@ -134,7 +134,7 @@ void QuadraticSection::showForm(bool incomplete) {
 
 // Reads a, then b; the first root, always zero, shows before the division,
 // and otherRootLine is emptied with it, so a failed division leaves no earlier
-// second root on screen.
+// second root on screen; a bad box empties both lines.
 void QuadraticSection::solveIncomplete() {
     sections::Compute(core::Task::IncompleteQuadratic, {incompleteABox, incompleteBBox},
                       decimalSymbol(), newWorking(kIncompleteForm), zeroRootLine, otherRootLine);

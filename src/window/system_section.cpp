@@ -124,8 +124,9 @@ void SystemSection::clear() {
 }
 
 // Reads the first equation, then the second (a, b, c each), and solves before
-// it writes anything. A verdict empties the solution lines and a solution
-// empties the verdict, so two answers never lie over each other.
+// it writes anything; a failure empties the three lines. A verdict empties the
+// solution lines and a solution empties the verdict, so two answers never lie
+// over each other.
 void SystemSection::solve() {
     sections::Compute(core::Task::System, {a1Box, b1Box, c1Box, a2Box, b2Box, c2Box},
                       decimalSymbol(), newWorking(), verdictLine, xLine, yLine);

@@ -88,7 +88,7 @@ class CalculatorTest : public WindowFixture {
         QCOMPARE(numberBox("resultBox")->text(), QString());
     }
 
-    void failuresShowTheErrorBoxAndKeepTheResult_data() {
+    void failuresShowTheErrorBoxAndEmptyTheResult_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("button");
@@ -147,7 +147,7 @@ class CalculatorTest : public WindowFixture {
                                                          << "calculator/squareRootButton"
                                                          << "Floating point overflow.";
     }
-    void failuresShowTheErrorBoxAndKeepTheResult() {
+    void failuresShowTheErrorBoxAndEmptyTheResult() {
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, button);
@@ -164,7 +164,9 @@ class CalculatorTest : public WindowFixture {
         QCOMPARE(box.caption, widgets::ApplicationTitle());
         QVERIFY(box.hasIcon);
         QVERIFY(box.modal);
-        QCOMPARE(numberBox("resultBox")->text(), QString("previous"));
+        // No earlier answer stays beside the new numbers; the boxes keep
+        // what was typed.
+        QCOMPARE(numberBox("resultBox")->text(), QString());
         QCOMPARE(numberBox("firstBox")->text(), first);
         QCOMPARE(numberBox("secondBox")->text(), second);
         // The window goes on.

@@ -241,7 +241,7 @@ class FractionsTest : public WindowFixture {
         }
     }
 
-    void failuresShowTheErrorBoxAndKeepTheResult_data() {
+    void failuresShowTheErrorBoxAndEmptyTheResult_data() {
         QTest::addColumn<int>("operation");
         QTest::addColumn<QStringList>("operands");
         QTest::addColumn<QString>("message");
@@ -276,7 +276,7 @@ class FractionsTest : public WindowFixture {
             QTest::newRow(c.name) << c.operation << operands << message;
         }
     }
-    void failuresShowTheErrorBoxAndKeepTheResult() {
+    void failuresShowTheErrorBoxAndEmptyTheResult() {
         QFETCH(int, operation);
         QFETCH(QStringList, operands);
         QFETCH(QString, message);
@@ -291,8 +291,9 @@ class FractionsTest : public WindowFixture {
         QCOMPARE(dialogs->seen.size(), 1);
         QVERIFY(!dialogs->stuck);
         QCOMPARE(dialogs->seen.front().text, message);
-        QCOMPARE(sub.boxes[4]->text(), QString("previous"));
-        QCOMPARE(sub.boxes[5]->text(), QString("result"));
+        // No earlier answer stays beside the new fractions.
+        QCOMPARE(sub.boxes[4]->text(), QString());
+        QCOMPARE(sub.boxes[5]->text(), QString());
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(sub.boxes[i]->text(), operands[i]);
         }

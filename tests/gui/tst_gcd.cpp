@@ -107,7 +107,7 @@ class GcdTest : public WindowFixture {
         QCOMPARE(numberBox("firstBox")->text(), QString("4"));
     }
 
-    void failuresShowTheErrorBoxAndKeepTheResult_data() {
+    void failuresShowTheErrorBoxAndEmptyTheResult_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("multiple");
@@ -134,7 +134,7 @@ class GcdTest : public WindowFixture {
             QTest::newRow(c.name) << QString(c.first) << QString(c.second) << c.multiple << message;
         }
     }
-    void failuresShowTheErrorBoxAndKeepTheResult() {
+    void failuresShowTheErrorBoxAndEmptyTheResult() {
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(bool, multiple);
@@ -152,7 +152,8 @@ class GcdTest : public WindowFixture {
         QVERIFY(!dialogs->stuck);
         QCOMPARE(dialogs->seen.front().text, message);
         QVERIFY(dialogs->seen.front().hasIcon);
-        QCOMPARE(autoLabel("resultLine")->text(), QString("НСД=3"));
+        // No earlier answer stays beside the new numbers.
+        QCOMPARE(autoLabel("resultLine")->text(), QString());
         QCOMPARE(numberBox("firstBox")->text(), first);
         QCOMPARE(numberBox("secondBox")->text(), second);
         // The window goes on.

@@ -141,7 +141,8 @@ class LinearTest : public WindowFixture {
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen.front().text, message);
         QVERIFY(dialogs.seen.front().hasIcon);
-        QCOMPARE(numberBox("rootBox")->text(), QString("earlier"));
+        // No earlier answer stays beside the new numbers.
+        QCOMPARE(numberBox("rootBox")->text(), QString());
         QCOMPARE(numberBox("aBox")->text(), a);
         QCOMPARE(numberBox("cBox")->text(), c);
         // The window goes on.

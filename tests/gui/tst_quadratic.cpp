@@ -319,8 +319,9 @@ class QuadraticTest : public WindowFixture {
         Solve(a, b, c);
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen.front().text, message);
-        QCOMPARE(autoLabel("firstRootLine")->text(), QString("1 розвязок x1=1"));
-        QCOMPARE(autoLabel("secondRootLine")->text(), QString("2 розвязок x2=2"));
+        // No earlier root stays beside the new coefficients.
+        QCOMPARE(autoLabel("firstRootLine")->text(), QString());
+        QCOMPARE(autoLabel("secondRootLine")->text(), QString());
         QCOMPARE(numberBox("aBox")->text(), a);
         QCOMPARE(numberBox("bBox")->text(), b);
         QCOMPARE(numberBox("cBox")->text(), c);
@@ -354,49 +355,47 @@ class QuadraticTest : public WindowFixture {
         QCOMPARE(autoLabel("otherRootLine")->text(), second);
     }
 
-    // After x1=0, x2=-2 on screen: a bad box writes nothing; a failed
-    // division shows the first root and no second one (not the earlier x2).
+    // After x1=0, x2=-2 on screen: a bad box or an overflow on reading
+    // empties both lines; a failed division shows the first root, written
+    // before it, and no second one (not the earlier x2).
     void incompleteFormFailures_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("first");
         const QString invalid = "'%1' is not a valid floating point value.";
+        const QString divisionByZero = "Floating point division by zero.";
         QTest::newRow("empty a") << ""
-                                 << "4" << invalid.arg("") << "x2=-2";
+                                 << "4" << invalid.arg("") << "";
         QTest::newRow("both bad: a reported") << "2,5"
-                                              << "b" << invalid.arg("2,5") << "x2=-2";
+                                              << "b" << invalid.arg("2,5") << "";
         QTest::newRow("bad b") << "2"
-                               << "4b" << invalid.arg("4b") << "x2=-2";
+                               << "4b" << invalid.arg("4b") << "";
         QTest::newRow("b beyond doubles") << "2"
                                           << "1e400"
                                           << "Floating point overflow."
-                                          << "x2=-2";
+                                          << "";
         QTest::newRow("a zero") << "0"
-                                << "5"
-                                << "Floating point division by zero."
-                                << "";
+                                << "5" << divisionByZero << "x1=0";
         QTest::newRow("a below doubles") << "1e-400"
-                                         << "5"
-                                         << "Floating point division by zero."
-                                         << "";
+                                         << "5" << divisionByZero << "x1=0";
         QTest::newRow("a and b zero") << "0"
                                       << "0"
                                       << "Invalid floating point operation."
-                                      << "";
+                                      << "x1=0";
     }
     void incompleteFormFailures() {
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(QString, message);
-        QFETCH(QString, second);
+        QFETCH(QString, first);
         SolveIncomplete("2", "4");
         DialogCatcher dialogs;
         SolveIncomplete(a, b);
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen.front().text, message);
-        QCOMPARE(autoLabel("zeroRootLine")->text(), QString("x1=0"));
-        QCOMPARE(autoLabel("otherRootLine")->text(), second);
+        QCOMPARE(autoLabel("zeroRootLine")->text(), first);
+        QCOMPARE(autoLabel("otherRootLine")->text(), QString());
         QCOMPARE(numberBox("incompleteABox")->text(), a);
         QCOMPARE(numberBox("incompleteBBox")->text(), b);
     }

@@ -139,7 +139,7 @@ class ReductionTest : public WindowFixture {
         QVERIFY(dialogs->seen.isEmpty());
     }
 
-    void failuresShowTheErrorBoxAndKeepTheResult_data() {
+    void failuresShowTheErrorBoxAndEmptyTheResult_data() {
         QTest::addColumn<QString>("numerator");
         QTest::addColumn<QString>("denominator");
         QTest::addColumn<QString>("message");
@@ -164,7 +164,7 @@ class ReductionTest : public WindowFixture {
             QTest::newRow(c.name) << QString(c.numerator) << QString(c.denominator) << message;
         }
     }
-    void failuresShowTheErrorBoxAndKeepTheResult() {
+    void failuresShowTheErrorBoxAndEmptyTheResult() {
         QFETCH(QString, numerator);
         QFETCH(QString, denominator);
         QFETCH(QString, message);
@@ -178,8 +178,9 @@ class ReductionTest : public WindowFixture {
         QCOMPARE(dialogs->seen.size(), 1);
         QVERIFY(!dialogs->stuck);
         QCOMPARE(dialogs->seen.front().text, message);
-        QCOMPARE(numberBox("reducedNumeratorBox")->text(), QString("3"));
-        QCOMPARE(numberBox("reducedDenominatorBox")->text(), QString("4"));
+        // No earlier answer stays beside the new numbers.
+        QCOMPARE(numberBox("reducedNumeratorBox")->text(), QString());
+        QCOMPARE(numberBox("reducedDenominatorBox")->text(), QString());
         QCOMPARE(numberBox("numeratorBox")->text(), numerator);
         QCOMPARE(numberBox("denominatorBox")->text(), denominator);
         // The window goes on.

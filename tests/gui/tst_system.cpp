@@ -206,16 +206,16 @@ class SystemTest : public WindowFixture {
     void failures() {
         QFETCH(QStringList, coefficients);
         QFETCH(QString, message);
-        // All three labels hold a text, so that any write would show.
+        // All three labels hold a text, each emptied by the failure.
         Solve({"1", "1", "3", "1", "-1", "1"});
         autoLabel("verdictLine")->setText("earlier");
         DialogCatcher dialogs;
         Solve(coefficients);
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen.front().text, message);
-        QCOMPARE(autoLabel("verdictLine")->text(), QString("earlier"));
-        QCOMPARE(autoLabel("xLine")->text(), QString("x = 2"));
-        QCOMPARE(autoLabel("yLine")->text(), QString("y = 1"));
+        QCOMPARE(autoLabel("verdictLine")->text(), QString());
+        QCOMPARE(autoLabel("xLine")->text(), QString());
+        QCOMPARE(autoLabel("yLine")->text(), QString());
         QCOMPARE(Boxes(), coefficients);
     }
 
