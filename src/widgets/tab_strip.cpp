@@ -63,11 +63,23 @@ void TabStrip::setTabIndex(int index) {
 }
 
 void TabStrip::selectAsUser(int index) {
+    if (index >= 0 && index == index_) {
+        chooseAgain();
+        return;
+    }
     const int before = index_;
     setTabIndex(index);
     if (index_ != before) {
         emit change();
     }
+}
+
+void TabStrip::setOnChosenAgain(std::function<bool()> chosenAgain) {
+    chosenAgain_ = std::move(chosenAgain);
+}
+
+bool TabStrip::chooseAgain() {
+    return chosenAgain_ && chosenAgain_();
 }
 
 void TabStrip::selectNextAsUser(bool forward) {
@@ -264,6 +276,12 @@ void TabStrip::keyPressEvent(QKeyEvent* event) {
             selectAsUser(index_ + 1);
             return;
         }
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if ((enter || event->key() == Qt::Key_Space) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && index_ >= 0 &&
+        chooseAgain()) {
+        return;
     }
     QWidget::keyPressEvent(event);
 }

@@ -16,7 +16,8 @@ namespace widgets {
 // `change` is emitted only when the user changes the selected tab: a click on
 // another tab, or Left/Right while the strip has the focus. Setting the index
 // from the program (setTabIndex) emits nothing, nor does a click on the tab
-// that is already selected.
+// that is already selected: that one, and Enter or Space while the strip has
+// the focus, choose the selected tab again (setOnChosenAgain).
 //
 // Screen readers see a page-tab list named by the strip's accessible name,
 // with one page tab per caption, in caption order, before the strip's child
@@ -36,9 +37,13 @@ class TabStrip : public QWidget {
     void setTabIndex(int index);
 
     // Selects tab `index` as the user's click does: emits change when the
-    // selection moved. The selected tab, or an index out of range, does
-    // nothing.
+    // selection moved. The selected tab is chosen again (setOnChosenAgain);
+    // an index out of range does nothing.
     void selectAsUser(int index);
+    // What choosing the selected tab again does (a click on it, Enter or
+    // Space on the strip, a screen reader's action on it); it returns whether
+    // it did anything. Enter and Space that did nothing go on to the window.
+    void setOnChosenAgain(std::function<bool()> chosenAgain);
     // Selects the next tab (the previous one when not `forward`) as the user
     // does, after the last the first again.
     void selectNextAsUser(bool forward);
@@ -73,10 +78,13 @@ class TabStrip : public QWidget {
     void describeSelection();
     void announceSelection(int before);
     void announceFocus();
+    // Runs what choosing the selected tab again does; whether it did anything.
+    bool chooseAgain();
     int tabAt(QPoint position) const;
 
     QStringList tabs_;
     std::function<QString(int)> describe_;
+    std::function<bool()> chosenAgain_;
     int index_ = -1;
     mutable bool valid_ = false;
     mutable int laidOutWidth_ = -1;

@@ -131,6 +131,15 @@ void MainWindow::createShell() {
 
     connect(tabStrip_, &TabStrip::change, this,
             [this] { run([this] { showSection(tabStrip_->tabIndex()); }); });
+    // The window opens with the first tab selected and no section shown:
+    // choosing that tab again shows its section.
+    tabStrip_->setOnChosenAgain([this] {
+        if (pages_->shown() >= 0) {
+            return false;
+        }
+        run([this] { showSection(tabStrip_->tabIndex()); });
+        return true;
+    });
     connect(exitButton_, &QAbstractButton::clicked, this, [this] { run([this] { close(); }); });
 }
 

@@ -505,13 +505,14 @@ class AccessibilityTest : public WindowFixture {
     }
 
     // A tab's action selects it as a click does: the change event fires and
-    // the section shows; on the tab already selected it does nothing.
+    // the section shows; on the tab already selected no change fires, and
+    // its section shows if none is shown yet (at start).
     void pressingATabSelectsItAsAClick_data() {
         QTest::addColumn<int>("chosen"); // chosen from the menu first; -1: none
         QTest::addColumn<int>("pressed");
         QTest::addColumn<QList<int>>("shown");
         QTest::newRow("another tab") << -1 << 6 << QList<int>{6};
-        QTest::newRow("the selected tab at start") << -1 << 0 << QList<int>();
+        QTest::newRow("the selected tab at start") << -1 << 0 << QList<int>{0};
         QTest::newRow("back to the first") << 3 << 0 << QList<int>{0};
         QTest::newRow("the tab of the section shown") << 3 << 3 << QList<int>{3};
     }

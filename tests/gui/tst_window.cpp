@@ -97,16 +97,56 @@ class WindowTest : public WindowFixture {
         QCOMPARE(Outlined(fresh), Outlined(*form));
     }
 
-    void clickOnSelectedTabShowsNothing() {
+    // At start the first tab is drawn selected over an empty panel; choosing
+    // it again (a click, Enter or Space on the strip) shows its section
+    // without a change event. Once a section is shown, the selected tab
+    // chosen again does nothing, and Enter on the strip goes on to the
+    // section's default button.
+    void selectedTabChosenAgainShowsItsSection_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click") << "click";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("keypad Enter") << "keypad Enter";
+        QTest::newRow("Space") << "Space";
+    }
+    void selectedTabChosenAgainShowsItsSection() {
+        QFETCH(QString, how);
+        const auto chooseAgain = [this, &how](int index) {
+            if (how == "click") {
+                ClickTab(*form, index);
+            } else if (how == "Enter") {
+                QTest::keyClick(form->tabStrip(), Qt::Key_Return);
+            } else if (how == "keypad Enter") {
+                QTest::keyClick(form->tabStrip(), Qt::Key_Enter, Qt::KeypadModifier);
+            } else {
+                QTest::keyClick(form->tabStrip(), Qt::Key_Space);
+            }
+        };
         QSignalSpy changes(form->tabStrip(), &widgets::TabStrip::change);
-        ClickTab(*form, 0);
-        QCOMPARE(changes.count(), 0);
+        QCOMPARE(Focused(), form->tabStrip());
         QVERIFY(VisibleSections(*form).isEmpty());
+        chooseAgain(0);
+        QCOMPARE(VisibleSections(*form), QList<int>{0});
+        QCOMPARE(form->tabStrip()->tabIndex(), 0);
+        QCOMPARE(changes.count(), 0);
+        // The calculator, shown, has no default button: nothing more happens.
+        chooseAgain(0);
+        QCOMPARE(VisibleSections(*form), QList<int>{0});
         ClickTab(*form, 3);
         QCOMPARE(VisibleSections(*form), QList<int>{3});
-        ClickTab(*form, 0);
-        QCOMPARE(VisibleSections(*form), QList<int>{0});
-        QCOMPARE(changes.count(), 2);
+        QCOMPARE(changes.count(), 1);
+        // In the system Enter on the strip computes; the section stays.
+        const QStringList coefficients = {"2", "3", "7", "1", "-1", "1"};
+        const QStringList boxes = {"a1Box", "b1Box", "c1Box", "a2Box", "b2Box", "c2Box"};
+        for (int i = 0; i < boxes.size(); ++i) {
+            TypeInto(Find<NumberBox>(*form, "system/" + boxes[i]), coefficients[i]);
+        }
+        form->tabStrip()->setFocus();
+        chooseAgain(3);
+        QCOMPARE(VisibleSections(*form), QList<int>{3});
+        QCOMPARE(Find<AutoLabel>(*form, "system/xLine")->text(),
+                 how.endsWith("Enter") ? QString("x = 2") : QString());
+        QCOMPARE(changes.count(), 1);
     }
 
     void arrowKeysOnTheStripSwitch() {
@@ -247,9 +287,8 @@ class WindowTest : public WindowFixture {
 
     void enterWithoutDefaultButtonClicksNothing() {
         DialogCatcher dialogs;
-        // Before any section is shown, and in the calculator, there is no
-        // default button: Enter in a box or on the strip does nothing.
-        QTest::keyClick(form->tabStrip(), Qt::Key_Return);
+        // The calculator has no default button: Enter in a box or on the
+        // strip does nothing.
         form->sectionItem(MainWindow::kCalculator)->trigger();
         TypeInto(Find<NumberBox>(*form, "calculator/firstBox"),
                  "x"); // would fail loudly if anything ran
