@@ -7,7 +7,8 @@
 //   window_shot --working <section> <file.png>
 //     the window with the window "Хід розв'язання" beside it, both in one
 //     picture, after a school example in <section>: quadratic (the same
-//     equation), quadratic-none (x² + 2x + 5 = 0), linear, system,
+//     equation), incomplete (2x² − 6x = 0 in the incomplete form),
+//     quadratic-none (x² + 2x + 5 = 0), linear, system,
 //     system-parallel, gcd (1071 and 462), lcm, reduction, fractions
 //     (1/4 + 1/6) or product (2/3 · 3/4); a <file.pdf> is the working and
 //     its picture as "Зберегти…" writes them.
@@ -66,6 +67,17 @@ const std::map<QString, std::function<void(MainWindow&)>>& Examples() {
                       {"b2Box", "-1"},
                       {"c2Box", "1"}},
                      "solveButton");
+         }},
+        {"incomplete",
+         [](MainWindow& w) {
+             // "Неповне": 2x² − 6x = 0. Choosing the section again would show
+             // the full form, so the form is chosen after it.
+             w.sectionItem(MainWindow::kQuadratic)->trigger();
+             QWidget* panel = w.sectionPanel(MainWindow::kQuadratic);
+             panel->findChild<widgets::RadioGroup*>("formGroup")->item(1)->click();
+             panel->findChild<QLineEdit*>("incompleteABox")->setText("2");
+             panel->findChild<QLineEdit*>("incompleteBBox")->setText("-6");
+             panel->findChild<QAbstractButton*>("incompleteSolveButton")->click();
          }},
         {"quadratic-none",
          [](MainWindow& w) {
