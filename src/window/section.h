@@ -54,8 +54,9 @@
 //    guard. A compute handler is one call of sections::Compute
 //    (window/boxes.h): the task, the boxes in the order core reads them,
 //    decimalSymbol(), newWorking() and the result controls; it catches
-//    nothing. The core::Error it throws ends it there and shows the error
-//    box.
+//    nothing. On a failure Compute empties the result controls it did not
+//    write, and the core::Error it throws ends the handler there and shows
+//    the error box.
 //
 // 6. Working: a compute handler passes newWorking() to sections::Compute,
 //    which keeps core's working in the section; a clear button calls
