@@ -73,8 +73,10 @@ TEST_P(ParabolaTest, ShowsRootsAndVertex) {
         ASSERT_TRUE(std::isfinite(point.v));
     }
     EXPECT_TRUE(Inside(plot.xAxisAt, 0.05)) << plot.xAxisAt;
-    EXPECT_GE(plot.xTicks.size(), 3u);
-    EXPECT_GE(plot.yTicks.size(), 3u);
+    ASSERT_FALSE(plot.xScales.empty());
+    ASSERT_FALSE(plot.yScales.empty());
+    EXPECT_GE(plot.xScales[0].ticks.size(), 3u);
+    EXPECT_GE(plot.yScales[0].ticks.size(), 3u);
     int onAxis = 0;
     for (const auto& mark : plot.marks) {
         EXPECT_TRUE(Inside(mark.at.u, 0.05)) << mark.label;
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParabolaCase{{"1", "0", "0"}, 1, "в точці 0"},
                     ParabolaCase{{"1", "0", "1"}, 0, "вершина (0; 1) лежить вище"},
                     ParabolaCase{{"-2", "4", "-5"}, 0, "лежить нижче"},
-                    ParabolaCase{{"1", "0", "-2"}, 2, "−1.4142135623731 і 1.4142135623731"},
+                    ParabolaCase{{"1", "0", "-2"}, 2, "≈ −1.4142135623731 і ≈ 1.4142135623731"},
                     // The incomplete form a·x² + b·x = 0.
                     ParabolaCase{{"3", "-6", "0"}, 2, "точках 0 і 2"},
                     ParabolaCase{{"1e-300", "1", "1e-300"}, 2, "Парабола перетинає"},
