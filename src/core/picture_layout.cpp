@@ -396,6 +396,22 @@ std::vector<std::string> Wrap(const std::string& text, double width, const Measu
         }
         lines.push_back(std::move(piece));
     }
+    // A line still too wide (a fraction of two 19-digit numbers in a narrow
+    // picture) breaks after a fraction bar where the part before it fits.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (measure(lines[i], bold).width <= width) {
+            continue;
+        }
+        for (std::size_t at = lines[i].rfind('/'); at != std::string::npos && at > 0;
+             at = lines[i].rfind('/', at - 1)) {
+            if (measure(std::string_view(lines[i]).substr(0, at + 1), bold).width <= width) {
+                std::string rest = lines[i].substr(at + 1);
+                lines[i].resize(at + 1);
+                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(rest));
+                break;
+            }
+        }
+    }
     return lines;
 }
 

@@ -113,7 +113,8 @@ struct BarsLayout {
 BarsLayout LayOut(const Bars& bars, const Box& area, const Measure& measure);
 
 // `text` in lines no wider than `width` where it can be: broken before
-// " = ", " ≈ ", " + ", " − " and after "; ", the sign starting the next line.
+// " = ", " ≈ ", " + ", " − " and after "; ", the sign starting the next line;
+// a part still too wide after the bar of a fraction. A number is never cut.
 std::vector<std::string> Wrap(const std::string& text, double width, const Measure& measure,
                               bool bold = false);
 
