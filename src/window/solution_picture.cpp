@@ -118,28 +118,25 @@ void GridLines(QPainter& painter, QColor colour, const QList<QLineF>& lines) {
     painter.restore();
 }
 
-// The note under a picture; returns the area left above it.
-QRectF Note(QPainter& painter, const QRectF& area, const std::string& note,
-            const QPalette& palette) {
+// The box of the note under a picture, at the bottom of `area`.
+QRectF NoteBox(const QPainter& painter, const QRectF& area, const std::string& note) {
     if (note.empty()) {
-        return area;
+        return {area.left(), area.bottom(), area.width(), 0};
     }
-    const QString text = Text(note);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const QRectF needed =
-        metrics.boundingRect(QRectF(0, 0, area.width(), 1000), Qt::TextWordWrap, text);
-    const QRectF box(area.left(), area.bottom() - needed.height(), area.width(), needed.height());
-    painter.setPen(palette.color(QPalette::Text));
-    painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-    return QRectF(area.left(), area.top(), area.width(), area.height() - box.height() - kGap);
+        metrics.boundingRect(QRectF(0, 0, area.width(), 1000), Qt::TextWordWrap, Text(note));
+    return {area.left(), area.bottom() - needed.height(), area.width(), needed.height()};
+}
+
+core::picture::Box BoxOf(const QRectF& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
 // ---- Graph -----------------------------------------------------------------
 
-void PaintPlot(QPainter& painter, QRectF area, const core::picture::Plot& plot,
-               const QPalette& palette) {
-    const core::picture::PlotLayout layout = core::picture::LayOut(
-        plot, {area.left(), area.top(), area.width(), area.height()}, Measuring(painter), kDot);
+void PaintPlot(QPainter& painter, const core::picture::PlotLayout& layout,
+               const core::picture::Plot& plot, const QPalette& palette) {
     const QRectF graph = Rect(layout.graph);
     if (graph.width() <= 0 || graph.height() <= 0) {
         return;
@@ -228,10 +225,8 @@ void PaintPlot(QPainter& painter, QRectF area, const core::picture::Plot& plot,
 
 // ---- Euclid's rectangle ----------------------------------------------------
 
-void PaintEuclid(QPainter& painter, QRectF area, const core::picture::Euclid& e,
-                 const QPalette& palette) {
-    const core::picture::EuclidLayout layout = core::picture::LayOut(
-        e, {area.left(), area.top(), area.width(), area.height()}, Measuring(painter));
+void PaintEuclid(QPainter& painter, const core::picture::EuclidLayout& layout,
+                 const core::picture::Euclid& e, const QPalette& palette) {
     if (layout.scale <= 0) {
         return;
     }
@@ -340,10 +335,8 @@ void PaintArea(QPainter& painter, const QRectF& square, const core::picture::Are
     painter.drawRect(square);
 }
 
-void PaintBars(QPainter& painter, QRectF area, const core::picture::Bars& bars,
-               const QPalette& palette) {
-    const core::picture::BarsLayout layout = core::picture::LayOut(
-        bars, {area.left(), area.top(), area.width(), area.height()}, Measuring(painter));
+void PaintBars(QPainter& painter, const core::picture::BarsLayout& layout,
+               const core::picture::Bars& bars, const QPalette& palette) {
     if (layout.hasArea) {
         PaintArea(painter, Rect(layout.areaSquare), bars.area, palette);
         Draw(painter, layout.areaText, palette);
@@ -382,23 +375,50 @@ QSize SolutionPicture::minimumSizeHint() const {
     return {kMinimumWidth, kMinimumHeight};
 }
 
+SolutionPicture::Layout SolutionPicture::LayOut(const QPainter& painter, const QRectF& area,
+                                                const core::Picture& picture) {
+    Layout layout;
+    const QRectF inside = area.adjusted(kGap, kGap, -kGap, -kGap);
+    layout.note = NoteBox(painter, inside, picture.note);
+    const QRectF above(inside.left(), inside.top(), inside.width(),
+                       layout.note.top() - inside.top() - (picture.note.empty() ? 0 : kGap));
+    const core::picture::Measure measure = Measuring(painter);
+    switch (picture.kind) {
+    case core::Picture::Kind::Plot:
+        layout.plot = core::picture::LayOut(picture.plot, BoxOf(above), measure, kDot);
+        break;
+    case core::Picture::Kind::Euclid:
+        layout.euclid = core::picture::LayOut(picture.euclid, BoxOf(above), measure);
+        break;
+    case core::Picture::Kind::Bars:
+        layout.bars = core::picture::LayOut(picture.bars, BoxOf(above), measure);
+        break;
+    case core::Picture::Kind::None:
+        break;
+    }
+    return layout;
+}
+
 void SolutionPicture::Paint(QPainter& painter, const QRectF& area, const core::Picture& picture,
                             const QPalette& palette, const QFont& font) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
     painter.fillRect(area, palette.color(QPalette::Base));
-    const QRectF inner =
-        Note(painter, area.adjusted(kGap, kGap, -kGap, -kGap), picture.note, palette);
+    const Layout layout = LayOut(painter, area, picture);
+    if (!picture.note.empty()) {
+        painter.setPen(palette.color(QPalette::Text));
+        painter.drawText(layout.note, Qt::TextWordWrap | Qt::AlignLeft, Text(picture.note));
+    }
     switch (picture.kind) {
     case core::Picture::Kind::Plot:
-        PaintPlot(painter, inner, picture.plot, palette);
+        PaintPlot(painter, layout.plot, picture.plot, palette);
         break;
     case core::Picture::Kind::Euclid:
-        PaintEuclid(painter, inner, picture.euclid, palette);
+        PaintEuclid(painter, layout.euclid, picture.euclid, palette);
         break;
     case core::Picture::Kind::Bars:
-        PaintBars(painter, inner, picture.bars, palette);
+        PaintBars(painter, layout.bars, picture.bars, palette);
         break;
     case core::Picture::Kind::None:
         break;
