@@ -178,9 +178,9 @@ PlotLayout Attempt(const Plot& plot, const Box& area, const Measure& measure, do
     std::size_t yScale = 0, xScale = 0;
     double left = area.left, width = 0;
     for (int round = 0; round < 3; ++round) {
-        // Tick labels a line and a little apart.
+        // Tick labels half a line apart.
         yScale = Finest(plot.yScales,
-                        [&](const Scale& scale) { return scale.step * height >= line + 2; });
+                        [&](const Scale& scale) { return scale.step * height >= 1.5 * line; });
         const double yLabels =
             plot.yScales.empty() ? 0 : WidestLabel(plot.yScales[yScale], measure);
         const double column = area.left + (yLabels > 0 ? yLabels + gap : 0);
