@@ -204,7 +204,7 @@ bool isShort(const mpz_class& number) {
 } // namespace
 
 Term Value(const Real& value, char32_t decimalSymbol) {
-    const Term shown = Number(value, decimalSymbol);
+    Term shown = Number(value, decimalSymbol);
     if (shown.rounded && !hasFiniteDecimal(value) && isShort(value.get_num()) &&
         isShort(value.get_den())) {
         return {ExactFraction(value), false};
