@@ -252,31 +252,6 @@ PlotLayout Attempt(const Plot& plot, const Box& area, const Measure& measure, do
     for (const LegendRow& row : layout.legend) {
         obstacles.push_back(row.key);
     }
-    if (plot.xAxisAt >= 0 && plot.xAxisAt <= 1) {
-        layout.hasXAxis = true;
-        layout.xAxis = graph.bottom() - plot.xAxisAt * graph.height;
-        const double w = measure("x", false).width;
-        double nameTop = layout.xAxis - 3 - line;
-        if (nameTop < graph.top) {
-            nameTop = layout.xAxis + 3;
-        }
-        layout.xName = Place({"x"}, graph.right() - w - 2, nameTop, measure);
-        obstacles.push_back(layout.xName.box);
-    }
-    if (plot.yAxisAt >= 0 && plot.yAxisAt <= 1) {
-        layout.hasYAxis = true;
-        layout.yAxis = graph.left + plot.yAxisAt * graph.width;
-        const double w = measure("y", false).width;
-        const double nameLeft =
-            layout.yAxis + 5 + w <= graph.right() ? layout.yAxis + 5 : layout.yAxis - 5 - w;
-        layout.yName = Place({"y"}, nameLeft, graph.top, measure);
-        obstacles.push_back(layout.yName.box);
-    }
-    for (const Mark& mark : plot.marks) {
-        layout.dots.push_back(at(mark.at));
-        const Pixel p = layout.dots.back();
-        obstacles.push_back({p.x - dot - 1, p.y - dot - 1, 2 * dot + 2, 2 * dot + 2});
-    }
     // The curves as drawn, clipped to the graph, for a label to keep off.
     std::vector<std::vector<Pixel>> curves;
     for (const Curve& curve : plot.curves) {
@@ -285,6 +260,59 @@ PlotLayout Attempt(const Plot& plot, const Box& area, const Measure& measure, do
             points.push_back(at(point));
         }
         curves.push_back(std::move(points));
+    }
+    const auto crossesCurve = [&](const Box& box) {
+        const Box inside = Intersection(box, graph);
+        return inside.width > 0 &&
+               std::any_of(curves.begin(), curves.end(), [&](const std::vector<Pixel>& points) {
+                   for (std::size_t i = 1; i < points.size(); ++i) {
+                       if (Crosses(points[i - 1], points[i], inside)) {
+                           return true;
+                       }
+                   }
+                   return false;
+               });
+    };
+    // An axis's name at its arrow, on the side of it that no curve crosses
+    // where there is one.
+    const auto name = [&](const char* letter, const std::vector<Box>& places) {
+        const Size size = measure(letter, false);
+        Box chosen = places.front();
+        for (const Box& place : places) {
+            const Box box{place.left, place.top, size.width, size.height};
+            if (box.within(graph) && !crossesCurve(box)) {
+                chosen = box;
+                break;
+            }
+        }
+        chosen.width = size.width;
+        chosen.height = size.height;
+        return Place({letter}, chosen.left, chosen.top, measure);
+    };
+    if (plot.xAxisAt >= 0 && plot.xAxisAt <= 1) {
+        layout.hasXAxis = true;
+        layout.xAxis = graph.bottom() - plot.xAxisAt * graph.height;
+        const double left = graph.right() - measure("x", false).width - 2;
+        const Box above{left, layout.xAxis - 3 - line, 0, 0};
+        const Box below{left, layout.xAxis + 3, 0, 0};
+        layout.xName = name("x", layout.xAxis - 3 - line < graph.top ? std::vector{below, above}
+                                                                     : std::vector{above, below});
+        obstacles.push_back(layout.xName.box);
+    }
+    if (plot.yAxisAt >= 0 && plot.yAxisAt <= 1) {
+        layout.hasYAxis = true;
+        layout.yAxis = graph.left + plot.yAxisAt * graph.width;
+        const double w = measure("y", false).width;
+        const Box right{layout.yAxis + 5, graph.top, 0, 0};
+        const Box left{layout.yAxis - 5 - w, graph.top, 0, 0};
+        layout.yName = name("y", layout.yAxis + 5 + w <= graph.right() ? std::vector{right, left}
+                                                                       : std::vector{left, right});
+        obstacles.push_back(layout.yName.box);
+    }
+    for (const Mark& mark : plot.marks) {
+        layout.dots.push_back(at(mark.at));
+        const Pixel p = layout.dots.back();
+        obstacles.push_back({p.x - dot - 1, p.y - dot - 1, 2 * dot + 2, 2 * dot + 2});
     }
     const auto cost = [&](const Box& box) {
         const Box inside =
