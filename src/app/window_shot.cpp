@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
         (working && Examples().find(arguments[2]) == Examples().end())) {
         return Usage();
     }
-    const QString file = arguments.back();
+    const QString& file = arguments.back();
     MainWindow form;
     form.show();
     Examples().at(working ? arguments[2] : QString("quadratic"))(form);

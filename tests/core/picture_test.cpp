@@ -85,7 +85,7 @@ TEST_P(ParabolaTest, ShowsRootsAndVertex) {
         EXPECT_TRUE(Inside(mark.at.u, 0.05)) << mark.label;
         EXPECT_TRUE(Inside(mark.at.v, 0.05)) << mark.label;
         EXPECT_NEAR(At(curve, mark.at.u), mark.at.v, 0.01) << mark.label;
-        if (mark.at.v == plot.xAxisAt && mark.label.rfind("x", 0) == 0) {
+        if (mark.at.v == plot.xAxisAt && mark.label.rfind('x', 0) == 0) {
             ++onAxis;
         }
     }
