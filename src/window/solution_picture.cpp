@@ -215,6 +215,21 @@ void PaintPlot(QPainter& painter, const core::picture::PlotLayout& layout,
         }
         Draw(painter, row.text, palette);
     }
+    // A label that had to stand off from its point is tied to it by a thin
+    // line, drawn under the labels.
+    for (std::size_t i = 0; i < layout.dots.size() && i < layout.markTexts.size(); ++i) {
+        const QPointF point(layout.dots[i].x, layout.dots[i].y);
+        const QRectF box = Rect(layout.markTexts[i].box);
+        if (layout.markTexts[i].lines.empty()) {
+            continue;
+        }
+        const QPointF nearest(std::clamp(point.x(), box.left(), box.right()),
+                              std::clamp(point.y(), box.top(), box.bottom()));
+        if (QLineF(point, nearest).length() > kDot + 6) {
+            painter.setPen(QPen(Mix(palette, text, 0.5f), 1));
+            painter.drawLine(point, nearest);
+        }
+    }
     for (std::size_t i = 0; i < layout.dots.size(); ++i) {
         dot(QPointF(layout.dots[i].x, layout.dots[i].y));
         if (i < layout.markTexts.size()) {
