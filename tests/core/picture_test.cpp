@@ -582,6 +582,21 @@ INSTANTIATE_TEST_SUITE_P(
         AwkwardCase{"ReductionOfSeven", Integers(Kind::Reduction, {2147483647, 1})}),
     NameOf);
 
+// In a picture too small for a label beside its point, the label goes into
+// the legend, with a dot for its key, and the graph makes room for it.
+TEST(PictureLayoutTest, ALabelWithNoRoomGoesIntoTheLegend) {
+    const Picture picture = MakePicture(Reals(Kind::Quadratic, {"3", "-2", "-7"}), U'.');
+    const Box area{0, 0, 240, 160};
+    const auto layout = core::picture::LayOut(picture.plot, area, core::picture::Estimate(15), 4);
+    ASSERT_EQ(layout.markTexts.size(), 3u);
+    EXPECT_TRUE(layout.markTexts[0].lines.empty());
+    ASSERT_EQ(layout.legend.size(), 2u);
+    EXPECT_EQ(layout.legend[1].curve, -1);
+    EXPECT_EQ(Join(layout.legend[1].text), "x₁ ≈ −1.23013858660781");
+    EXPECT_GT(layout.graph.top, layout.legend[1].text.box.bottom());
+    EXPECT_EQ(Faults(layout.texts(), area, {}), std::vector<std::string>{});
+}
+
 struct LabelCase {
     PictureSource source;
     std::vector<std::string> marks; // every marked point's label
