@@ -44,8 +44,8 @@ Text Place(std::vector<std::string> lines, double left, double top, const Measur
 }
 
 Size SizeOf(const std::vector<std::string>& lines, const Measure& measure, bool bold = false) {
-    return {Place(lines, 0, 0, measure, Text::Align::Left, bold).box.width,
-            Place(lines, 0, 0, measure, Text::Align::Left, bold).box.height};
+    const Box box = Place(lines, 0, 0, measure, Text::Align::Left, bold).box;
+    return {box.width, box.height};
 }
 
 // The part of `box` inside `clip`, or an empty box.
