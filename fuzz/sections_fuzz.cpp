@@ -6,6 +6,7 @@
 // texts, in the order each section reads them.
 #include "core/error.h"
 #include "core/picture.h"
+#include "core/picture_layout.h"
 #include "core/real_reading.h"
 #include "core/sections.h"
 #include "core/shown_texts.h"
@@ -18,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,44 @@ void checkShown(std::string_view line) {
         core::TextToReal(line, U'.');
     } catch (const core::Error&) {
         std::abort();
+    }
+}
+
+// The picture's labels, laid out at the window's usual size with an
+// estimate of the font, lie inside the picture and clear of one another.
+void checkLabels(const core::Picture& picture) {
+    namespace p = core::picture;
+    const p::Box area{0, 0, 464, 304};
+    const p::Measure measure = p::Estimate(15);
+    std::vector<const p::Text*> texts;
+    p::PlotLayout plot;
+    p::EuclidLayout euclid;
+    p::BarsLayout bars;
+    switch (picture.kind) {
+    case core::Picture::Kind::Plot:
+        plot = p::LayOut(picture.plot, area, measure, 4);
+        texts = plot.texts();
+        break;
+    case core::Picture::Kind::Euclid:
+        euclid = p::LayOut(picture.euclid, area, measure);
+        texts = euclid.texts();
+        break;
+    case core::Picture::Kind::Bars:
+        bars = p::LayOut(picture.bars, area, measure);
+        texts = bars.texts();
+        break;
+    case core::Picture::Kind::None:
+        break;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i]->box.within(area)) {
+            std::abort();
+        }
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[i]->box.overlaps(texts[j]->box)) {
+                std::abort();
+            }
+        }
     }
 }
 
@@ -79,7 +119,7 @@ void check(core::Task task, std::span<const std::string> boxes) {
         kept.working.picture.kind == core::PictureSource::Kind::None) {
         std::abort();
     }
-    (void)picture;
+    checkLabels(picture);
 }
 
 } // namespace

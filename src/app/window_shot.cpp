@@ -10,8 +10,12 @@
 //     equation), incomplete (2x² − 6x = 0 in the incomplete form),
 //     quadratic-none (x² + 2x + 5 = 0), linear, system,
 //     system-parallel, gcd (1071 and 462), lcm, reduction, fractions
-//     (1/4 + 1/6) or product (2/3 · 3/4); a <file.pdf> is the working and
-//     its picture as "Зберегти…" writes them.
+//     (1/4 + 1/6) or product (2/3 · 3/4), or after an awkward input for the
+//     picture's labels: quadratic-textbook (x² − 3x + 2 = 0),
+//     quadratic-tiny-roots (10000000000x² + x − 1 = 0), quadratic-irrational
+//     (x² − 2 = 0), linear-third (3x = −7), system-huge (numbers near 1E300
+//     and 1E−300) or fractions-large (1/2147483647 + 1/2147483646); a
+//     <file.pdf> is the working and its picture as "Зберегти…" writes them.
 
 #include "widgets/panel.h"
 #include "widgets/radio_group.h"
@@ -79,6 +83,41 @@ const std::map<QString, std::function<void(MainWindow&)>>& Examples() {
              panel->findChild<QLineEdit*>("incompleteBBox")->setText("-6");
              panel->findChild<QAbstractButton*>("incompleteSolveButton")->click();
          }},
+        // Awkward inputs for the picture's labels: the textbook equation
+        // x² − 3x + 2 = 0, a root near −1E−5 beside one near 1E−5, the two
+        // irrational roots ±√2, a root that is a third, and lines of 300-digit
+        // size.
+        {"quadratic-textbook",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kQuadratic, nullptr,
+                     {{"aBox", "1"}, {"bBox", "-3"}, {"cBox", "2"}}, "solveButton");
+         }},
+        {"quadratic-tiny-roots",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kQuadratic, nullptr,
+                     {{"aBox", "10000000000"}, {"bBox", "1"}, {"cBox", "-1"}}, "solveButton");
+         }},
+        {"quadratic-irrational",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kQuadratic, nullptr,
+                     {{"aBox", "1"}, {"bBox", "0"}, {"cBox", "-2"}}, "solveButton");
+         }},
+        {"linear-third",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kLinear, nullptr, {{"aBox", "3"}, {"cBox", "-7"}},
+                     "solveButton");
+         }},
+        {"system-huge",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kSystem, nullptr,
+                     {{"a1Box", "1.23456789012345678e300"},
+                      {"b1Box", "1"},
+                      {"c1Box", "-7.77777777777777777e-300"},
+                      {"a2Box", "1"},
+                      {"b2Box", "-3"},
+                      {"c2Box", "1e-300"}},
+                     "solveButton");
+         }},
         {"quadratic-none",
          [](MainWindow& w) {
              Compute(w, MainWindow::kQuadratic, nullptr,
@@ -129,6 +168,20 @@ const std::map<QString, std::function<void(MainWindow&)>>& Examples() {
                       {"secondDenominatorBox", "4"}},
                      "solveButton");
          }},
+        {"fractions-large",
+         [](MainWindow& w) {
+             // "Додавання" of 1/2147483647 and 1/2147483646
+             w.sectionPanel(MainWindow::kFractions)
+                 ->findChild<widgets::RadioGroup*>("operationGroup")
+                 ->item(0)
+                 ->click();
+             Compute(w, MainWindow::kFractions, "addition",
+                     {{"firstNumeratorBox", "1"},
+                      {"firstDenominatorBox", "2147483647"},
+                      {"secondNumeratorBox", "1"},
+                      {"secondDenominatorBox", "2147483646"}},
+                     "solveButton");
+         }},
         {"fractions",
          [](MainWindow& w) {
              // "Додавання"
@@ -176,7 +229,7 @@ int main(int argc, char** argv) {
         (working && Examples().find(arguments[2]) == Examples().end())) {
         return Usage();
     }
-    const QString file = arguments.back();
+    const QString& file = arguments.back();
     MainWindow form;
     form.show();
     Examples().at(working ? arguments[2] : QString("quadratic"))(form);

@@ -203,6 +203,33 @@ bool isShort(const mpz_class& number) {
 
 } // namespace
 
+Term Value(const Real& value, char32_t decimalSymbol) {
+    Term shown = Number(value, decimalSymbol);
+    if (shown.rounded && !hasFiniteDecimal(value) && isShort(value.get_num()) &&
+        isShort(value.get_den())) {
+        return {ExactFraction(value), false};
+    }
+    return shown;
+}
+
+Term Value(const Real& exact, const Real& held, char32_t decimalSymbol) {
+    if (exact != held) {
+        return {Number(held, decimalSymbol).text, true};
+    }
+    return Value(held, decimalSymbol);
+}
+
+Term Value(const Surd& value, char32_t decimalSymbol) {
+    if (const auto rational = RationalValue(value)) {
+        return Value(*rational, decimalSymbol);
+    }
+    return {Signed(Show(value, decimalSymbol).text), true};
+}
+
+std::string Named(std::string_view name, const Term& value) {
+    return std::string(name) + (value.rounded ? " ≈ " : " = ") + value.text;
+}
+
 Chain::Chain(std::string start) : text_(std::move(start)) {}
 
 Chain::Chain(const Term& start)

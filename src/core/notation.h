@@ -107,6 +107,20 @@ Term Base(const Real& value, char32_t decimalSymbol);
 // "0.5x", "0·x", and with "·" after scientific notation ("1E300·x").
 Term Coefficient(const Real& value, std::string_view letter, char32_t decimalSymbol);
 
+// A number standing alone, as a label of a picture writes it: its shown text
+// when that is the number itself ("0.25"), the exact fraction when the number
+// has no finite decimal form but a short fraction (both parts of at most 15
+// digits: "−7/3", as the working's chain gives it), else the shown text
+// marked rounded ("1.4142135623731"). `held` is the value as the program
+// holds it, when a format's range made it zero: then it is rounded.
+Term Value(const Real& value, char32_t decimalSymbol);
+Term Value(const Real& exact, const Real& held, char32_t decimalSymbol);
+Term Value(const Surd& value, char32_t decimalSymbol);
+
+// "x₁ = 2", "x₁ ≈ 1.4142135623731": a name and its value, with "≈" when the
+// value is rounded.
+std::string Named(std::string_view name, const Term& value);
+
 // An equation as given: one line with the numbers put in ("2x = 4"); when one
 // of them is shown rounded, the equation in letters ("a·x = c") and a line
 // for each number ("a ≈ 0.333333333333333", "c = 4") instead, so that no

@@ -102,39 +102,56 @@ template <class Number> std::string Label(const Number& value, char32_t decimalS
     return notation::Number(Show(value, decimalSymbol)).text;
 }
 
-// Round numbers along a range: 1, 2 or 5 times a power of ten, about five to
-// ten of them, labelled as the working writes numbers.
-std::vector<Tick> Ticks(const Range& range, char32_t decimalSymbol) {
+// The multiples of `step` in a range, labelled as the working writes
+// numbers; a multiple that 15 digits cannot write exactly goes unlabelled.
+picture::Scale Multiples(const Range& range, const Real& step, char32_t decimalSymbol) {
+    picture::Scale scale;
+    scale.step = ToDouble(step / range.span());
+    const Real first = range.low / step;
+    mpz_class index;
+    mpz_cdiv_q(index.get_mpz_t(), first.get_num_mpz_t(), first.get_den_mpz_t());
+    for (int i = 0; i < 40; ++i, ++index) {
+        const Real value = Real(index) * step;
+        if (value > range.high) {
+            break;
+        }
+        const Shown shown = Show(value, decimalSymbol);
+        scale.ticks.push_back({range.at(value), shown.exact ? notation::Number(shown).text : ""});
+    }
+    return scale;
+}
+
+// The round steps of a range, 1, 2 or 5 times a power of ten, from about
+// twenty ticks to one or two.
+std::vector<picture::Scale> Scales(const Range& range, char32_t decimalSymbol) {
     const long double span = ToLong(range.span());
-    const long double rough = span / 6;
+    const long double rough = span / 20;
     if (!(rough > 0) || !std::isfinite(rough)) {
         return {};
     }
     long exponent = static_cast<long>(std::floor(std::log10(rough)));
     const long double leading = rough / std::pow(10.0L, exponent);
-    long mantissa = leading < 1.5L ? 1 : leading < 3.5L ? 2 : leading < 7.5L ? 5 : 10;
+    // The first step of 1, 2 or 5 × 10ⁿ at or above the rough one.
+    int mantissa = leading <= 1 ? 1 : leading <= 2 ? 2 : leading <= 5 ? 5 : 10;
     if (mantissa == 10) {
         mantissa = 1;
         ++exponent;
     }
-    const Real step = Real(mantissa) * Pow10(exponent);
-    Real first = range.low / step;
-    mpz_class index;
-    mpz_cdiv_q(index.get_mpz_t(), first.get_num_mpz_t(), first.get_den_mpz_t());
-    std::vector<Tick> ticks;
-    for (int i = 0; i < 12; ++i, ++index) {
-        const Real value = Real(index) * step;
-        if (value > range.high) {
+    std::vector<picture::Scale> scales;
+    for (int i = 0; i < 9; ++i) {
+        scales.push_back(Multiples(range, Real(mantissa) * Pow10(exponent), decimalSymbol));
+        if (scales.back().ticks.size() <= 2) {
             break;
         }
-        ticks.push_back({range.at(value), Label(value, decimalSymbol)});
+        mantissa = mantissa == 1 ? 2 : mantissa == 2 ? 5 : 1;
+        exponent += mantissa == 1 ? 1 : 0;
     }
-    return ticks;
+    return scales;
 }
 
 void SetAxes(picture::Plot& plot, const Range& x, const Range& y, char32_t decimalSymbol) {
-    plot.xTicks = Ticks(x, decimalSymbol);
-    plot.yTicks = Ticks(y, decimalSymbol);
+    plot.xScales = Scales(x, decimalSymbol);
+    plot.yScales = Scales(y, decimalSymbol);
     plot.xAxisAt = y.at(0);
     plot.yAxisAt = x.at(0);
 }
@@ -142,30 +159,42 @@ void SetAxes(picture::Plot& plot, const Range& x, const Range& y, char32_t decim
 // "2x − 3y", "x² + 5": a sum of terms as typed, those with a zero
 // coefficient left out ("0" when none is left). A term with an empty name is
 // a number.
-std::string TermsText(const std::vector<std::pair<Real, std::string>>& terms,
-                      char32_t decimalSymbol) {
-    std::string text;
+notation::Term TermsText(const std::vector<std::pair<Real, std::string>>& terms,
+                         char32_t decimalSymbol) {
+    notation::Term text;
     for (const auto& [coefficient, name] : terms) {
         if (coefficient == 0) {
             continue;
         }
         const bool negative = coefficient < 0;
-        if (text.empty()) {
-            text += negative ? notation::kMinus : "";
+        if (text.text.empty()) {
+            text.text += negative ? notation::kMinus : "";
         } else {
-            text += negative ? " − " : " + ";
+            text.text += negative ? " − " : " + ";
         }
         const Real magnitude = Abs(coefficient);
-        text += name.empty() ? Label(magnitude, decimalSymbol)
-                             : notation::Coefficient(magnitude, name, decimalSymbol).text;
+        text = text + (name.empty() ? notation::Number(magnitude, decimalSymbol)
+                                    : notation::Coefficient(magnitude, name, decimalSymbol));
     }
-    return text.empty() ? "0" : text;
+    if (text.text.empty()) {
+        text.text = "0";
+    }
+    return text;
 }
 
-// "2x + 3y = 6", "x = 4", "0 = 5": a linear equation as typed.
+// "2x + 3y = 6", "x = 4", "0 = 5": a linear equation as typed; "≈" for "="
+// when a number in it is shown rounded.
 std::string EquationText(const std::vector<std::pair<Real, std::string>>& terms, const Real& right,
                          char32_t decimalSymbol) {
-    return TermsText(terms, decimalSymbol) + " = " + Label(right, decimalSymbol);
+    const notation::Term left = TermsText(terms, decimalSymbol);
+    const notation::Term value = notation::Number(right, decimalSymbol);
+    return left.text + (left.rounded || value.rounded ? " ≈ " : " = ") + value.text;
+}
+
+// "(x; y)", "≈ (x; y)" when one of them is rounded.
+std::string PointText(const notation::Term& x, const notation::Term& y) {
+    const std::string point = notation::Point(x.text, y.text);
+    return x.rounded || y.rounded ? "≈ " + point : point;
 }
 
 // The points where the line A·u + B·v = C (A or B nonzero) crosses the
@@ -256,10 +285,11 @@ Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t d
         const double u = static_cast<double>(i) / kSamples;
         curve.points.push_back({u, alpha * (u - vertexU) * (u - vertexU) + gamma});
     }
-    curve.label = "y = " + TermsText({{a, "x²"}, {b, "x"}, {c, ""}}, ds);
+    curve.label = notation::Named("y", TermsText({{a, "x²"}, {b, "x"}, {c, ""}}, ds));
     plot.curves.push_back(std::move(curve));
 
-    const std::string vertexText = notation::Point(Label(vertexX, ds), Label(vertexY, ds));
+    const std::string vertexText =
+        PointText(notation::Value(vertexX, ds), notation::Value(vertexY, ds));
     const double axisV = y.at(0);
     if (discriminant > 0) {
         const Surd roots[] = {SurdQuotient(-b, -1, discriminant, 2 * a),
@@ -268,16 +298,18 @@ Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t d
         const Real at[] = {vertexX - offset, vertexX + offset};
         std::string texts[2];
         for (int i = 0; i < 2; ++i) {
-            texts[i] = Label(roots[i], ds);
+            const notation::Term root = notation::Value(roots[i], ds);
+            texts[i] = root.rounded ? "≈ " + root.text : root.text;
             plot.marks.push_back(
-                {{x.at(at[i]), axisV}, "x" + std::string(i == 0 ? "₁" : "₂") + " = " + texts[i]});
+                {{x.at(at[i]), axisV}, notation::Named(i == 0 ? "x₁" : "x₂", root)});
         }
         result.description = "Парабола перетинає вісь x у точках " + texts[0] + " і " + texts[1] +
                              ", вершина " + vertexText + ".";
     } else if (discriminant == 0) {
-        const std::string root = Label(SurdQuotient(-b, 1, 0, 2 * a), ds);
-        plot.marks.push_back({{vertexU, axisV}, "x = " + root});
-        result.description = "Парабола дотикається до осі x вершиною в точці " + root + ".";
+        const notation::Term root = notation::Value(vertexX, ds);
+        plot.marks.push_back({{vertexU, axisV}, notation::Named("x", root)});
+        result.description = "Парабола дотикається до осі x вершиною в точці " +
+                             (root.rounded ? "≈ " + root.text : root.text) + ".";
     } else {
         plot.marks.push_back({{vertexU, y.at(vertexY)}, "вершина " + vertexText});
         result.description = std::string("Парабола не перетинає вісь x: вершина ") + vertexText +
@@ -307,22 +339,24 @@ Picture LinearPicture(const Real& a, const Real& c, char32_t ds) {
     const Range y = Around({&zero, &c, &left, &right}, Real(1, 10), Real(1));
     SetAxes(plot, x, y, ds);
 
-    const std::string lineText = a == 0 ? "0·x" : TermsText({{a, "x"}}, ds);
-    Curve line{{{0, y.at(left)}, {1, y.at(right)}}, "y = " + lineText, 0};
-    Curve level{{{0, y.at(c)}, {1, y.at(c)}}, "y = " + Label(c, ds), 1};
+    const notation::Term lineTerm =
+        a == 0 ? notation::Term{"0·x", false} : TermsText({{a, "x"}}, ds);
+    const std::string lineText = lineTerm.text;
+    Curve line{{{0, y.at(left)}, {1, y.at(right)}}, notation::Named("y", lineTerm), 0};
+    Curve level{{{0, y.at(c)}, {1, y.at(c)}}, notation::Named("y", notation::Number(c, ds)), 1};
     level.dashed = a == 0 && c == 0;
     plot.curves.push_back(std::move(line));
     plot.curves.push_back(std::move(level));
     if (a != 0) {
-        const std::string shown = Label(solution, ds);
-        plot.marks.push_back({{x.at(solution), y.at(c)}, "x = " + shown});
-        result.description = "Пряма y = " + lineText + " і пряма y = " + Label(c, ds) +
-                             " перетинаються при x = " + shown + ".";
+        const notation::Term shown = notation::Value(c / a, solution, ds);
+        plot.marks.push_back({{x.at(solution), y.at(c)}, notation::Named("x", shown)});
+        result.description = "Пряма " + plot.curves[0].label + " і пряма " + plot.curves[1].label +
+                             " перетинаються при " + notation::Named("x", shown) + ".";
     } else if (c == 0) {
         result.description =
             "Пряма y = 0·x збігається з прямою y = 0: рівність справджується для будь-якого x.";
     } else {
-        result.description = "Пряма y = 0·x і пряма y = " + Label(c, ds) +
+        result.description = "Пряма y = 0·x і пряма " + plot.curves[1].label +
                              " паралельні й не перетинаються: розв’язку немає.";
     }
     result.name = "лінійне рівняння " + Label(a, ds) + ", " + Label(c, ds);
@@ -397,7 +431,9 @@ Picture SystemPicture(const std::vector<Real>& n, char32_t ds) {
     }
     const std::string both = labels[0] + " і " + labels[1];
     if (determinant != 0) {
-        const std::string point = notation::Point(Label(px, ds), Label(py, ds));
+        const std::string point =
+            PointText(notation::Value((c1 * b2 - b1 * c2) / determinant, px, ds),
+                      notation::Value((a1 * c2 - c1 * a2) / determinant, py, ds));
         plot.marks.push_back({{x.at(px), y.at(py)}, point});
         result.description = "Прямі " + both + " перетинаються в точці " + point + ".";
     } else if (!rows[0] || !rows[1]) {

@@ -41,13 +41,23 @@ struct Point {
     double v = 0;
 };
 
-// A round number on an axis and its label as the working writes numbers.
+// A round number on an axis and its label as the working writes numbers;
+// no label when 15 significant digits cannot write it exactly (a tick a
+// millionth apart from 10²⁰).
 struct Tick {
     double at = 0; // u on the x axis, v on the y axis
     std::string label;
 };
 
-// A marked point with its label ("x₁ = −0.2", "(1; 2)").
+// The round numbers of an axis at one step of 1, 2 or 5 × 10ⁿ: every
+// multiple of the step in the axis's range.
+struct Scale {
+    std::vector<Tick> ticks;
+    double step = 0; // the step as a part of the axis's range
+};
+
+// A marked point with its label ("x₁ = −0.2", "x₁ ≈ −1.4142135623731",
+// "x = −7/3", "(1; 2)", "≈ (0.5; 0.333333333333333)").
 struct Mark {
     Point at;
     std::string label;
@@ -56,7 +66,7 @@ struct Mark {
 // One drawn curve or line, a polyline clipped to the drawing area.
 struct Curve {
     std::vector<Point> points;
-    std::string label;   // "y = 2x", "2x + 3y = 6"
+    std::string label;   // "y = 2x", "2x + 3y = 6"; "≈" for "=" when a number is rounded
     int role = 0;        // 0 the first, 1 the second curve (its colour)
     bool dashed = false; // lies over another curve
 };
@@ -64,8 +74,11 @@ struct Curve {
 // Axes, curves and marks of a graph. The axes are drawn where they cross the
 // area (xAxis at v = xAxisAt when 0 ≤ xAxisAt ≤ 1, likewise the y axis).
 struct Plot {
-    std::vector<Tick> xTicks;
-    std::vector<Tick> yTicks;
+    // The scales an axis may take, from the finest (about twenty ticks) to
+    // the coarsest (one or two); the layout takes the finest whose labels
+    // stand apart at the size drawn.
+    std::vector<Scale> xScales;
+    std::vector<Scale> yScales;
     double xAxisAt = -1; // v of y = 0
     double yAxisAt = -1; // u of x = 0
     std::vector<Curve> curves;

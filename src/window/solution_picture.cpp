@@ -1,5 +1,7 @@
 #include "window/solution_picture.h"
 
+#include "core/picture_layout.h"
+
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
@@ -50,24 +52,57 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Draws `text` with its top-left corner near `anchor`, kept inside `bounds`,
-// on a patch of the background so that lines under it do not cross it.
-void Label(QPainter& painter, QPointF anchor, const QString& text, const QRectF& bounds,
-           const QPalette& palette, bool above, bool left) {
-    const QFontMetricsF metrics(painter.font());
-    const QSizeF size(metrics.horizontalAdvance(text) + 4, metrics.height());
-    QPointF corner(left ? anchor.x() - size.width() - 6 : anchor.x() + 6,
-                   above ? anchor.y() - size.height() - 4 : anchor.y() + 4);
-    corner.setX(std::clamp(corner.x(), bounds.left(),
-                           std::max(bounds.left(), bounds.right() - size.width())));
-    corner.setY(std::clamp(corner.y(), bounds.top(),
-                           std::max(bounds.top(), bounds.bottom() - size.height())));
-    const QRectF box(corner, size);
-    QColor patch = palette.color(QPalette::Base);
-    patch.setAlphaF(0.85f);
-    painter.fillRect(box, patch);
+using core::picture::Box;
+
+QRectF Rect(const Box& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
+// The painter's font as the layout measures text: in the painter's device
+// units, a bold face for the texts drawn bold.
+core::picture::Measure Measuring(const QPainter& painter) {
+    QFont bold = painter.font();
+    bold.setBold(true);
+    const QFontMetricsF regular(painter.font(), painter.device());
+    const QFontMetricsF heavy(bold, painter.device());
+    return [regular, heavy](std::string_view line, bool isBold) {
+        const QFontMetricsF& metrics = isBold ? heavy : regular;
+        // A little over the advance: antialiased glyphs reach a pixel past it.
+        return core::picture::Size{metrics.horizontalAdvance(QString::fromUtf8(
+                                       line.data(), static_cast<int>(line.size()))) +
+                                       2,
+                                   metrics.height()};
+    };
+}
+
+// A text where the layout put it, line under line; with `patch`, on the
+// background so that lines under it do not cross it.
+void Draw(QPainter& painter, const core::picture::Text& text, const QPalette& palette,
+          bool patch = false) {
+    if (text.lines.empty()) {
+        return;
+    }
+    if (patch) {
+        painter.fillRect(Rect(text.box), palette.color(QPalette::Base));
+    }
+    painter.save();
+    if (text.bold) {
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+    }
     painter.setPen(palette.color(QPalette::Text));
-    painter.drawText(box, Qt::AlignCenter, text);
+    const qreal line = text.box.height / static_cast<qreal>(text.lines.size());
+    const Qt::Alignment align = text.align == core::picture::Text::Align::Left ? Qt::AlignLeft
+                                : text.align == core::picture::Text::Align::Right
+                                    ? Qt::AlignRight
+                                    : Qt::AlignHCenter;
+    for (std::size_t i = 0; i < text.lines.size(); ++i) {
+        painter.drawText(QRectF(text.box.left, text.box.top + static_cast<qreal>(i) * line,
+                                text.box.width, line),
+                         align | Qt::AlignVCenter | Qt::TextDontClip, Text(text.lines[i]));
+    }
+    painter.restore();
 }
 
 // Thin lines along the axes (a grid, the parts of a bar): one cosmetic
@@ -83,197 +118,152 @@ void GridLines(QPainter& painter, QColor colour, const QList<QLineF>& lines) {
     painter.restore();
 }
 
-// The note under a picture; returns the area left above it.
-QRectF Note(QPainter& painter, const QRectF& area, const std::string& note,
-            const QPalette& palette) {
+// The box of the note under a picture, at the bottom of `area`.
+QRectF NoteBox(const QPainter& painter, const QRectF& area, const std::string& note) {
     if (note.empty()) {
-        return area;
+        return {area.left(), area.bottom(), area.width(), 0};
     }
-    const QString text = Text(note);
-    const QFontMetricsF metrics(painter.font());
+    const QFontMetricsF metrics(painter.font(), painter.device());
     const QRectF needed =
-        metrics.boundingRect(QRectF(0, 0, area.width(), 1000), Qt::TextWordWrap, text);
-    const QRectF box(area.left(), area.bottom() - needed.height(), area.width(), needed.height());
-    painter.setPen(palette.color(QPalette::Text));
-    painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-    return QRectF(area.left(), area.top(), area.width(), area.height() - box.height() - kGap);
+        metrics.boundingRect(QRectF(0, 0, area.width(), 1000), Qt::TextWordWrap, Text(note));
+    return {area.left(), area.bottom() - needed.height(), area.width(), needed.height()};
+}
+
+core::picture::Box BoxOf(const QRectF& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
 // ---- Graph -----------------------------------------------------------------
 
-void PaintPlot(QPainter& painter, QRectF area, const core::picture::Plot& plot,
-               const QPalette& palette) {
-    const QFontMetricsF metrics(painter.font());
-    qreal labelWidth = 0;
-    for (const auto& tick : plot.yTicks) {
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(Text(tick.label)));
-    }
-    // The legend on top, the tick labels left and under the graph.
-    const qreal legend = metrics.height() * static_cast<qreal>(plot.curves.size());
-    QRectF graph = area.adjusted(labelWidth + kGap, legend + kGap, -kGap, -metrics.height() - kGap);
+void PaintPlot(QPainter& painter, const core::picture::PlotLayout& layout,
+               const core::picture::Plot& plot, const QPalette& palette) {
+    const QRectF graph = Rect(layout.graph);
     if (graph.width() <= 0 || graph.height() <= 0) {
         return;
     }
-    if (plot.aspect > 0) {
-        const qreal width = std::min(graph.width(), graph.height() * plot.aspect);
-        const qreal height = width / plot.aspect;
-        graph = QRectF(graph.left() + (graph.width() - width) / 2, graph.top(), width, height);
-    }
-    const auto at = [&](const core::picture::Point& p) {
-        return QPointF(graph.left() + p.u * graph.width(), graph.bottom() - p.v * graph.height());
-    };
     const QColor text = palette.color(QPalette::Text);
     const QColor grid = Mix(palette, text, 0.15f);
-    painter.setPen(QPen(grid, 1));
-    painter.setBrush(Qt::NoBrush);
-    // A label that would touch the one before it is left out: a narrow
-    // graph shows every other round number or fewer.
+    // The grid at the round numbers of the axes, each labelled.
     QList<QLineF> gridLines;
-    for (const auto& tick : plot.xTicks) {
-        const qreal x = graph.left() + tick.at * graph.width();
+    for (const double x : layout.xGrid) {
         gridLines.append(QLineF(x, graph.top(), x, graph.bottom()));
     }
-    for (const auto& tick : plot.yTicks) {
-        const qreal y = graph.bottom() - tick.at * graph.height();
+    for (const double y : layout.yGrid) {
         gridLines.append(QLineF(graph.left(), y, graph.right(), y));
     }
     GridLines(painter, grid, gridLines);
-    qreal labelsEnd = -1e9;
-    for (const auto& tick : plot.xTicks) {
-        const qreal x = graph.left() + tick.at * graph.width();
-        const qreal width = metrics.horizontalAdvance(Text(tick.label));
-        if (x - width / 2 < labelsEnd + metrics.horizontalAdvance(QStringLiteral("  "))) {
-            continue;
-        }
-        labelsEnd = x + width / 2;
-        painter.setPen(text);
-        painter.drawText(QRectF(x - width / 2, graph.bottom() + 2, width, metrics.height()),
-                         Qt::AlignCenter, Text(tick.label));
+    for (const auto& label : layout.xLabels) {
+        Draw(painter, label, palette);
     }
-    qreal labelsTop = 1e9;
-    for (const auto& tick : plot.yTicks) {
-        const qreal y = graph.bottom() - tick.at * graph.height();
-        if (y + metrics.height() / 2 > labelsTop) {
-            continue;
-        }
-        labelsTop = y - metrics.height() / 2;
-        painter.setPen(text);
-        painter.drawText(QRectF(graph.left() - kGap - labelWidth, y - metrics.height() / 2,
-                                labelWidth, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, Text(tick.label));
+    for (const auto& label : layout.yLabels) {
+        Draw(painter, label, palette);
     }
     // The axes where they cross the graph, with arrows and names.
     painter.setPen(QPen(text, 1.5));
-    if (plot.xAxisAt >= 0 && plot.xAxisAt <= 1) {
-        const qreal y = graph.bottom() - plot.xAxisAt * graph.height();
+    painter.setBrush(Qt::NoBrush);
+    if (layout.hasXAxis) {
+        const qreal y = layout.xAxis;
         painter.drawLine(QPointF(graph.left(), y), QPointF(graph.right(), y));
         painter.drawLine(QPointF(graph.right(), y), QPointF(graph.right() - 6, y - 3));
         painter.drawLine(QPointF(graph.right(), y), QPointF(graph.right() - 6, y + 3));
-        painter.drawText(QPointF(graph.right() - metrics.horizontalAdvance("x") - 2, y - 5), "x");
+        Draw(painter, layout.xName, palette);
     }
-    if (plot.yAxisAt >= 0 && plot.yAxisAt <= 1) {
-        const qreal x = graph.left() + plot.yAxisAt * graph.width();
+    if (layout.hasYAxis) {
+        const qreal x = layout.yAxis;
+        painter.setPen(QPen(text, 1.5));
         painter.drawLine(QPointF(x, graph.top()), QPointF(x, graph.bottom()));
         painter.drawLine(QPointF(x, graph.top()), QPointF(x - 3, graph.top() + 6));
         painter.drawLine(QPointF(x, graph.top()), QPointF(x + 3, graph.top() + 6));
-        painter.drawText(QPointF(x + 5, graph.top() + metrics.ascent()), "y");
+        Draw(painter, layout.yName, palette);
     }
-    painter.save();
-    painter.setClipRect(graph);
-    for (const auto& curve : plot.curves) {
-        QPolygonF line;
-        for (const auto& point : curve.points) {
-            line << at(point);
-        }
+    const auto pen = [&](const core::picture::Curve& curve) {
         QPen pen(Hue(palette, curve.role), curve.dashed ? 2 : 2.5);
         if (curve.dashed) {
             pen.setStyle(Qt::DashLine);
         }
         pen.setCapStyle(Qt::RoundCap);
-        painter.setPen(pen);
+        return pen;
+    };
+    painter.save();
+    painter.setClipRect(graph);
+    for (const auto& curve : plot.curves) {
+        QPolygonF line;
+        for (const auto& point : curve.points) {
+            line << QPointF(graph.left() + point.u * graph.width(),
+                            graph.bottom() - point.v * graph.height());
+        }
+        painter.setPen(pen(curve));
         painter.drawPolyline(line);
     }
     painter.restore();
-    // The legend: each curve's colour and equation.
-    qreal y = area.top();
-    for (const auto& curve : plot.curves) {
-        if (curve.label.empty()) {
-            continue;
-        }
-        QPen pen(Hue(palette, curve.role), 2.5);
-        if (curve.dashed) {
-            pen.setStyle(Qt::DashLine);
-        }
-        painter.setPen(pen);
-        const qreal middle = y + metrics.height() / 2;
-        painter.drawLine(QPointF(graph.left(), middle), QPointF(graph.left() + 24, middle));
-        painter.setPen(text);
-        painter.drawText(
-            QRectF(graph.left() + 30, y, area.right() - graph.left() - 30, metrics.height()),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            Text(curve.label) + (curve.dashed ? QStringLiteral(" (лежить на першій)") : QString()));
-        y += metrics.height();
-    }
-    for (const auto& mark : plot.marks) {
-        const QPointF point = at(mark.at);
+    const auto dot = [&](QPointF point) {
         painter.setPen(QPen(palette.color(QPalette::Base), 1.5));
         painter.setBrush(text);
         painter.drawEllipse(point, kDot, kDot);
         painter.setBrush(Qt::NoBrush);
-        const bool onAxis = mark.at.v == plot.xAxisAt;
-        Label(painter, point, Text(mark.label), graph, palette,
-              !onAxis && mark.at.v<0.5, mark.at.u> 0.5);
+    };
+    // The legend: each curve's colour and equation, then the labels that
+    // found no room beside their points.
+    for (const auto& row : layout.legend) {
+        const QRectF key = Rect(row.key);
+        if (row.curve >= 0) {
+            painter.setPen(pen(plot.curves[static_cast<std::size_t>(row.curve)]));
+            painter.drawLine(QPointF(key.left(), key.center().y()),
+                             QPointF(key.right(), key.center().y()));
+        } else {
+            dot(key.center());
+        }
+        Draw(painter, row.text, palette);
+    }
+    // A label that had to stand off from its point is tied to it by a thin
+    // line, drawn under the labels.
+    for (std::size_t i = 0; i < layout.dots.size() && i < layout.markTexts.size(); ++i) {
+        const QPointF point(layout.dots[i].x, layout.dots[i].y);
+        const QRectF box = Rect(layout.markTexts[i].box);
+        if (layout.markTexts[i].lines.empty()) {
+            continue;
+        }
+        const QPointF nearest(std::clamp(point.x(), box.left(), box.right()),
+                              std::clamp(point.y(), box.top(), box.bottom()));
+        if (QLineF(point, nearest).length() > kDot + 6) {
+            painter.setPen(QPen(Mix(palette, text, 0.5f), 1));
+            painter.drawLine(point, nearest);
+        }
+    }
+    for (std::size_t i = 0; i < layout.dots.size(); ++i) {
+        dot(QPointF(layout.dots[i].x, layout.dots[i].y));
+        if (i < layout.markTexts.size()) {
+            Draw(painter, layout.markTexts[i], palette, true);
+        }
     }
 }
 
 // ---- Euclid's rectangle ----------------------------------------------------
 
-void PaintEuclid(QPainter& painter, QRectF area, const core::picture::Euclid& e,
-                 const QPalette& palette) {
-    const QFontMetricsF metrics(painter.font());
-    const QColor text = palette.color(QPalette::Text);
-    // The result under the rectangle, its sides' lengths beside it.
-    const qreal side = metrics.horizontalAdvance(Text(e.heightLabel)) + kGap;
-    const QRectF room = area.adjusted(side, 0, 0, -2 * metrics.height() - kGap);
-    if (room.width() <= 0 || room.height() <= 0) {
+void PaintEuclid(QPainter& painter, const core::picture::EuclidLayout& layout,
+                 const core::picture::Euclid& e, const QPalette& palette) {
+    if (layout.scale <= 0) {
         return;
     }
-    const qreal scale = std::min(room.width() / e.width, room.height() / e.height);
-    const QRectF rectangle(room.left(), room.top(), e.width * scale, e.height * scale);
-    int labelled = -1;
+    const QColor text = palette.color(QPalette::Text);
+    const QRectF rectangle = Rect(layout.rectangle);
+    const qreal scale = layout.scale;
     for (const auto& square : e.squares) {
         const QRectF box(rectangle.left() + square.x * scale, rectangle.top() + square.y * scale,
                          square.side * scale, square.side * scale);
         painter.fillRect(box, Fill(palette, square.step));
         painter.setPen(QPen(Hue(palette, square.step), 1));
         painter.drawRect(box);
-        // The side of the step's first square, where it fits.
-        if (square.step != labelled && static_cast<std::size_t>(square.step) < e.sides.size()) {
-            labelled = square.step;
-            const QString side = Text(e.sides[static_cast<std::size_t>(square.step)]);
-            if (metrics.horizontalAdvance(side) + 4 < box.width() &&
-                metrics.height() < box.height()) {
-                painter.setPen(text);
-                painter.drawText(box, Qt::AlignCenter, side);
-            }
-        }
+    }
+    for (const auto& side : layout.sideTexts) {
+        Draw(painter, side, palette);
     }
     painter.setPen(QPen(text, 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rectangle);
-    painter.drawText(
-        QRectF(rectangle.left(), rectangle.bottom() + 2, rectangle.width(), metrics.height()),
-        Qt::AlignCenter, Text(e.widthLabel));
-    painter.drawText(QRectF(area.left(), rectangle.top(), side - 4, rectangle.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, Text(e.heightLabel));
-    QFont bold = painter.font();
-    bold.setBold(true);
-    painter.save();
-    painter.setFont(bold);
-    painter.drawText(QRectF(rectangle.left(), rectangle.bottom() + metrics.height() + kGap / 2,
-                            area.right() - rectangle.left(), metrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, Text(e.result));
-    painter.restore();
+    Draw(painter, layout.widthText, palette);
+    Draw(painter, layout.heightText, palette);
+    Draw(painter, layout.result, palette);
 }
 
 // ---- Fraction bars ---------------------------------------------------------
@@ -326,14 +316,9 @@ void PaintBar(QPainter& painter, const QRectF& box, const core::picture::Bar& ba
     }
 }
 
-void PaintArea(QPainter& painter, QRectF area, const core::picture::Area& model,
+void PaintArea(QPainter& painter, const QRectF& square, const core::picture::Area& model,
                const QPalette& palette) {
-    const QFontMetricsF metrics(painter.font());
-    const qreal side = std::min(area.width(), area.height() - metrics.height() - kGap);
-    if (side <= 0) {
-        return;
-    }
-    const QRectF square(area.left(), area.top(), side, side);
+    const qreal side = square.width();
     const qreal column = side / static_cast<qreal>(model.columns);
     const qreal row = side / static_cast<qreal>(model.rows);
     painter.fillRect(
@@ -363,39 +348,17 @@ void PaintArea(QPainter& painter, QRectF area, const core::picture::Area& model,
     painter.drawRect(both);
     painter.setPen(QPen(palette.color(QPalette::Text), 1.5));
     painter.drawRect(square);
-    painter.drawText(QRectF(area.left(), square.bottom() + 2, area.width(), metrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, Text(model.label));
 }
 
-void PaintBars(QPainter& painter, QRectF area, const core::picture::Bars& bars,
-               const QPalette& palette) {
-    const QFontMetricsF metrics(painter.font());
-    if (bars.hasArea) {
-        const qreal width = std::min(area.width() / 2, area.height());
-        PaintArea(painter, QRectF(area.left(), area.top(), width, area.height()), bars.area,
-                  palette);
-        area.setLeft(area.left() + width + 2 * kGap);
+void PaintBars(QPainter& painter, const core::picture::BarsLayout& layout,
+               const core::picture::Bars& bars, const QPalette& palette) {
+    if (layout.hasArea) {
+        PaintArea(painter, Rect(layout.areaSquare), bars.area, palette);
+        Draw(painter, layout.areaText, palette);
     }
-    qreal labelWidth = 0;
-    for (const auto& bar : bars.bars) {
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(Text(bar.label)));
-    }
-    labelWidth = std::min(labelWidth + kGap, area.width() / 2);
-    const int count = static_cast<int>(bars.bars.size());
-    if (count == 0) {
-        return;
-    }
-    const qreal rowHeight = std::min<qreal>(area.height() / count, 3 * metrics.height());
-    const qreal barHeight = std::min<qreal>(rowHeight - kGap - 6, 2 * metrics.height());
-    for (int i = 0; i < count; ++i) {
-        const auto& bar = bars.bars[static_cast<std::size_t>(i)];
-        const qreal top = area.top() + i * rowHeight;
-        painter.setPen(palette.color(QPalette::Text));
-        painter.drawText(QRectF(area.left(), top, labelWidth - kGap, barHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, Text(bar.label));
-        PaintBar(painter,
-                 QRectF(area.left() + labelWidth, top, area.width() - labelWidth - 2, barHeight),
-                 bar, bars.wholes, palette);
+    for (std::size_t i = 0; i < layout.bars.size(); ++i) {
+        Draw(painter, layout.labels[i], palette);
+        PaintBar(painter, Rect(layout.bars[i]), bars.bars[i], bars.wholes, palette);
     }
 }
 
@@ -427,23 +390,50 @@ QSize SolutionPicture::minimumSizeHint() const {
     return {kMinimumWidth, kMinimumHeight};
 }
 
+SolutionPicture::Layout SolutionPicture::LayOut(const QPainter& painter, const QRectF& area,
+                                                const core::Picture& picture) {
+    Layout layout;
+    const QRectF inside = area.adjusted(kGap, kGap, -kGap, -kGap);
+    layout.note = NoteBox(painter, inside, picture.note);
+    const QRectF above(inside.left(), inside.top(), inside.width(),
+                       layout.note.top() - inside.top() - (picture.note.empty() ? 0 : kGap));
+    const core::picture::Measure measure = Measuring(painter);
+    switch (picture.kind) {
+    case core::Picture::Kind::Plot:
+        layout.plot = core::picture::LayOut(picture.plot, BoxOf(above), measure, kDot);
+        break;
+    case core::Picture::Kind::Euclid:
+        layout.euclid = core::picture::LayOut(picture.euclid, BoxOf(above), measure);
+        break;
+    case core::Picture::Kind::Bars:
+        layout.bars = core::picture::LayOut(picture.bars, BoxOf(above), measure);
+        break;
+    case core::Picture::Kind::None:
+        break;
+    }
+    return layout;
+}
+
 void SolutionPicture::Paint(QPainter& painter, const QRectF& area, const core::Picture& picture,
                             const QPalette& palette, const QFont& font) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
     painter.fillRect(area, palette.color(QPalette::Base));
-    const QRectF inner =
-        Note(painter, area.adjusted(kGap, kGap, -kGap, -kGap), picture.note, palette);
+    const Layout layout = LayOut(painter, area, picture);
+    if (!picture.note.empty()) {
+        painter.setPen(palette.color(QPalette::Text));
+        painter.drawText(layout.note, Qt::TextWordWrap | Qt::AlignLeft, Text(picture.note));
+    }
     switch (picture.kind) {
     case core::Picture::Kind::Plot:
-        PaintPlot(painter, inner, picture.plot, palette);
+        PaintPlot(painter, layout.plot, picture.plot, palette);
         break;
     case core::Picture::Kind::Euclid:
-        PaintEuclid(painter, inner, picture.euclid, palette);
+        PaintEuclid(painter, layout.euclid, picture.euclid, palette);
         break;
     case core::Picture::Kind::Bars:
-        PaintBars(painter, inner, picture.bars, palette);
+        PaintBars(painter, layout.bars, picture.bars, palette);
         break;
     case core::Picture::Kind::None:
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/picture.h"
+#include "core/picture_layout.h"
 
 #include <QWidget>
 
@@ -32,6 +33,17 @@ class SolutionPicture : public QWidget {
     // text in `font`. The area's height includes the note under a picture.
     static void Paint(QPainter& painter, const QRectF& area, const core::Picture& picture,
                       const QPalette& palette, const QFont& font);
+
+    // Where `Paint` puts each part of `picture` in `area`, measured with the
+    // painter's font on its device: the note under the picture and the
+    // layout of its kind.
+    struct Layout {
+        QRectF note;
+        core::picture::PlotLayout plot;
+        core::picture::EuclidLayout euclid;
+        core::picture::BarsLayout bars;
+    };
+    static Layout LayOut(const QPainter& painter, const QRectF& area, const core::Picture& picture);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,8 +1,11 @@
 #include "core/integer_conversions.h"
 #include "core/picture.h"
+#include "core/picture_layout.h"
 #include "core/real_reading.h"
+#include "core/real_showing.h"
 #include "core/sections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -73,14 +76,16 @@ TEST_P(ParabolaTest, ShowsRootsAndVertex) {
         ASSERT_TRUE(std::isfinite(point.v));
     }
     EXPECT_TRUE(Inside(plot.xAxisAt, 0.05)) << plot.xAxisAt;
-    EXPECT_GE(plot.xTicks.size(), 3u);
-    EXPECT_GE(plot.yTicks.size(), 3u);
+    ASSERT_FALSE(plot.xScales.empty());
+    ASSERT_FALSE(plot.yScales.empty());
+    EXPECT_GE(plot.xScales[0].ticks.size(), 3u);
+    EXPECT_GE(plot.yScales[0].ticks.size(), 3u);
     int onAxis = 0;
     for (const auto& mark : plot.marks) {
         EXPECT_TRUE(Inside(mark.at.u, 0.05)) << mark.label;
         EXPECT_TRUE(Inside(mark.at.v, 0.05)) << mark.label;
         EXPECT_NEAR(At(curve, mark.at.u), mark.at.v, 0.01) << mark.label;
-        if (mark.at.v == plot.xAxisAt && mark.label.rfind("x", 0) == 0) {
+        if (mark.at.v == plot.xAxisAt && mark.label.rfind('x', 0) == 0) {
             ++onAxis;
         }
     }
@@ -103,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParabolaCase{{"1", "0", "0"}, 1, "в точці 0"},
                     ParabolaCase{{"1", "0", "1"}, 0, "вершина (0; 1) лежить вище"},
                     ParabolaCase{{"-2", "4", "-5"}, 0, "лежить нижче"},
-                    ParabolaCase{{"1", "0", "-2"}, 2, "−1.4142135623731 і 1.4142135623731"},
+                    ParabolaCase{{"1", "0", "-2"}, 2, "≈ −1.4142135623731 і ≈ 1.4142135623731"},
                     // The incomplete form a·x² + b·x = 0.
                     ParabolaCase{{"3", "-6", "0"}, 2, "точках 0 і 2"},
                     ParabolaCase{{"1e-300", "1", "1e-300"}, 2, "Парабола перетинає"},
@@ -329,6 +334,327 @@ TEST(PictureTest, SectionEntryKeepsThePicturesNumbers) {
         EXPECT_EQ(MakePicture(outcome.working.picture, U'.').kind == Picture::Kind::None,
                   row.kind == Kind::None);
     }
+}
+
+} // namespace
+
+// ---- Where the labels go ----------------------------------------------------
+
+namespace {
+
+using core::picture::Box;
+using core::picture::Text;
+
+std::string Join(const Text& text) {
+    std::string joined;
+    for (const std::string& line : text.lines) {
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    return joined;
+}
+
+// The exact number of a tick label in the working's notation ("−1E−5").
+Real Value(std::string text) {
+    for (std::size_t at; (at = text.find("−")) != std::string::npos;) {
+        text.replace(at, std::string("−").size(), "-");
+    }
+    return Number(text);
+}
+
+// What is wrong with a set of placed texts: one outside `area`, two over one
+// another, one over a box it must leave clear.
+std::vector<std::string> Faults(const std::vector<const Text*>& texts, const Box& area,
+                                const std::vector<std::pair<Box, std::string>>& clear) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i]->box.within(area)) {
+            faults.push_back("outside the picture: «" + Join(*texts[i]) + "»");
+        }
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[i]->box.overlaps(texts[j]->box)) {
+                faults.push_back("«" + Join(*texts[i]) + "» over «" + Join(*texts[j]) + "»");
+            }
+        }
+        for (const auto& [box, name] : clear) {
+            if (texts[i]->box.overlaps(box)) {
+                faults.push_back("«" + Join(*texts[i]) + "» over " + name);
+            }
+        }
+    }
+    return faults;
+}
+
+// Labels along one axis: each at a grid line, their numbers a whole number of
+// one step apart, the step 1, 2 or 5 × 10ⁿ.
+void ExpectRegular(const std::vector<Text>& labels, const std::vector<double>& grid, bool across,
+                   const std::string& axis) {
+    std::vector<Real> values;
+    for (const Text& label : labels) {
+        const double centre =
+            across ? label.box.left + label.box.width / 2 : label.box.top + label.box.height / 2;
+        EXPECT_TRUE(std::any_of(grid.begin(), grid.end(),
+                                [&](double line) { return std::abs(line - centre) < 1e-6; }))
+            << axis << " label «" << Join(label) << "» at no grid line";
+        values.push_back(Value(label.lines.at(0)));
+    }
+    if (values.size() < 2) {
+        return;
+    }
+    const Real step = abs(values[1] - values[0]);
+    // Its digits without the zeros: one of 1, 2 and 5.
+    const core::Shown shown = core::Show(step, U'.');
+    std::string digits = shown.text.substr(0, shown.text.find('E'));
+    std::erase_if(digits, [](char c) { return c == '0' || c == '.'; });
+    EXPECT_TRUE(shown.exact && (digits == "1" || digits == "2" || digits == "5"))
+        << axis << " step " << shown.text;
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        const Real multiple = (values[i] - values[0]) / step;
+        EXPECT_EQ(multiple.get_den(), 1) << axis << " label " << Join(labels[i]);
+    }
+    for (std::size_t i = 1; i < grid.size(); ++i) {
+        EXPECT_NEAR(grid[i] - grid[i - 1], grid[1] - grid[0], 1e-6) << axis << " grid";
+    }
+}
+
+struct AwkwardCase {
+    std::string name;
+    PictureSource source;
+    bool clearOfCurves = false; // every mark's label off every curve too
+};
+
+void PrintTo(const AwkwardCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The sizes a picture is drawn at: the window's usual and smallest, and the
+// width of a PDF page; two line heights of the window's font.
+const Box kAreas[] = {{0, 0, 464, 304}, {0, 0, 304, 204}, {0, 0, 664, 437}};
+const double kLines[] = {13, 15};
+
+class AwkwardTest : public testing::TestWithParam<AwkwardCase> {};
+
+// No label covers another, a marked point or the picture's edge; every
+// tick label sits at a tick of a regular round step; every marked point
+// keeps its label, beside it or in the legend.
+TEST_P(AwkwardTest, LabelsStandClear) {
+    const AwkwardCase& c = GetParam();
+    const Picture picture = MakePicture(c.source, U'.');
+    ASSERT_NE(picture.kind, Picture::Kind::None);
+    for (const Box& area : kAreas) {
+        for (const double line : kLines) {
+            SCOPED_TRACE(std::to_string(area.width) + "×" + std::to_string(area.height) +
+                         ", line " + std::to_string(line));
+            const auto measure = core::picture::Estimate(line);
+            std::vector<std::string> faults;
+            if (picture.kind == Picture::Kind::Plot) {
+                constexpr double kDot = 4;
+                const auto layout = core::picture::LayOut(picture.plot, area, measure, kDot);
+                ASSERT_GT(layout.graph.width, 0);
+                ASSERT_TRUE(layout.graph.within(area));
+                std::vector<std::pair<Box, std::string>> dots;
+                for (const auto& dot : layout.dots) {
+                    dots.push_back({{dot.x - kDot, dot.y - kDot, 2 * kDot, 2 * kDot}, "a point"});
+                }
+                faults = Faults(layout.texts(), area, dots);
+                ExpectRegular(layout.xLabels, layout.xGrid, true, "x");
+                ExpectRegular(layout.yLabels, layout.yGrid, false, "y");
+                EXPECT_GE(layout.xLabels.size() + layout.yLabels.size(), 2u);
+                ASSERT_EQ(layout.markTexts.size(), picture.plot.marks.size());
+                for (std::size_t i = 0; i < picture.plot.marks.size(); ++i) {
+                    const std::string& label = picture.plot.marks[i].label;
+                    const bool beside = Join(layout.markTexts[i]) == label;
+                    const bool inLegend =
+                        std::any_of(layout.legend.begin(), layout.legend.end(),
+                                    [&](const auto& row) { return Join(row.text) == label; });
+                    EXPECT_TRUE(beside || inLegend) << label;
+                    if (c.clearOfCurves && area.width >= 464) {
+                        EXPECT_TRUE(beside) << label;
+                        for (const auto& curve : picture.plot.curves) {
+                            for (std::size_t j = 1; j < curve.points.size(); ++j) {
+                                const auto& p = curve.points[j - 1];
+                                const auto& q = curve.points[j];
+                                const Box& box = layout.markTexts[i].box;
+                                const auto x = [&](double u) {
+                                    return layout.graph.left + u * layout.graph.width;
+                                };
+                                const auto y = [&](double v) {
+                                    return layout.graph.bottom() - v * layout.graph.height;
+                                };
+                                // Sampled along the segment.
+                                for (int k = 0; k <= 10; ++k) {
+                                    const double px = x(p.u + (q.u - p.u) * k / 10);
+                                    const double py = y(p.v + (q.v - p.v) * k / 10);
+                                    if (py < layout.graph.top || py > layout.graph.bottom()) {
+                                        continue;
+                                    }
+                                    EXPECT_FALSE(px > box.left && px < box.right() &&
+                                                 py > box.top && py < box.bottom())
+                                        << label << " over " << curve.label;
+                                }
+                            }
+                        }
+                    }
+                }
+            } else if (picture.kind == Picture::Kind::Euclid) {
+                const auto layout = core::picture::LayOut(picture.euclid, area, measure);
+                ASSERT_GT(layout.scale, 0);
+                EXPECT_TRUE(layout.rectangle.within(area));
+                std::vector<const Text*> outside = {&layout.widthText, &layout.heightText,
+                                                    &layout.result};
+                faults = Faults(outside, area, {{layout.rectangle, "the rectangle"}});
+                const auto inside = Faults(layout.texts(), area, {});
+                faults.insert(faults.end(), inside.begin(), inside.end());
+            } else {
+                const auto layout = core::picture::LayOut(picture.bars, area, measure);
+                ASSERT_EQ(layout.bars.size(), picture.bars.bars.size());
+                std::vector<std::pair<Box, std::string>> shapes;
+                for (const Box& bar : layout.bars) {
+                    EXPECT_TRUE(bar.within(area));
+                    EXPECT_GT(bar.height, 3);
+                    shapes.push_back({bar, "a bar"});
+                }
+                if (layout.hasArea) {
+                    EXPECT_TRUE(layout.areaSquare.within(area));
+                    shapes.push_back({layout.areaSquare, "the square"});
+                }
+                faults = Faults(layout.texts(), area, shapes);
+            }
+            for (const std::string& fault : faults) {
+                ADD_FAILURE() << fault;
+            }
+        }
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<AwkwardCase>& info) {
+    return info.param.name;
+}
+
+const std::string k300(300, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, AwkwardTest,
+    testing::Values(
+        AwkwardCase{"Textbook", Reals(Kind::Quadratic, {"1", "-3", "2"}), true},
+        AwkwardCase{"RootsNearTenToMinusFive", Reals(Kind::Quadratic, {"10000000000", "1", "-1"}),
+                    true},
+        AwkwardCase{"RootTwo", Reals(Kind::Quadratic, {"1", "0", "-2"}), true},
+        AwkwardCase{"Decimals", Reals(Kind::Quadratic, {"2", "-0.6", "-0.2"}), true},
+        AwkwardCase{"OneRoot", Reals(Kind::Quadratic, {"1", "-2", "1"}), true},
+        AwkwardCase{"NoRoots", Reals(Kind::Quadratic, {"1", "2", "5"}), true},
+        AwkwardCase{"Thirds", Reals(Kind::Quadratic, {"3", "-2", "-7"})},
+        AwkwardCase{"TinyA", Reals(Kind::Quadratic, {"1e-20", "1", "1"})},
+        AwkwardCase{"HugeA", Reals(Kind::Quadratic, {"1e300", "1e300", "-1e300"})},
+        AwkwardCase{"ExtendedExponents", Reals(Kind::Quadratic, {"1e-4900", "1", "-1e4900"})},
+        AwkwardCase{"ThreeHundredDigits", Reals(Kind::Quadratic, {k300, "1", "1"})},
+        AwkwardCase{"ThreeHundredDigitRoots", Reals(Kind::Quadratic, {"1", k300, "-" + k300})},
+        AwkwardCase{"RootsAMillionthApartNearGoogol",
+                    Reals(Kind::Quadratic, {"1", "-2e100", "9.99999999999999999999999999e199"})},
+        AwkwardCase{"Denormal", Reals(Kind::Quadratic, {"4.9e-324", "1e-300", "0"})},
+        AwkwardCase{"Third", Reals(Kind::Linear, {"3", "-7"}), true},
+        AwkwardCase{"NoSolution", Reals(Kind::Linear, {"0", "5"})},
+        AwkwardCase{"EveryX", Reals(Kind::Linear, {"0", "0"})},
+        AwkwardCase{"LinearHuge", Reals(Kind::Linear, {"1e-100", "1e200"})},
+        AwkwardCase{"LinearExtended", Reals(Kind::Linear, {"1e4900", "-1e-4900"})},
+        AwkwardCase{"System", Reals(Kind::System, {"2", "1", "5", "1", "-1", "1"}), true},
+        AwkwardCase{"Parallel", Reals(Kind::System, {"1", "1", "1", "2", "2", "5"})},
+        AwkwardCase{"Coinciding", Reals(Kind::System, {"1.1", "2.2", "3.3", "3.3", "6.6", "9.9"})},
+        AwkwardCase{"VerticalAndLevel", Reals(Kind::System, {"1", "0", "2", "0", "1", "-3"}), true},
+        AwkwardCase{"ParallelVertical", Reals(Kind::System, {"1", "0", "2", "1", "0", "5"})},
+        AwkwardCase{"NoLine", Reals(Kind::System, {"0", "0", "0", "1", "2", "3"})},
+        AwkwardCase{"SystemNearTenTo300",
+                    Reals(Kind::System, {"1.23456789012345678e300", "1",
+                                         "-7.77777777777777777e-300", "1", "-3", "1e-300"})},
+        AwkwardCase{"SystemThreeHundredDigits",
+                    Reals(Kind::System, {k300, "1", k300, "1", "-" + k300, "7"})},
+        AwkwardCase{"SystemThirds", Reals(Kind::System, {"3", "0", "1", "0", "3", "-2"})},
+        AwkwardCase{"Gcd", Integers(Kind::Gcd, {1071, 462})},
+        AwkwardCase{"GcdWithOne", Integers(Kind::Gcd, {2147483647, 1})},
+        AwkwardCase{"LcmLargest", Integers(Kind::Lcm, {2147483647, 2147483646})},
+        AwkwardCase{"LcmFibonacci", Integers(Kind::Lcm, {1836311903, 1134903170})},
+        AwkwardCase{"SumOfLargeDenominators", Integers(Kind::Sum, {1, 2147483647, 1, 2147483646})},
+        AwkwardCase{"DifferenceOfExtremes", Integers(Kind::Difference, {-2147483647 - 1, 2147483647,
+                                                                        2147483647, -2147483646})},
+        AwkwardCase{"QuotientOfExtremes",
+                    Integers(Kind::Quotient, {-2147483647 - 1, 3, 1, 2147483647})},
+        AwkwardCase{"Product", Integers(Kind::Product, {2, 3, 3, 4})},
+        AwkwardCase{"ReductionLarge", Integers(Kind::Reduction, {2147483646, -2147483647 + 1})},
+        AwkwardCase{"ReductionOfSeven", Integers(Kind::Reduction, {2147483647, 1})}),
+    NameOf);
+
+// In a picture too small for a label beside its point, the label goes into
+// the legend, with a dot for its key, and the graph makes room for it.
+TEST(PictureLayoutTest, ALabelWithNoRoomGoesIntoTheLegend) {
+    const Picture picture = MakePicture(Reals(Kind::Quadratic, {"3", "-2", "-7"}), U'.');
+    const Box area{0, 0, 240, 160};
+    const auto layout = core::picture::LayOut(picture.plot, area, core::picture::Estimate(15), 4);
+    ASSERT_EQ(layout.markTexts.size(), 3u);
+    EXPECT_TRUE(layout.markTexts[0].lines.empty());
+    ASSERT_EQ(layout.legend.size(), 2u);
+    EXPECT_EQ(layout.legend[1].curve, -1);
+    EXPECT_EQ(Join(layout.legend[1].text), "x₁ ≈ −1.23013858660781");
+    EXPECT_GT(layout.graph.top, layout.legend[1].text.box.bottom());
+    EXPECT_EQ(Faults(layout.texts(), area, {}), std::vector<std::string>{});
+}
+
+struct LabelCase {
+    PictureSource source;
+    std::vector<std::string> marks; // every marked point's label
+    std::vector<std::string> curves;
+};
+
+// A label says what the working says: a rounded number with "≈", a short
+// fraction as the fraction, an exact number as it is.
+TEST(PictureLabelsTest, WriteNumbersAsTheWorkingDoes) {
+    const LabelCase cases[] = {
+        {Reals(Kind::Quadratic, {"1", "-3", "2"}),
+         {"x₁ = 1", "x₂ = 2", "вершина (1.5; −0.25)"},
+         {"y = x² − 3x + 2"}},
+        {Reals(Kind::Quadratic, {"10000000000", "1", "-1"}),
+         {"x₁ ≈ −1.0000050000125E−5", "x₂ ≈ 9.999950000125E−6",
+          "вершина (−5E−11; −1.000000000025)"},
+         {"y = 10000000000x² + x − 1"}},
+        {Reals(Kind::Quadratic, {"9", "-6", "1"}), {"x = 1/3"}, {"y = 9x² − 6x + 1"}},
+        {Reals(Kind::Quadratic, {"3", "2", "1"}), {"вершина (−1/3; 2/3)"}, {"y = 3x² + 2x + 1"}},
+        {Reals(Kind::Linear, {"3", "-7"}), {"x = −7/3"}, {"y = 3x", "y = −7"}},
+        {Reals(Kind::Linear, {"1e-4000", "1e-4000"}), {"x = 1"}, {"y = 1E−4000·x", "y = 1E−4000"}},
+        {Reals(Kind::System, {"3", "0", "1", "0", "3", "-2"}),
+         {"(1/3; −2/3)"},
+         {"3x = 1", "3y = −2"}},
+        {Reals(Kind::System, {"1", "1", "1", "1", "-1", "1e-300"}),
+         {"≈ (0.5; 0.5)"},
+         {"x + y = 1", "x − y = 1E−300"}},
+        {Reals(Kind::System, {k300, "1", "1", "1", "-1", "0"}),
+         {"(1E−300; 1E−300)"},
+         {"1E300·x + y ≈ 1", "x − y = 0"}},
+    };
+    for (const LabelCase& c : cases) {
+        const Picture picture = MakePicture(c.source, U'.');
+        std::vector<std::string> marks, curves;
+        for (const auto& mark : picture.plot.marks) {
+            marks.push_back(mark.label);
+        }
+        for (const auto& curve : picture.plot.curves) {
+            curves.push_back(curve.label);
+        }
+        EXPECT_EQ(marks, c.marks);
+        EXPECT_EQ(std::vector(curves.begin(), curves.begin() + std::ptrdiff_t(c.curves.size())),
+                  c.curves);
+    }
+}
+
+// A line breaks before a sign of an equation or a sum, and after the
+// separator of a point, never inside a number.
+TEST(PictureLabelsTest, LongLabelsBreakAtSigns) {
+    const auto measure = core::picture::Estimate(10); // 6 per character
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(core::picture::Wrap("1/2147483647 + 1/2 = 2147483649/4294967294", 150, measure),
+              (Lines{"1/2147483647 + 1/2", "= 2147483649/4294967294"}));
+    EXPECT_EQ(core::picture::Wrap("≈ (−1.23456789012345E−300; 7)", 120, measure),
+              (Lines{"≈ (−1.23456789012345E−300;", "7)"}));
+    EXPECT_EQ(core::picture::Wrap("x₁ = −3", 1000, measure), (Lines{"x₁ = −3"}));
+    EXPECT_EQ(core::picture::Wrap("12345678901234567890", 10, measure),
+              (Lines{"12345678901234567890"}));
 }
 
 } // namespace

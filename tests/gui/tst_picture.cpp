@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -228,7 +229,156 @@ class PictureTest : public WindowFixture {
         QVERIFY(light > 500);
     }
 
+    void labelsStandClearWithTheWindowsFont_data() {
+        QTest::addColumn<Example>("example");
+        using Kind = core::Picture::Kind;
+        const auto quadratic = [](const char* a, const char* b, const char* c) {
+            return Example{
+                MainWindow::kQuadratic, "formGroup/0", {{"aBox", a}, {"bBox", b}, {"cBox", c}},
+                "solveButton",          Kind::Plot,    "Парабола"};
+        };
+        const auto system = [](QList<QPair<QString, QString>> typed) {
+            return Example{MainWindow::kSystem, "", typed, "solveButton", Kind::Plot, "Прямі"};
+        };
+        QTest::newRow("textbook") << quadratic("1", "-3", "2");
+        QTest::newRow("roots near 1E-5") << quadratic("10000000000", "1", "-1");
+        QTest::newRow("roots ±√2") << quadratic("1", "0", "-2");
+        QTest::newRow("300 digits") << quadratic(QByteArray(300, '9').constData(), "1", "-1");
+        QTest::newRow("a and c below the double range")
+            << Example{MainWindow::kLinear, "",         {{"aBox", "3e-4000"}, {"cBox", "-7e-4000"}},
+                       "solveButton",       Kind::Plot, "x = −7/3"};
+        QTest::newRow("a third") << Example{
+            MainWindow::kLinear, "",         {{"aBox", "3"}, {"cBox", "-7"}},
+            "solveButton",       Kind::Plot, "x = −7/3"};
+        QTest::newRow("system near 1E300") << system({{"a1Box", "1.23456789012345678e300"},
+                                                      {"b1Box", "1"},
+                                                      {"c1Box", "-7.77777777777777777e-300"},
+                                                      {"a2Box", "1"},
+                                                      {"b2Box", "-3"},
+                                                      {"c2Box", "1e-300"}});
+        QTest::newRow("vertical lines") << system({{"a1Box", "1"},
+                                                   {"b1Box", "0"},
+                                                   {"c1Box", "2"},
+                                                   {"a2Box", "1"},
+                                                   {"b2Box", "0"},
+                                                   {"c2Box", "5"}});
+        QTest::newRow("lcm of the largest")
+            << Example{MainWindow::kGcd,
+                       "",
+                       {{"firstBox", "2147483647"}, {"secondBox", "2147483646"}},
+                       "lcmButton",
+                       Kind::Euclid,
+                       "НСК"};
+        QTest::newRow("large denominators")
+            << Example{MainWindow::kFractions,
+                       "operationGroup/0",
+                       {{"addition/firstNumeratorBox", "1"},
+                        {"addition/firstDenominatorBox", "2147483647"},
+                        {"addition/secondNumeratorBox", "1"},
+                        {"addition/secondDenominatorBox", "2147483646"}},
+                       "addition/solveButton",
+                       Kind::Bars,
+                       "Смуги"};
+    }
+    // With the window's own font, at the size shown, the smallest size, on
+    // a screen scaled by 2 and on a PDF page, no label of the picture lies
+    // over another, over a marked point, over a bar or the note, or past the
+    // picture's edge.
+    void labelsStandClearWithTheWindowsFont() {
+        QFETCH(Example, example);
+        form->workingItem()->trigger();
+        run(example);
+        SolutionPicture* view = form->workingWindow()->solutionPicture();
+        QCOMPARE(view->picture().kind, example.kind);
+        QTemporaryDir folder;
+        QPdfWriter pdf(folder.filePath("picture.pdf"));
+        pdf.setResolution(96);
+        for (const QSize size : {view->size(), view->minimumSizeHint(), QSize(680, 453)}) {
+            for (const qreal scale : {1.0, 2.0, 0.0}) {
+                QImage image(size * std::max(scale, 1.0), QImage::Format_ARGB32);
+                image.setDevicePixelRatio(std::max(scale, 1.0));
+                QPainter painter;
+                QVERIFY(scale > 0 ? painter.begin(&image) : painter.begin(&pdf));
+                painter.setFont(view->font());
+                const QRectF area(QPointF(0, 0), QSizeF(size));
+                const auto layout = SolutionPicture::LayOut(painter, area, view->picture());
+                painter.end();
+                const QString where = QStringLiteral("%1×%2 %3")
+                                          .arg(size.width())
+                                          .arg(size.height())
+                                          .arg(scale > 0 ? QStringLiteral("at %1×").arg(scale)
+                                                         : QStringLiteral("in a PDF"));
+                const QStringList faults = LabelFaults(layout, area, view->picture());
+                QVERIFY2(faults.isEmpty(), qPrintable(where + ": " + faults.join("; ")));
+            }
+        }
+    }
+
   private:
+    static QRectF Rect(const core::picture::Box& box) {
+        return {box.left, box.top, box.width, box.height};
+    }
+
+    static QString Joined(const core::picture::Text& text) {
+        QStringList lines;
+        for (const std::string& line : text.lines) {
+            lines.append(QString::fromStdString(line));
+        }
+        return lines.join(' ');
+    }
+
+    // Labels past the edge of `area` or over one another, a marked point, a
+    // shape of the picture or its note.
+    static QStringList LabelFaults(const SolutionPicture::Layout& layout, const QRectF& area,
+                                   const core::Picture& picture) {
+        std::vector<const core::picture::Text*> texts;
+        QList<QPair<QRectF, QString>> shapes;
+        if (!layout.note.isEmpty()) {
+            shapes.append({layout.note, "the note"});
+        }
+        switch (picture.kind) {
+        case core::Picture::Kind::Plot:
+            texts = layout.plot.texts();
+            for (const auto& dot : layout.plot.dots) {
+                shapes.append({QRectF(dot.x - 4, dot.y - 4, 8, 8), "a point"});
+            }
+            break;
+        case core::Picture::Kind::Euclid:
+            texts = {&layout.euclid.widthText, &layout.euclid.heightText, &layout.euclid.result};
+            shapes.append({Rect(layout.euclid.rectangle), "the rectangle"});
+            break;
+        case core::Picture::Kind::Bars:
+            texts = layout.bars.texts();
+            for (const auto& bar : layout.bars.bars) {
+                shapes.append({Rect(bar), "a bar"});
+            }
+            break;
+        case core::Picture::Kind::None:
+            break;
+        }
+        QStringList faults;
+        if (texts.empty()) {
+            faults.append("no labels");
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const QRectF box = Rect(texts[i]->box);
+            if (!area.contains(box)) {
+                faults.append("«" + Joined(*texts[i]) + "» past the edge");
+            }
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                if (box.intersects(Rect(texts[j]->box))) {
+                    faults.append("«" + Joined(*texts[i]) + "» over «" + Joined(*texts[j]) + "»");
+                }
+            }
+            for (const auto& [shape, name] : shapes) {
+                if (box.intersects(shape)) {
+                    faults.append("«" + Joined(*texts[i]) + "» over " + name);
+                }
+            }
+        }
+        return faults;
+    }
+
     static Example quadratic() {
         return {MainWindow::kQuadratic,
                 "formGroup/0",
