@@ -57,7 +57,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries the program links come from dpkg-shlibdeps; by hand only
-# what no link shows: Qt's platform plugins and the font the window draws in.
+# what no link shows: Qt's platform plugins, the font the window draws in and
+# Qt's Ukrainian translation (its dialogs and menus).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-liberation2, qt6-translations-l10n")
 include(CPack)

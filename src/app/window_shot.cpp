@@ -12,6 +12,7 @@
 //     (1/4 + 1/6) or product (2/3 · 3/4); a <file.pdf> is the working and
 //     its picture as "Зберегти…" writes them.
 
+#include "widgets/application.h"
 #include "widgets/panel.h"
 #include "widgets/radio_group.h"
 #include "window/main_window.h"
@@ -158,6 +159,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    widgets::InstallQtTranslation();
     const QStringList arguments = QCoreApplication::arguments();
     const bool working = arguments.size() == 4 && arguments[1] == "--working";
     if (!(arguments.size() == 2 || working) ||
