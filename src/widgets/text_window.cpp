@@ -128,8 +128,9 @@ void TextWindow::placeBesideOwner() {
         owner_->geometry().left() - owner.left(), owner_->geometry().top() - owner.top(),
         owner.right() - owner_->geometry().right(), owner.bottom() - owner_->geometry().bottom());
     const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // What shows of that part: the owner, made smaller, may cut it.
     const QRect clear =
-        keepClear_ ? QRect(keepClear_->mapToGlobal(QPoint()), keepClear_->size()) : owner;
+        keepClear_ ? QRect(keepClear_->mapToGlobal(QPoint()), keepClear_->size()) & owner : owner;
     const Placement place =
         PlaceBeside(screen, owner, clear, QSize(kWidth, owner_->height()) + extra,
                     minimumSizeHint().width() + extra.width());
