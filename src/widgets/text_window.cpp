@@ -135,7 +135,9 @@ void TextWindow::placeBesideOwner() {
         PlaceBeside(screen, owner, clear, QSize(kWidth, owner_->height()) + extra,
                     minimumSizeHint().width() + extra.width());
     if (!place.ownerMove.isNull()) {
+        ownerWas_ = owner_->pos();
         owner_->move(owner_->pos() + place.ownerMove);
+        ownerMovedTo_ = owner_->pos();
     }
     setGeometry(place.frame - frame);
 }
@@ -158,6 +160,12 @@ void TextWindow::closeEvent(QCloseEvent* event) {
     if (isActiveWindow() && owner_->isVisible()) {
         owner_->activateWindow();
     }
+    // The owner goes back where it was before it moved aside for this
+    // window, unless the user has moved it since.
+    if (ownerMovedTo_ && owner_->isVisible() && owner_->pos() == *ownerMovedTo_) {
+        owner_->move(ownerWas_);
+    }
+    ownerMovedTo_.reset();
     QWidget::closeEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -21,8 +22,10 @@ namespace widgets {
 //    what is selected in it) alone when the lines are the same;
 //  - enter() opens it if need be and gives it the keyboard; F6 in it gives
 //    the keyboard back to the owner, where it was;
-//  - Esc closes it alone; closing it gives the keyboard back to the owner,
-//    and it closes when the owner closes;
+//  - Esc closes it alone; closing it gives the keyboard back to the owner
+//    (and puts the owner back where it was, if it moved aside for this
+//    window and the user has not moved it since), and it closes when the
+//    owner closes;
 //  - screen readers see a window named by its caption.
 // Its text is drawn in the window's sans face at `pixels` device-independent
 // pixels, so it scales with the screen as the owner's controls do.
@@ -75,6 +78,10 @@ class TextWindow : public QWidget {
 
     QWidget* owner_;
     QWidget* keepClear_ = nullptr;
+    // Where the owner was before it moved aside for this window, and where
+    // it went, while this window is open.
+    QPoint ownerWas_;
+    std::optional<QPoint> ownerMovedTo_;
     QPlainTextEdit* view_;
     QStringList lines_;
 };

@@ -9,6 +9,7 @@
 #include "window/working_window.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -46,7 +47,7 @@ class WorkingPlaceTest : public WindowFixture {
         QTest::addColumn<int>("section");
         QTest::addColumn<QPoint>("position"); // of the main window
         QTest::newRow("quadratic where it starts") << int(MainWindow::kQuadratic) << QPoint();
-        QTest::newRow("system at the left edge") << int(MainWindow::kSystem) << QPoint(0, 0);
+        QTest::newRow("system at the left edge") << int(MainWindow::kSystem) << QPoint(0, 40);
         QTest::newRow("gcd at the right edge")
             << int(MainWindow::kGcd) << QPoint(kScreen.width() - 700, 200);
         QTest::newRow("linear low") << int(MainWindow::kLinear) << QPoint(100, 280);
@@ -108,6 +109,14 @@ class WorkingPlaceTest : public WindowFixture {
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::activeWindow(), form.get());
         QCOMPARE(Focused(), focused);
+
+        // Esc in it: it closes, and the main window goes back to its place.
+        const QPoint before = position.isNull() ? QPoint(193, 106) : position;
+        QTest::keyClick(focused, Qt::Key_F6);
+        QTRY_VERIFY(working->view()->hasFocus());
+        QTest::keyClick(working->view(), Qt::Key_Escape);
+        QVERIFY(!working->isVisible());
+        QCOMPARE(form->pos(), before);
     }
 
     // The rule on screens of several sizes, in device-independent pixels,
