@@ -10,7 +10,9 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 
 namespace {
 
@@ -57,6 +59,8 @@ class WorkingPlaceTest : public WindowFixture {
         QFETCH(QPoint, position);
         const QRect screen = form->screen()->availableGeometry();
         QCOMPARE(screen.size(), kScreen);
+        const bool doubled = qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2");
+        QCOMPARE(form->devicePixelRatioF(), doubled ? 2.0 : 1.0);
         if (!position.isNull()) {
             form->move(position);
         }
@@ -169,25 +173,52 @@ class WorkingPlaceTest : public WindowFixture {
     }
 };
 
+// Runs the tests on an offscreen screen of 1024 × 768, then runs itself
+// again on a screen of 2048 × 1536 scaled by 2 (QT_SCALE_FACTOR, as a
+// high-density desktop sets it): the same screen in device-independent
+// pixels.
 int main(int argc, char** argv) {
-    // The offscreen platform with one screen of the small size (at 2× the
-    // same in device-independent pixels).
+    const bool doubled = qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2");
+    const QSize pixels = doubled ? kScreen * 2 : kScreen;
     QTemporaryDir folder;
     const QString configuration = folder.filePath("screen.json");
     QFile file(configuration);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0,
                        "width": %1, "height": %2, "logicalDpi": 96}]})")
-                       .arg(kScreen.width())
-                       .arg(kScreen.height())
+                       .arg(pixels.width())
+                       .arg(pixels.height())
                        .toUtf8()) < 0) {
         return 1;
     }
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.toUtf8());
-    QApplication application(argc, argv);
-    WorkingPlaceTest test;
-    return QTest::qExec(&test, argc, argv);
+    int status = 0;
+    {
+        QApplication application(argc, argv);
+        WorkingPlaceTest test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    if (doubled || status != 0) {
+        return status;
+    }
+    QProcess twice;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_SCALE_FACTOR", "2");
+    environment.remove("QT_QPA_PLATFORM");
+    twice.setProcessEnvironment(environment);
+    twice.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    std::printf("The same at 2x on %dx%d:\n", pixels.width() * 2, pixels.height() * 2);
+    std::fflush(stdout);
+    twice.start(QString::fromLocal8Bit(argv[0]), arguments);
+    if (!twice.waitForFinished(100000) || twice.exitStatus() != QProcess::NormalExit) {
+        return 1;
+    }
+    return twice.exitCode();
 }
 
 #include "tst_working_place.moc"
