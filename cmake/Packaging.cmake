@@ -10,14 +10,15 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/${CHYSLOVYR_APP_ID}.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/data/${CHYSLOVYR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page of the command line, compressed as Debian keeps manual
-# pages (gzip -n: no name or time stamp, so every build gives the same file).
+# The manual page of the command line, with the project's version in its
+# footer, compressed as Debian keeps manual pages (gzip -n: no name or time
+# stamp, so every build gives the same file).
+configure_file(${CMAKE_SOURCE_DIR}/data/chyslovyr.1.in ${CMAKE_BINARY_DIR}/man/chyslovyr.1 @ONLY)
 set(man_page ${CMAKE_BINARY_DIR}/man/chyslovyr.1.gz)
 add_custom_command(
   OUTPUT ${man_page}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND sh -c "gzip -9nc '${CMAKE_SOURCE_DIR}/data/chyslovyr.1' > '${man_page}'"
-  DEPENDS ${CMAKE_SOURCE_DIR}/data/chyslovyr.1
+  COMMAND sh -c "gzip -9nc '${CMAKE_BINARY_DIR}/man/chyslovyr.1' > '${man_page}'"
+  DEPENDS ${CMAKE_BINARY_DIR}/man/chyslovyr.1
   COMMENT "Compressing the manual page"
   VERBATIM)
 add_custom_target(man_page ALL DEPENDS ${man_page})
@@ -56,7 +57,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries the program links come from dpkg-shlibdeps; by hand only
-# what no link shows: Qt's platform plugins and the font the window draws in.
+# what no link shows: Qt's platform plugins, the font the window draws in and
+# Qt's Ukrainian translation (its dialogs and menus).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-liberation2, qt6-translations-l10n")
 include(CPack)

@@ -6,7 +6,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,13 +47,29 @@ constexpr TaskName kTaskNames[] = {
     {"fractions", "divide", core::Task::FractionQuotient},
 };
 
+// The options Qt's application object reads for the window, which a desktop
+// or a user may pass: those that take the next word as their value, and
+// those that stand alone. Qt accepts each with one dash or two.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "geometry",
+    "qwindowtitle",    "title",
+    "qwindowicon",     "icon",
+    "display",         "name",
+    "session",         "style",
+    "stylesheet",
+};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb"};
+
 constexpr const char* kUsage = "usage: chyslovyr --solve SECTION [OPERATION] NUMBERS...\n"
-                               "       chyslovyr --help | --version\n";
+                               "       chyslovyr --help | --version\n"
+                               "       chyslovyr [Qt's window options]\n";
 
 constexpr const char* kHelp =
     "Числовир: school mathematics with its working, in a window or here.\n"
     "\n"
-    "usage: chyslovyr                          open the window\n"
+    "usage: chyslovyr [Qt's window options]    open the window\n"
     "       chyslovyr --solve SECTION [OPERATION] NUMBERS...\n"
     "       chyslovyr --help | --version\n"
     "\n"
@@ -74,7 +94,11 @@ constexpr const char* kHelp =
     "\n"
     "exit status: 0 with an answer; 1 when it cannot be computed (the window's\n"
     "error message goes to standard error, the working says at which step);\n"
-    "2 for a wrong call.\n"
+    "2 for a wrong call (an unknown option: the usage goes to standard error).\n"
+    "A failed write to standard output also gives status 1.\n"
+    "\n"
+    "The window takes Qt's own options, with one dash or two, such as\n"
+    "-platform xcb, -style fusion, -display :1, -geometry 700x520+0+0.\n"
     "\n"
     "example: chyslovyr --solve quadratic 2 -0.6 -0.2\n";
 
@@ -104,6 +128,19 @@ void PrintOutcome(const core::Outcome& outcome) {
     for (const std::string& line : outcome.working.lines) {
         PrintLine(stdout, line);
     }
+}
+
+// Everything printed on standard output has reached it: false, with a line
+// on standard error, when it could not be written (a full disk, a closed
+// pipe, /dev/full).
+bool Written() {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return true;
+    }
+    const int error = errno;
+    std::fprintf(stderr, "chyslovyr: cannot write to standard output: %s\n",
+                 std::strerror(error != 0 ? error : EIO));
+    return false;
 }
 
 // `--solve` with the words after it.
@@ -143,8 +180,10 @@ int Solve(std::span<char* const> words) {
     const std::vector<std::string> texts(numbers.begin(), numbers.end());
     const core::Outcome outcome = core::Solve(found->task, texts, widgets::DecimalSymbol());
     PrintOutcome(outcome);
+    if (!Written()) {
+        return 1;
+    }
     if (outcome.error) {
-        std::fflush(stdout);
         const QByteArray message =
             widgets::ErrorText(QString::fromStdString(*outcome.error)).toUtf8();
         PrintLine(stderr, std::string_view(message.constData(), message.size()));
@@ -169,7 +208,26 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
             return WrongCall(std::string(first) + " takes nothing after it");
         }
         std::fputs(first == "--version" ? "chyslovyr " CHYSLOVYR_VERSION "\n" : kHelp, stdout);
-        return 0;
+        return Written() ? 0 : 1;
+    }
+    // The window: every word must be one of Qt's options (with its value).
+    for (int i = 1; i < argc; ++i) {
+        std::string_view word = argv[i];
+        if (!word.starts_with('-')) {
+            return WrongCall("unknown argument '" + std::string(word) + "'");
+        }
+        std::string_view name = word.substr(word.starts_with("--") ? 2 : 1);
+        // Qt also reads the style as -style=NAME and -stylesheet=FILE.
+        const bool joined = name.starts_with("style=") || name.starts_with("stylesheet=");
+        if (joined || std::ranges::find(kQtFlags, name) != std::end(kQtFlags)) {
+            continue;
+        }
+        if (std::ranges::find(kQtOptionsWithValue, name) == std::end(kQtOptionsWithValue)) {
+            return WrongCall("unknown option '" + std::string(word) + "'");
+        }
+        if (++i == argc) {
+            return WrongCall(std::string(word) + " needs a value");
+        }
     }
     return std::nullopt;
 }

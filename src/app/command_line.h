@@ -10,8 +10,11 @@ namespace app {
 
 // Runs the command line when the first argument asks for it (--solve, --help,
 // -h, --version) and returns the exit status: 0 for an answer, 1 when the
-// computation fails, 2 for a wrong call. Returns nothing for any other
-// arguments, which belong to the window.
+// computation fails or standard output cannot be written, 2 for a wrong call.
+// Returns nothing when there are no arguments or only Qt's own options for
+// the window (-platform, -style, -display, …, see kQtOptionsWithValue), which
+// the application object reads; any other argument is a wrong call, with the
+// usage on standard error, before any display is opened.
 std::optional<int> RunCommandLine(int argc, char** argv);
 
 } // namespace app

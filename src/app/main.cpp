@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "widgets/application.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     startup::LeaveDisplaySetUp();
     startup::Finish(fontConfiguration);
+    // The whole program speaks Ukrainian, Qt's dialogs and menus too.
+    widgets::InstallQtTranslation();
     std::thread imageFormats = startup::LoadImageFormats();
 
     MainWindow window;

@@ -17,6 +17,7 @@
 //     and 1E−300) or fractions-large (1/2147483647 + 1/2147483646); a
 //     <file.pdf> is the working and its picture as "Зберегти…" writes them.
 
+#include "widgets/application.h"
 #include "widgets/panel.h"
 #include "widgets/radio_group.h"
 #include "window/main_window.h"
@@ -223,6 +224,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    widgets::InstallQtTranslation();
     const QStringList arguments = QCoreApplication::arguments();
     const bool working = arguments.size() == 4 && arguments[1] == "--working";
     if (!(arguments.size() == 2 || working) ||

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 namespace widgets {
 
@@ -32,6 +34,25 @@ char32_t DecimalSymbolOf(const QLocale& locale) {
 
 char32_t DecimalSymbol() {
     return DecimalSymbolOf(QLocale::system());
+}
+
+bool InstallQtTranslation() {
+    static QTranslator* installed = nullptr;
+    if (installed != nullptr) {
+        return true;
+    }
+    // Owned by the application, which outlives every window.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    // The file is mapped, not read, and only the texts asked for are looked
+    // up: a fraction of a millisecond at start-up.
+    if (!translator->load(QStringLiteral("qtbase_uk"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    installed = translator;
+    return true;
 }
 
 } // namespace widgets

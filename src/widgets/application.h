@@ -25,4 +25,12 @@ char32_t DecimalSymbolOf(const QLocale& locale);
 // asking each time needs no notice of the change.
 char32_t DecimalSymbol();
 
+// Makes Qt's own texts (the file dialog, the boxes' right-click menu, the
+// standard buttons) Ukrainian whatever the locale, as the rest of the
+// program is: loads Qt's Ukrainian translation (qtbase_uk.qm, from Debian's
+// qt6-translations-l10n) into the application once. False when it cannot be
+// found; Qt then speaks English. Call it before the first window is made, so
+// that no window has to be translated again.
+bool InstallQtTranslation();
+
 } // namespace widgets

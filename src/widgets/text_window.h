@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -10,20 +13,42 @@ namespace widgets {
 // A window of read-only lines that accompanies an owner window, one line of
 // text per line, for reading, selecting and copying:
 //  - its caption is also the name screen readers give its one text view;
-//  - showBeside() opens it beside the owner, to the owner's right when it
-//    fits on the owner's screen, else to its left, else at the screen's right
-//    edge; it opens without taking the keyboard from the owner. Asked again
-//    while it is open, it comes to the front and takes the keyboard, so that
-//    a keyboard user can reach the text;
+//  - showBeside() opens it beside the owner, whole on the owner's screen and
+//    clear of the part of the owner that setKeepClear() names (see
+//    PlaceBeside for the rule); it opens without taking the keyboard from the
+//    owner. Asked again while it is open, it comes to the front and takes the
+//    keyboard, so that a keyboard user can reach the text;
 //  - setLines() never moves the keyboard focus, and leaves the text (and
 //    what is selected in it) alone when the lines are the same;
 //  - enter() opens it if need be and gives it the keyboard; F6 in it gives
 //    the keyboard back to the owner, where it was;
-//  - Esc closes it alone; closing it gives the keyboard back to the owner,
-//    and it closes when the owner closes;
+//  - Esc closes it alone; closing it gives the keyboard back to the owner
+//    (and puts the owner back where it was, if it moved aside for this
+//    window and the user has not moved it since), and it closes when the
+//    owner closes;
 //  - screen readers see a window named by its caption.
 // Its text is drawn in the window's sans face at `pixels` device-independent
 // pixels, so it scales with the screen as the owner's controls do.
+// Where a window goes beside its owner, all in global coordinates of frames
+// (a window with its title bar and borders):
+//  1. at its usual size beside the owner, on the right when the screen has
+//     room there, else on the left; as high as the owner and level with it;
+//  2. else narrower, down to `minimumWidth`, beside `keepClear` (the part of
+//     the owner it must not cover; the owner's margins it may), on the right
+//     when there is room for that, else on the left, moving the owner towards
+//     the other edge of the screen as far as needed for the usual width
+//     (never off the screen), and then from the owner's top down to the
+//     screen's bottom, taller to make up for the width;
+//  3. else (a screen narrower than the owner and the minimum together) at
+//     the screen's right edge over the owner, as in 2.
+// The window always lies whole on the screen.
+struct Placement {
+    QRect frame;      // the window's
+    QPoint ownerMove; // how far the owner moves, usually not at all
+};
+Placement PlaceBeside(const QRect& screen, const QRect& owner, const QRect& keepClear,
+                      const QSize& usual, int minimumWidth);
+
 class TextWindow : public QWidget {
     Q_OBJECT
   public:
@@ -38,15 +63,25 @@ class TextWindow : public QWidget {
     void showBeside();
     void enter();
 
+    // The part of the owner this window does not cover when it opens
+    // (the whole owner unless set); a child of the owner.
+    void setKeepClear(QWidget* area) { keepClear_ = area; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Sizes and places the window beside the owner before it opens.
     void placeBesideOwner();
 
     QWidget* owner_;
+    QWidget* keepClear_ = nullptr;
+    // Where the owner was before it moved aside for this window, and where
+    // it went, while this window is open.
+    QPoint ownerWas_;
+    std::optional<QPoint> ownerMovedTo_;
     QPlainTextEdit* view_;
     QStringList lines_;
 };

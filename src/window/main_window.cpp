@@ -239,6 +239,8 @@ WorkingWindow* MainWindow::openWorkingWindow() {
         workingWindow_ =
             new WorkingWindow(this, QString::fromUtf8(kWorkingCaption), kWorkingPixels);
         workingWindow_->setObjectName("workingWindow");
+        // The sections' boxes and answers stay in sight beside the working.
+        workingWindow_->setKeepClear(tabStrip_);
     }
     showWorking();
     return workingWindow_;

@@ -170,26 +170,56 @@ bool WorkingWindow::saveTo(const QString& path) const {
     return painter.end();
 }
 
-void WorkingWindow::copyAll() const {
-    auto* data = new QMimeData;
-    const QString text = lines().join(QLatin1Char('\n'));
-    data->setText(text);
-    QString html = QStringLiteral("<p>") + lines().join(QStringLiteral("<br>")).toHtmlEscaped() +
-                   QStringLiteral("</p>");
-    html.replace(QStringLiteral("&lt;br&gt;"), QStringLiteral("<br>"));
-    const QImage picture = image(devicePixelRatioF());
-    if (picture_->picture().kind != core::Picture::Kind::None) {
-        data->setImageData(picture);
+QString WorkingWindow::html() const {
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") +
+                   windowTitle().toHtmlEscaped() + QStringLiteral("</title></head><body>\n");
+    // One paragraph a line, as the window shows them; the signs and indices
+    // are the working's own characters (−, ·, ², x₁).
+    for (const QString& line : lines()) {
+        html += QStringLiteral("<p style=\"margin:0\">") + line.toHtmlEscaped() +
+                QStringLiteral("</p>\n");
+    }
+    const QSize size = pictureSize();
+    if (!size.isEmpty()) {
+        // The picture alone, drawn at twice its size so that it stays sharp
+        // when printed or zoomed, shown at its size.
+        constexpr qreal kScale = 2;
+        QImage picture(size * kScale, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(kScale);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        SolutionPicture::Paint(painter, QRectF(QPointF(), QSizeF(size)), picture_->picture(),
+                               Paper(), picture_->font());
+        painter.end();
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "PNG");
-        html = QStringLiteral("<img src=\"data:image/png;base64,") +
-               QString::fromLatin1(png.toBase64()) + QStringLiteral("\" alt=\"") +
-               QString::fromStdString(picture_->picture().description).toHtmlEscaped() +
-               QStringLiteral("\">");
+        html += QStringLiteral("<p><img src=\"data:image/png;base64,%1\" width=\"%2\" "
+                               "height=\"%3\" alt=\"%4\"></p>\n")
+                    .arg(QString::fromLatin1(png.toBase64()))
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(QString::fromStdString(picture_->picture().description).toHtmlEscaped());
     }
-    data->setHtml(html);
+    return html + QStringLiteral("</body></html>\n");
+}
+
+void WorkingWindow::copyAll() const {
+    auto* data = new QMimeData;
+    const QString text = lines().join(QLatin1Char('\n'));
+    // text/plain and the X clipboard's UTF8_STRING carry UTF-8; so does the
+    // target that names its character set, which some programs ask first.
+    // (The X clipboard's STRING and TEXT targets are Latin-1 by the X
+    // standard: Qt gives them a "?" for every other character.)
+    data->setText(text);
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    data->setHtml(html());
+    if (picture_->picture().kind != core::Picture::Kind::None) {
+        // For programs that take an image only: the working and the picture.
+        data->setImageData(image(std::max<qreal>(2, devicePixelRatioF())));
+    }
     QApplication::clipboard()->setMimeData(data);
 }
 

@@ -14,8 +14,9 @@ class QPushButton;
 //    drawn as lines and shapes) or a PNG, named from the section and its
 //    numbers;
 //  - "Копіювати" (also Ctrl+C while no text is selected) puts the working on
-//    the clipboard as text and the picture as an image together, so a word
-//    processor pastes both.
+//    the clipboard as UTF-8 text, as HTML (the text as text, with the
+//    picture as an image in it), and as one image, so a word processor
+//    pastes editable text with the picture.
 // What is saved and copied is drawn in dark ink on white, as on paper.
 class WorkingWindow : public widgets::TextWindow {
     Q_OBJECT
@@ -41,6 +42,11 @@ class WorkingWindow : public widgets::TextWindow {
     // device-independent pixels: as it is shown, or its usual size while the
     // window is closed.
     QSize pictureSize() const;
+
+    // What "Копіювати" puts on the clipboard as HTML: the working as text,
+    // one paragraph a line, and the picture as a PNG at twice its size in
+    // the page itself (a data: address).
+    QString html() const;
 
     void copyAll() const;
     void saveWithDialog();

@@ -76,14 +76,41 @@ run -- --solve incomplete 0 5
 mapfile -t lines <<<"$out"
 [ "${lines[0]}" = "x1=0" ] || fail "0x² + 5x did not show x1=0 first: $out"
 
-# Wrong calls: a usage line on stderr, nothing on stdout, status 2.
+# Wrong calls: a usage line on stderr, nothing on stdout, status 2. An
+# unknown or misspelt option is one too, and says so before the program
+# looks for a display (the run has none), instead of opening the window;
+# so is one of Qt's window options without its value.
 for call in "--solve" "--solve nosuch 1" "--solve quadratic 1 2" "--solve fractions 1 2 3 4" \
-    "--solve calculator 1 2" "--solve gcd 1 2 3" "--help extra"; do
+    "--solve calculator 1 2" "--solve gcd 1 2 3" "--help extra" "--foo" "--solv" \
+    "--solv quadratic 1 2 3" "-solve quadratic 1 2 3" "--Help" "-x" "quadratic" "-style fusion --foo" \
+    "-platform" "--style" "-sync"; do
     read -ra words <<<"$call"
     run -- "${words[@]}"
     [ "$status" -eq 2 ] || fail "'$call' gave status $status"
     [ -z "$out" ] || fail "'$call' wrote to stdout: $out"
     [[ $err == *"usage: chyslovyr --solve"* ]] || fail "'$call' printed no usage: $err"
+done
+
+# Qt's own window options (what a desktop or a user may pass) are left to
+# Qt: the program goes on to open the window, which here, without a display,
+# fails with status 1 and its own one line.
+for call in "-platform xcb" "--platform xcb" "-style fusion" "-style=fusion" "--style fusion" \
+    "-reverse" "-session 1234" "-display :0 -geometry 700x520+0+0" "-name chyslovyr -title x"; do
+    read -ra words <<<"$call"
+    run -- "${words[@]}"
+    [ "$status" -eq 1 ] || fail "'$call' gave status $status: $err"
+    [[ $err == "chyslovyr: the window cannot be shown: "* ]] || fail "'$call' printed '$err'"
+done
+
+# A write to standard output that fails (a full disk, /dev/full) is an error
+# with its message on stderr, never a silent status 0.
+for call in "--solve quadratic 1 -3 2" "--help" "--version" "--solve calculator divide 1 0"; do
+    read -ra words <<<"$call"
+    status=0
+    err=$(env -u DISPLAY LC_ALL=C.UTF-8 "$program" "${words[@]}" 2>&1 >/dev/full) || status=$?
+    [ "$status" -eq 1 ] || fail "'$call' > /dev/full gave status $status"
+    [[ $err == *"chyslovyr: cannot write to standard output: "* ]] ||
+        fail "'$call' > /dev/full said '$err'"
 done
 
 # --help lists every section; --version names the program.

@@ -36,6 +36,26 @@ keys() {
     xdotool key --clearmodifiers --delay 60 "$@"
     sleep 0.2
 }
+# "Хід розв'язання" copies its text (Ctrl+C with nothing selected) for every
+# program that pastes: UTF-8 in each target that can carry it, HTML with the
+# text as text. STRING and TEXT are Latin-1 by the X standard, so Qt writes a
+# "?" for each Cyrillic letter there. F6 gives the keyboard back to the tab
+# strip.
+keys ctrl+h F6 ctrl+c
+hint="Обчисліть відповідь, щоб побачити хід розв'язання."
+targets=$(timeout 10 "$clipboard" TARGETS) || fail "the clipboard offers no targets"
+for target in UTF8_STRING text/plain "text/plain;charset=utf-8" text/html; do
+    [[ $'\n'$targets$'\n' == *$'\n'"$target"$'\n'* ]] || fail "the clipboard does not offer $target"
+done
+for target in UTF8_STRING text/plain "text/plain;charset=utf-8"; do
+    text=$(timeout 10 "$clipboard" "$target")
+    [ "$text" = "$hint" ] || fail "the clipboard's $target holds '$text'"
+done
+html=$(timeout 10 "$clipboard" text/html)
+[[ $html == *'<meta charset="utf-8">'*"<p style=\"margin:0\">$hint</p>"* ]] ||
+    fail "the clipboard's HTML lacks the working as text: $html"
+keys F6
+
 # The tab strip has the focus: Right and Left switch to the calculator.
 keys Right Left
 keys Tab

@@ -185,7 +185,8 @@ class WorkingTest : public WindowFixture {
     }
 
     // Beside the main window: to its right when it fits on the screen, else
-    // to its left, else at the screen's right edge; level with its top.
+    // to its left, level with its top; else at the screen's right edge, with
+    // the main window moved aside (tst_working_place has the rule's table).
     void opensBesideTheMainWindow_data() {
         QTest::addColumn<QString>("side");
         QTest::newRow("room on the right") << "right";

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb and checks that it holds the program, its desktop entry,
 # AppStream file, icons and manual page, and that it depends on the packages of every library
-# it links, on Qt's platform plugins and on the font.
+# it links, on Qt's platform plugins, on the font and on Qt's Ukrainian
+# translation.
 # Usage: deb_test.sh <build dir> <app id> <icon sizes...>
 set -euo pipefail
 build=$1
@@ -29,7 +30,8 @@ for size in "${icon_sizes[@]}"; do
 done
 
 # Every shared library the program needs comes from a package it depends on;
-# the platform plugins and the font, which no link shows, are named too.
+# the platform plugins, the font and Qt's translation, which no link shows,
+# are named too.
 source "$(dirname "$0")/package_tools.sh"
 depends=$(dpkg-deb -f "$deb" Depends)
 dpkg-deb -x "$deb" "$out/root"
@@ -41,7 +43,7 @@ for library in $(awk '/NEEDED/ { print $2 }' <<<"$headers"); do
     [ -n "$owner" ] || fail "no package owns $path, which holds $library"
     depends_on "$owner" "$depends" || fail "the package does not depend on $owner, which holds $library"
 done
-for package in qt6-qpa-plugins fonts-liberation2; do
+for package in qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
     depends_on "$package" "$depends" || fail "the package does not depend on $package"
 done
 echo "package $(basename "$deb") holds what it should"

@@ -42,6 +42,13 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/n
 [ -z "$warnings" ] || fail "the manual page gives warnings: $warnings"
 page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man_page" 2>/dev/null)
 [[ $page == *"--solve"* ]] || fail "the manual page does not describe --solve"
+# Its footer carries the version the program reports; it describes the
+# locale's variables, the window's keys, and points further.
+version=$("$root/usr/bin/chyslovyr" --version)
+[[ $page == *"Chyslovyr ${version#chyslovyr }"* ]] || fail "the manual page's footer lacks $version"
+for part in ENVIRONMENT LC_NUMERIC KEYS Ctrl+H F6 Ctrl+S "SEE ALSO"; do
+    [[ $page == *"$part"* ]] || fail "the manual page has no $part"
+done
 
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
