@@ -47,8 +47,7 @@ std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol, Wo
         return std::move(shown.text);
     } catch (const Error& error) {
         AddLine(working, formula.Line());
-        Fail(working, "x = " + notation::Signed(RealToText(x, decimalSymbol)), reason::kTooLarge,
-             error.what());
+        Fail(working, Chain("x").Result(x, decimalSymbol).Line(), reason::kTooLarge, error.what());
     }
 }
 

@@ -84,8 +84,8 @@ QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t deci
         CheckOverflow(discriminant, Format::Double);
     } catch (const Error& error) {
         AddLine(working, formula.Line());
-        Fail(working, "D = " + notation::Signed(RealToText(discriminant, decimalSymbol)),
-             reason::kTooLarge, error.what());
+        Fail(working, Chain("D").Result(discriminant, decimalSymbol).Line(), reason::kTooLarge,
+             error.what());
     }
     const Shown discriminantShown = Show(discriminant, decimalSymbol);
     AddLine(working, Chain(formula).Result(discriminant, discriminantShown).Line());

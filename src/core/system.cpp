@@ -55,8 +55,7 @@ Shown writeDeterminant(std::string_view name, const Chain& formula, const Real& 
         CheckOverflow(value, Format::Double);
     } catch (const Error& error) {
         AddLine(working, formula.Line());
-        Fail(working,
-             std::string(name) + " = " + notation::Signed(RealToText(value, decimalSymbol)),
+        Fail(working, Chain(std::string(name)).Result(value, decimalSymbol).Line(),
              reason::kTooLarge, error.what());
     }
     Shown shown = Show(value, decimalSymbol);
@@ -95,8 +94,7 @@ Unknown writeUnknown(std::string_view name, std::string_view numeratorName, cons
         return {std::move(shown), written.Approximate()};
     } catch (const Error& error) {
         AddLine(working, line.Line());
-        Fail(working,
-             std::string(name) + " = " + notation::Signed(RealToText(exact, decimalSymbol)),
+        Fail(working, Chain(std::string(name)).Result(exact, decimalSymbol).Line(),
              reason::kTooLarge, error.what());
     }
 }

@@ -245,7 +245,7 @@ TEST(Working, QuadraticEquation) {
          true},
         {"D past the range",
          quadratic("1", "1e200", "1"),
-         {"x² + 1E200·x + 1 = 0", "D = b² − 4ac = (1E200)² − 4·1·1", "D = 1E400: число завелике"},
+         {"x² + 1E200·x + 1 = 0", "D = b² − 4ac = (1E200)² − 4·1·1", "D ≈ 1E400: число завелике"},
          true},
         {"incomplete",
          incomplete("2", "-4"),
