@@ -203,30 +203,22 @@ bool Holds(const Real& fromShown, const Real& exact) {
     return abs(fromShown - exact) * kScale <= abs(exact);
 }
 
-namespace {
-
-// The value of a root to about 20 significant digits: its exact value when
-// rational, else the middle of bounds that close in on it that far.
-Real nearly(const Surd& value) {
-    if (const auto rational = RationalValue(value)) {
-        return *rational;
+bool Holds(const Surd& fromShown, const Real& shown) {
+    // (o + s·√r) : d is within the tolerance t·|shown| of `shown` exactly when
+    // s·√r lies within t·|shown·d| of d·shown − o: an interval [low; high]
+    // for √r, checked on squares in exact arithmetic.
+    static const Real kTolerance(3, mpz_class("200000000000000"));
+    const Real centre = fromShown.divisor * shown - fromShown.offset;
+    const Real slack = abs(shown * fromShown.divisor) * kTolerance;
+    const Real low = fromShown.sign < 0 ? Real(-centre - slack) : Real(centre - slack);
+    const Real high = fromShown.sign < 0 ? Real(-centre + slack) : Real(centre + slack);
+    if (high < 0) {
+        return false;
     }
-    // An irrational value is not zero, so the bounds come to share its sign
-    // and close in on it relatively.
-    static const Real kPrecision(mpz_class("100000000000000000000"));
-    for (long bits = 128;; bits *= 2) {
-        const auto [lower, upper] = Bounds(value, bits);
-        if (sgn(lower) == sgn(upper) && lower != 0 &&
-            abs(upper - lower) * kPrecision <= abs(lower)) {
-            return Real((lower + upper) / 2);
-        }
+    if (low > 0 && fromShown.radicand < low * low) {
+        return false;
     }
-}
-
-} // namespace
-
-bool Holds(const Surd& fromShown, const Surd& exact) {
-    return Holds(nearly(fromShown), nearly(exact));
+    return fromShown.radicand <= high * high;
 }
 
 Term Coefficient(const Real& value, std::string_view letter, char32_t decimalSymbol) {

@@ -108,15 +108,17 @@ Term Base(const Real& value, char32_t decimalSymbol);
 // from its digits ("−1.4142135623731" is −14142135623731/10¹³).
 Real ShownValue(const Shown& shown);
 
-// Whether a formula whose numbers are shown rounded still gives `exact` at
-// face value: `fromShown`, its value worked out from the numbers as shown,
-// is within 1.5·10⁻¹⁴ of `exact` relatively (zero only when `exact` is),
-// so that with the result's own rounding to 15 digits the link "≈" between
-// them holds. Where it does not (a difference of nearly equal rounded
-// numbers), the working leaves the numbers out and keeps the formula in
-// letters, or writes the numbers in full.
+// Whether a formula whose numbers are shown rounded still gives its value at
+// face value: `fromShown`, its value worked out from the numbers as shown, is
+// within 1.5·10⁻¹⁴ of `exact` relatively (zero only when `exact` is), so
+// that with the result's own rounding to 15 digits the link "≈" between them
+// holds. Where it does not (a difference of nearly equal rounded numbers),
+// the working leaves the numbers out and keeps the formula in letters, or
+// writes the numbers in full.
 bool Holds(const Real& fromShown, const Real& exact);
-bool Holds(const Surd& fromShown, const Surd& exact);
+// The same for a root's formula (o + s·√r) : d with the numbers as shown,
+// measured against the root as shown, `shown`, in exact arithmetic.
+bool Holds(const Surd& fromShown, const Real& shown);
 
 // value·letter as a textbook writes a term of an equation: "2x", "−x", "x",
 // "0.5x", "0·x", and with "·" after scientific notation ("1E300·x"). An

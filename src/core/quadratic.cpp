@@ -35,16 +35,16 @@ Shown writeRoot(const Real& minusB, int sign, const Real& discriminant, const Re
                                        (sign < 0 ? notation::kMinusSign : notation::kPlus) +
                                        numbers.root + ") : (2·" + numbers.a + ")";
     const Surd x = SurdQuotient(minusB, sign, discriminant, 2 * a);
+    Shown shown = Show(x, decimalSymbol);
     Chain line(sign < 0 ? "x₁ = (−b − √D) : (2a)" : "x₂ = (−b + √D) : (2a)");
     if (!withNumbers.rounded ||
         (working != nullptr &&
          notation::Holds(Surd{numbers.minusBShown + sign * numbers.rootShown.offset,
                               sign * numbers.rootShown.sign, numbers.rootShown.radicand,
                               2 * numbers.aShown},
-                         x))) {
+                         notation::ShownValue(shown)))) {
         line.Then(withNumbers);
     }
-    Shown shown = Show(x, decimalSymbol);
     AddLine(working, line.Result(x, shown).Line());
     return shown;
 }
