@@ -34,26 +34,57 @@ std::string_view sign(Operation operation) {
 }
 
 // "a + b", "a·b", "a : b" with the numbers put in: the first as it is, the
-// second in brackets when negative.
-notation::Term formulaOf(Operation operation, const Real& a, const Real& b,
-                         char32_t decimalSymbol) {
-    return Number(a, decimalSymbol) + sign(operation) + Factor(b, decimalSymbol);
+// second in brackets when negative. Numbers shown rounded that would not
+// give `result` at face value (a difference of nearly equal numbers) are
+// written in full instead, as typed: they have a finite decimal form. The
+// check is made only for a kept working.
+notation::Term formulaOf(Operation operation, const Real& a, const Real& b, const Real& result,
+                         char32_t decimalSymbol, const Working* working) {
+    const Shown first = Show(a, decimalSymbol);
+    const Shown second = Show(b, decimalSymbol);
+    notation::Term formula = Number(first) + sign(operation) + Factor(second);
+    if (!formula.rounded || working == nullptr) {
+        return formula;
+    }
+    const Real x = notation::ShownValue(first);
+    const Real y = notation::ShownValue(second);
+    const Real fromShown = operation == Operation::Sum          ? Real(x + y)
+                           : operation == Operation::Difference ? Real(x - y)
+                           : operation == Operation::Product    ? Real(x * y)
+                                                                : Real(x / y);
+    if (notation::Holds(fromShown, result)) {
+        return formula;
+    }
+    return Number(ShowInFull(a, decimalSymbol)) + sign(operation) +
+           Factor(ShowInFull(b, decimalSymbol));
 }
 
 } // namespace
 
 std::string Calculate(Operation operation, std::string_view first, std::string_view second,
                       char32_t decimalSymbol, Working* working) {
+    // Each number is read before the next box is; the quotient of two
+    // numbers of the double range always fits the extended one.
+    const Format format = operation == Operation::Quotient || operation == Operation::SquareRoot
+                              ? Format::Double
+                              : Format::Extended;
+    const Real a = ReadReal(first, decimalSymbol, format, working, kFirstBox);
+    const Real b = operation == Operation::SquareRoot
+                       ? Real(0)
+                       : ReadReal(second, decimalSymbol, format, working, kSecondBox);
+    return Calculate(operation, a, b, decimalSymbol, working);
+}
+
+std::string Calculate(Operation operation, const Real& a, const Real& b, char32_t decimalSymbol,
+                      Working* working) {
     switch (operation) {
     case Operation::Sum:
     case Operation::Difference:
     case Operation::Product: {
-        const Real a = ReadReal(first, decimalSymbol, Format::Extended, working, kFirstBox);
-        const Real b = ReadReal(second, decimalSymbol, Format::Extended, working, kSecondBox);
         const Real result = operation == Operation::Sum          ? Real(a + b)
                             : operation == Operation::Difference ? Real(a - b)
                                                                  : Real(a * b);
-        const Chain formula(formulaOf(operation, a, b, decimalSymbol));
+        const Chain formula(formulaOf(operation, a, b, result, decimalSymbol, working));
         try {
             const Real held = Fit(result, Format::Extended);
             Shown shown = Show(held, decimalSymbol);
@@ -66,23 +97,20 @@ std::string Calculate(Operation operation, std::string_view first, std::string_v
         }
     }
     case Operation::Quotient: {
-        // Each number is read within the double range before the next box is
-        // read; the quotient of two such numbers always fits the extended one.
-        const Real a = ReadReal(first, decimalSymbol, Format::Double, working, kFirstBox);
-        const Real b = ReadReal(second, decimalSymbol, Format::Double, working, kSecondBox);
-        const Chain formula(formulaOf(operation, a, b, decimalSymbol));
         if (b == 0) {
-            AddLine(working, formula.Line());
+            AddLine(working, Chain(formulaOf(operation, a, b, 0, decimalSymbol, nullptr)).Line());
             Fail(working, std::string(kSecondBox) + " = 0", reason::kDivisionByZero,
                  a == 0 ? message::kInvalidOperation : message::kZeroDivide);
         }
         const Real quotient = Divide(a, b);
+        const Chain formula(formulaOf(operation, a, b, quotient, decimalSymbol, working));
         Shown shown = Show(quotient, decimalSymbol);
         AddLine(working, Chain(formula).Result(quotient, shown).Line());
         return std::move(shown.text);
     }
     case Operation::SquareRoot: {
-        const Real a = ReadReal(first, decimalSymbol, Format::Double, working, kFirstBox);
+        // √ of a number shown rounded is within that rounding of the root:
+        // the line holds at face value.
         const Chain formula("√" + Factor(a, decimalSymbol));
         if (a < 0) {
             Fail(working, formula.Line(), reason::kNegativeRoot, message::kInvalidOperation);

@@ -12,14 +12,7 @@ namespace core {
 using notation::Chain;
 
 std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol, Working* working) {
-    if (working != nullptr) {
-        const notation::Term equation = notation::Coefficient(a, "x", decimalSymbol) + " = " +
-                                        notation::Number(c, decimalSymbol);
-        for (std::string& line :
-             notation::Equation(equation, "a·x = c", {{"a", a}, {"c", c}}, decimalSymbol)) {
-            AddLine(working, std::move(line));
-        }
-    }
+    // The equation itself is the task, the working's first line.
     if (a == 0) {
         // 0·x is 0 for every x.
         AddLine(working, c == 0 ? "0·x = 0 при будь-якому x: " +
@@ -35,9 +28,18 @@ std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol, Wo
                              .Line());
         return "0";
     }
-    const Chain formula = Chain("x").Then(notation::Number(c, decimalSymbol) + notation::kDivide +
-                                          notation::Factor(a, decimalSymbol));
     const Real x = c / a;
+    Chain formula("x");
+    if (working != nullptr) {
+        const Shown cShown = Show(c, decimalSymbol);
+        const Shown aShown = Show(a, decimalSymbol);
+        const notation::Term quotient =
+            notation::Number(cShown) + notation::kDivide + notation::Factor(aShown);
+        if (!quotient.rounded ||
+            notation::Holds(notation::ShownValue(cShown) / notation::ShownValue(aShown), x)) {
+            formula.Then(quotient);
+        }
+    }
     try {
         const Real held = Fit(x, Format::Double);
         Shown shown = Show(held, decimalSymbol);
@@ -45,8 +47,7 @@ std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol, Wo
         return std::move(shown.text);
     } catch (const Error& error) {
         AddLine(working, formula.Line());
-        Fail(working, "x = " + notation::Signed(RealToText(x, decimalSymbol)), reason::kTooLarge,
-             error.what());
+        Fail(working, Chain("x").Result(x, decimalSymbol).Line(), reason::kTooLarge, error.what());
     }
 }
 

@@ -145,16 +145,87 @@ Term Factor(const Real& value, char32_t decimalSymbol) {
     return Factor(Show(value, decimalSymbol));
 }
 
-Term Base(const Real& value, char32_t decimalSymbol) {
-    Term term = Factor(value, decimalSymbol);
+Term Base(const Shown& shown) {
+    Term term = Factor(shown);
     if (!term.text.starts_with('(') && term.text.find('E') != std::string::npos) {
         term.text = Bracketed(term.text);
     }
     return term;
 }
 
+Term Base(const Real& value, char32_t decimalSymbol) {
+    return Base(Show(value, decimalSymbol));
+}
+
+Real ShownValue(const Shown& shown) {
+    // The text is "-", digits, the decimal symbol (one or more bytes) and
+    // digits, then "E", "-" and the exponent's digits, each part optional.
+    const std::string_view text = shown.text;
+    std::size_t at = 0;
+    const bool negative = text.starts_with('-');
+    at += negative ? 1 : 0;
+    mpz_class digits = 0;
+    long exponent = 0;
+    bool fraction = false;
+    for (; at < text.size() && text[at] != 'E'; ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+            exponent -= fraction ? 1 : 0;
+        } else {
+            fraction = true;
+        }
+    }
+    if (at < text.size()) {
+        ++at;
+        const bool down = at < text.size() && text[at] == '-';
+        at += down ? 1 : 0;
+        long power = 0;
+        for (; at < text.size(); ++at) {
+            power = power * 10 + (text[at] - '0');
+        }
+        exponent += down ? -power : power;
+    }
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10,
+                  static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+    Real value = exponent >= 0 ? Real(digits * scale) : Real(digits, scale);
+    value.canonicalize();
+    return negative ? Real(-value) : value;
+}
+
+bool Holds(const Real& fromShown, const Real& exact) {
+    if (exact == 0) {
+        return fromShown == 0;
+    }
+    // |fromShown − exact| ≤ 1.5·10⁻¹⁴·|exact|.
+    static const Real kScale(mpz_class("200000000000000"), 3);
+    return abs(fromShown - exact) * kScale <= abs(exact);
+}
+
+bool Holds(const Surd& fromShown, const Real& shown) {
+    // (o + s·√r) : d is within the tolerance t·|shown| of `shown` exactly when
+    // s·√r lies within t·|shown·d| of d·shown − o: an interval [low; high]
+    // for √r, checked on squares in exact arithmetic.
+    static const Real kTolerance(3, mpz_class("200000000000000"));
+    const Real centre = fromShown.divisor * shown - fromShown.offset;
+    const Real slack = abs(shown * fromShown.divisor) * kTolerance;
+    const Real low = fromShown.sign < 0 ? Real(-centre - slack) : Real(centre - slack);
+    const Real high = fromShown.sign < 0 ? Real(-centre + slack) : Real(centre + slack);
+    if (high < 0) {
+        return false;
+    }
+    if (low > 0 && fromShown.radicand < low * low) {
+        return false;
+    }
+    return fromShown.radicand <= high * high;
+}
+
 Term Coefficient(const Real& value, std::string_view letter, char32_t decimalSymbol) {
     Term term = Number(value, decimalSymbol);
+    if (letter.empty()) {
+        return term;
+    }
     if (!term.rounded && (value == 1 || value == -1)) {
         term.text = (value < 0 ? std::string(kMinus) : std::string()) + std::string(letter);
     } else if (value == 0 || term.text.find('E') != std::string::npos) {
@@ -163,6 +234,31 @@ Term Coefficient(const Real& value, std::string_view letter, char32_t decimalSym
         term.text += letter;
     }
     return term;
+}
+
+Term SumOfTerms(std::initializer_list<Monomial> terms, bool keepFirst, char32_t decimalSymbol) {
+    bool allZero = true;
+    for (const Monomial& term : terms) {
+        allZero = allZero && term.value == 0;
+    }
+    Term sum;
+    bool first = true;
+    for (const Monomial& term : terms) {
+        if (term.value == 0 && !allZero && !(first && keepFirst)) {
+            first = false;
+            continue;
+        }
+        const bool leading = sum.text.empty();
+        first = false;
+        if (leading) {
+            sum = sum + Coefficient(term.value, term.letter, decimalSymbol);
+        } else if (term.value < 0) {
+            sum = sum + kMinusSign + Coefficient(-term.value, term.letter, decimalSymbol);
+        } else {
+            sum = sum + kPlus + Coefficient(term.value, term.letter, decimalSymbol);
+        }
+    }
+    return sum;
 }
 
 std::vector<std::string> Equation(const Term& withNumbers, std::string_view withLetters,

@@ -101,10 +101,28 @@ Term Factor(const Real& value, char32_t decimalSymbol);
 
 // The same as the base of a power: in brackets also in scientific notation,
 // "(−3)", "(1E200)".
+Term Base(const Shown& shown);
 Term Base(const Real& value, char32_t decimalSymbol);
 
+// The number a shown text stands for: the rounded value itself, read back
+// from its digits ("−1.4142135623731" is −14142135623731/10¹³).
+Real ShownValue(const Shown& shown);
+
+// Whether a formula whose numbers are shown rounded still gives its value at
+// face value: `fromShown`, its value worked out from the numbers as shown, is
+// within 1.5·10⁻¹⁴ of `exact` relatively (zero only when `exact` is), so
+// that with the result's own rounding to 15 digits the link "≈" between them
+// holds. Where it does not (a difference of nearly equal rounded numbers),
+// the working leaves the numbers out and keeps the formula in letters, or
+// writes the numbers in full.
+bool Holds(const Real& fromShown, const Real& exact);
+// The same for a root's formula (o + s·√r) : d with the numbers as shown,
+// measured against the root as shown, `shown`, in exact arithmetic.
+bool Holds(const Surd& fromShown, const Real& shown);
+
 // value·letter as a textbook writes a term of an equation: "2x", "−x", "x",
-// "0.5x", "0·x", and with "·" after scientific notation ("1E300·x").
+// "0.5x", "0·x", and with "·" after scientific notation ("1E300·x"). An
+// empty letter gives the number alone.
 Term Coefficient(const Real& value, std::string_view letter, char32_t decimalSymbol);
 
 // A number standing alone, as a label of a picture writes it: its shown text
@@ -121,8 +139,22 @@ Term Value(const Surd& value, char32_t decimalSymbol);
 // value is rounded.
 std::string Named(std::string_view name, const Term& value);
 
+// One term of a sum of terms such as a·x² + b·x + c: the coefficient and its
+// letter ("x²", "x", or none for the free term).
+struct Monomial {
+    const Real& value;
+    std::string_view letter;
+};
+
+// The sum of the terms as a textbook writes the side of an equation:
+// "2x² − 0.6x − 0.2", "x² − 2", "−x + y". A zero term is left out, except
+// the first when `keepFirst` (the leading coefficient of a quadratic, shown
+// even when it is zero so that the working can say why the equation is not
+// one), and when every term is zero they are all shown ("0·x + 0·y").
+Term SumOfTerms(std::initializer_list<Monomial> terms, bool keepFirst, char32_t decimalSymbol);
+
 // An equation as given: one line with the numbers put in ("2x = 4"); when one
-// of them is shown rounded, the equation in letters ("a·x = c") and a line
+// of them is shown rounded, the equation in letters ("ax = c") and a line
 // for each number ("a ≈ 0.333333333333333", "c = 4") instead, so that no
 // exact equality is written with a rounded number in it.
 struct Given {

@@ -15,26 +15,37 @@ using notation::Number;
 
 // The numbers of the roots' formulas, each shown once for all the lines that
 // write it: −b, the square root of D (√D itself when rational, else "√" and
-// D), and a after a sign.
+// D), and a after a sign; and the values those texts stand for.
 struct RootNumbers {
     notation::Term minusB;
     notation::Term root;
     notation::Term a;
+    Real minusBShown;
+    Surd rootShown; // √D as shown: its rounded value, or √ of D as shown
+    Real aShown;
 };
 
-// x₁ or x₂ of two roots, written with its numbers put in; adds the line and
-// returns the root as the answer shows it. `sign` is −1 for x₁ and +1 for x₂.
-// Only a zero divisor makes the division fail, and a = 0 has been ruled out
-// before.
+// x₁ or x₂ of two roots, written with its numbers put in where they give the
+// root at face value; adds the line and returns the root as the answer shows
+// it. `sign` is −1 for x₁ and +1 for x₂. Only a zero divisor makes the
+// division fail, and a = 0 has been ruled out before.
 Shown writeRoot(const Real& minusB, int sign, const Real& discriminant, const Real& a,
                 const RootNumbers& numbers, char32_t decimalSymbol, Working* working) {
-    const Chain formula =
-        Chain(sign < 0 ? "x₁ = (−b − √D) : (2a)" : "x₂ = (−b + √D) : (2a)")
-            .Then("(" + numbers.minusB + (sign < 0 ? notation::kMinusSign : notation::kPlus) +
-                  numbers.root + ") : (2·" + numbers.a + ")");
+    const notation::Term withNumbers = "(" + numbers.minusB +
+                                       (sign < 0 ? notation::kMinusSign : notation::kPlus) +
+                                       numbers.root + ") : (2·" + numbers.a + ")";
     const Surd x = SurdQuotient(minusB, sign, discriminant, 2 * a);
     Shown shown = Show(x, decimalSymbol);
-    AddLine(working, Chain(formula).Result(x, shown).Line());
+    Chain line(sign < 0 ? "x₁ = (−b − √D) : (2a)" : "x₂ = (−b + √D) : (2a)");
+    if (!withNumbers.rounded ||
+        (working != nullptr &&
+         notation::Holds(Surd{numbers.minusBShown + sign * numbers.rootShown.offset,
+                              sign * numbers.rootShown.sign, numbers.rootShown.radicand,
+                              2 * numbers.aShown},
+                         notation::ShownValue(shown)))) {
+        line.Then(withNumbers);
+    }
+    AddLine(working, line.Result(x, shown).Line());
     return shown;
 }
 
@@ -52,16 +63,29 @@ QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t deci
         }
     }
     const Real discriminant = b * b - 4 * a * c;
-    const notation::Term aFactor = Factor(a, decimalSymbol);
-    const Chain formula = Chain("D = b² − 4ac")
-                              .Then(notation::Base(b, decimalSymbol) + "² − 4·" + aFactor +
-                                    notation::kTimes + Factor(c, decimalSymbol));
+    const Shown aShown = Show(a, decimalSymbol);
+    const Shown bShown = Show(b, decimalSymbol);
+    const Shown cShown = Show(c, decimalSymbol);
+    const notation::Term aFactor = Factor(aShown);
+    const notation::Term withNumbers =
+        notation::Base(bShown) + "² − 4·" + aFactor + notation::kTimes + Factor(cShown);
+    Chain formula("D = b² − 4ac");
+    if (!withNumbers.rounded) {
+        formula.Then(withNumbers);
+    } else if (working != nullptr) {
+        const Real bValue = notation::ShownValue(bShown);
+        if (notation::Holds(bValue * bValue -
+                                4 * notation::ShownValue(aShown) * notation::ShownValue(cShown),
+                            discriminant)) {
+            formula.Then(withNumbers);
+        }
+    }
     try {
         CheckOverflow(discriminant, Format::Double);
     } catch (const Error& error) {
         AddLine(working, formula.Line());
-        Fail(working, "D = " + notation::Signed(RealToText(discriminant, decimalSymbol)),
-             reason::kTooLarge, error.what());
+        Fail(working, Chain("D").Result(discriminant, decimalSymbol).Line(), reason::kTooLarge,
+             error.what());
     }
     const Shown discriminantShown = Show(discriminant, decimalSymbol);
     AddLine(working, Chain(formula).Result(discriminant, discriminantShown).Line());
@@ -71,22 +95,39 @@ QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t deci
         return {std::string(answer::kNoRoots), std::nullopt};
     }
     const Real minusB = -b;
-    const notation::Term minusBTerm = Number(minusB, decimalSymbol);
+    const Shown minusBShown = Show(minusB, decimalSymbol);
+    const notation::Term minusBTerm = Number(minusBShown);
     if (discriminant == 0) {
         AddLine(working, "D = 0: " + notation::RootsText(notation::Roots::One));
-        const Chain formula = Chain("x = −b : (2a)").Then(minusBTerm + " : (2·" + aFactor + ")");
+        const notation::Term quotient = minusBTerm + " : (2·" + aFactor + ")";
         const Real x = Divide(minusB, 2 * a);
+        Chain line("x = −b : (2a)");
+        if (!quotient.rounded ||
+            (working != nullptr &&
+             notation::Holds(notation::ShownValue(minusBShown) / (2 * notation::ShownValue(aShown)),
+                             x))) {
+            line.Then(quotient);
+        }
         const Shown shown = Show(x, decimalSymbol);
-        AddLine(working, Chain(formula).Result(x, shown).Line());
+        AddLine(working, line.Result(x, shown).Line());
         return {std::string(answer::kOneRoot) + shown.text, std::nullopt};
     }
     AddLine(working, "D > 0: " + notation::RootsText(notation::Roots::Two));
     const Surd root = SquareRoot(discriminant);
     const Shown rootShown = Show(root, decimalSymbol);
     const notation::Term discriminantRoot = "√" + Number(discriminantShown);
+    // √D is written with D as shown: √ of the rounded D is within the
+    // rounding of √D, so the line holds at face value.
     AddLine(working, Chain("√D").Then(discriminantRoot).Result(root, rootShown).Line());
-    const RootNumbers numbers{minusBTerm,
-                              RationalValue(root) ? Number(rootShown) : discriminantRoot, aFactor};
+    const bool rational = RationalValue(root).has_value();
+    RootNumbers numbers{minusBTerm, rational ? Number(rootShown) : discriminantRoot, aFactor, 0, {},
+                        0};
+    if (working != nullptr && (minusBTerm.rounded || numbers.root.rounded || aFactor.rounded)) {
+        numbers.minusBShown = notation::ShownValue(minusBShown);
+        numbers.aShown = notation::ShownValue(aShown);
+        numbers.rootShown = rational ? Surd{notation::ShownValue(rootShown), 1, 0, 1}
+                                     : Surd{0, 1, notation::ShownValue(discriminantShown), 1};
+    }
     const Shown x1 = writeRoot(minusB, -1, discriminant, a, numbers, decimalSymbol, working);
     QuadraticAnswer answer{std::string(answer::kFirstRoot) + x1.text, std::nullopt};
     const Shown x2 = writeRoot(minusB, 1, discriminant, a, numbers, decimalSymbol, working);
@@ -112,39 +153,34 @@ std::string SolveIncompleteQuadratic(const Real& a, const Real& b, char32_t deci
                 Fail(working, "a = 0", reason::kNotQuadratic, error.what());
             }
         }
-        const notation::Term ax = notation::Coefficient(a, "x", decimalSymbol);
+        // The equation itself is the task, the working's first line.
         if (b == 0) {
             // a·x² = 0 has the one root 0, counted twice.
-            for (std::string& line :
-                 notation::Equation(notation::Coefficient(a, "x²", decimalSymbol) + " = 0",
-                                    "a·x² = 0", {{"a", a}}, decimalSymbol)) {
-                AddLine(working, std::move(line));
-            }
             if (a != 1) {
                 AddLine(working, "x² = 0");
             }
             AddLine(working, "x₁ = x₂ = 0");
         } else {
             const notation::Term factored =
-                "x(" + ax +
-                (b < 0 ? notation::kMinusSign + Number(minusB, decimalSymbol)
-                       : notation::kPlus + Number(b, decimalSymbol)) +
-                ") = 0";
-            for (std::string& line : notation::Equation(factored, "x(a·x + b) = 0",
-                                                        {{"a", a}, {"b", b}}, decimalSymbol)) {
-                AddLine(working, std::move(line));
-            }
+                "x(" + notation::SumOfTerms({{a, "x"}, {b, ""}}, true, decimalSymbol) + ") = 0";
+            // With a rounded number the task is given in letters, and so is
+            // the factored form.
+            AddLine(working, factored.rounded ? "x(ax + b) = 0" : factored.text);
             AddLine(working, "x₁ = 0");
         }
     }
     const Real x = Divide(minusB, a);
     const Shown shown = Show(x, decimalSymbol);
-    if (b != 0) {
-        AddLine(working, Chain("x₂ = −b : a")
-                             .Then(Number(minusB, decimalSymbol) + notation::kDivide +
-                                   Factor(a, decimalSymbol))
-                             .Result(x, shown)
-                             .Line());
+    if (b != 0 && working != nullptr) {
+        const Shown minusBShown = Show(minusB, decimalSymbol);
+        const Shown aShown = Show(a, decimalSymbol);
+        const notation::Term quotient = Number(minusBShown) + notation::kDivide + Factor(aShown);
+        Chain line("x₂ = −b : a");
+        if (!quotient.rounded ||
+            notation::Holds(notation::ShownValue(minusBShown) / notation::ShownValue(aShown), x)) {
+            line.Then(quotient);
+        }
+        AddLine(working, line.Result(x, shown).Line());
     }
     return std::string(answer::kIncompleteSecondRoot) + shown.text;
 }

@@ -29,30 +29,39 @@ struct Rounded {
     }
 };
 
-// Rounds a nonzero number once to 15 significant digits, a remainder of half
-// a unit or more rounding away from zero.
-Rounded roundToFifteenDigits(const Real& value) {
+// Rounds a nonzero number once to `count` significant digits (15 unless a
+// number is shown in full), a remainder of half a unit or more rounding away
+// from zero.
+Rounded roundToDigits(const Real& value, long count) {
     const mpz_class numerator = abs(value.get_num());
     const mpz_class& denominator = value.get_den();
     // The decimal exponent: within two of the difference of the lengths.
     long exponent = static_cast<long>(mpz_sizeinbase(numerator.get_mpz_t(), 10)) -
                     static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 10));
-    static const mpz_class kLow = powerOfTen(14);
-    static const mpz_class kHigh = powerOfTen(15);
+    static const mpz_class kFifteenLow = powerOfTen(14);
+    static const mpz_class kFifteenHigh = powerOfTen(15);
+    mpz_class otherLow;
+    mpz_class otherHigh;
+    if (count != 15) {
+        otherLow = powerOfTen(count - 1);
+        otherHigh = powerOfTen(count);
+    }
+    const mpz_class& low = count == 15 ? kFifteenLow : otherLow;
+    const mpz_class& high = count == 15 ? kFifteenHigh : otherHigh;
     mpz_class scaled;
     mpz_class remainder;
     mpz_class divisor;
     for (;;) {
-        // scaled = ⌊|value| × 10^(14 − exponent)⌋, which has 15 digits when
-        // the exponent is right.
-        const long shift = 14 - exponent;
+        // scaled = ⌊|value| × 10^(count − 1 − exponent)⌋, which has `count`
+        // digits when the exponent is right.
+        const long shift = count - 1 - exponent;
         divisor = shift >= 0 ? denominator : denominator * powerOfTen(-shift);
         const mpz_class dividend = shift >= 0 ? numerator * powerOfTen(shift) : numerator;
         mpz_fdiv_qr(scaled.get_mpz_t(), remainder.get_mpz_t(), dividend.get_mpz_t(),
                     divisor.get_mpz_t());
-        if (scaled >= kHigh) {
+        if (scaled >= high) {
             ++exponent;
-        } else if (scaled < kLow) {
+        } else if (scaled < low) {
             --exponent;
         } else {
             break;
@@ -61,8 +70,8 @@ Rounded roundToFifteenDigits(const Real& value) {
     const bool exact = remainder == 0;
     if (2 * remainder >= divisor) {
         ++scaled;
-        if (scaled == kHigh) {
-            scaled = kLow;
+        if (scaled == high) {
+            scaled = low;
             ++exponent;
         }
     }
@@ -109,8 +118,20 @@ Shown Show(const Real& value, char32_t decimalSymbol) {
     if (value == 0) {
         return {"0", true};
     }
-    const Rounded rounded = roundToFifteenDigits(value);
+    const Rounded rounded = roundToDigits(value, 15);
     return {format(rounded, decimalSymbol), rounded.exact};
+}
+
+Shown ShowInFull(const Real& value, char32_t decimalSymbol) {
+    if (value == 0) {
+        return {"0", true};
+    }
+    for (long count = 15;; count *= 2) {
+        const Rounded rounded = roundToDigits(value, count);
+        if (rounded.exact) {
+            return {format(rounded, decimalSymbol), true};
+        }
+    }
 }
 
 Shown Show(const Surd& value, char32_t decimalSymbol) {
@@ -122,8 +143,8 @@ Shown Show(const Surd& value, char32_t decimalSymbol) {
     for (long bits = 128;; bits *= 2) {
         const auto [lower, upper] = Bounds(value, bits);
         if (lower != 0 && upper != 0) {
-            const Rounded rounded = roundToFifteenDigits(lower);
-            if (rounded == roundToFifteenDigits(upper)) {
+            const Rounded rounded = roundToDigits(lower, 15);
+            if (rounded == roundToDigits(upper, 15)) {
                 return {format(rounded, decimalSymbol), false};
             }
         }

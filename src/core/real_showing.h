@@ -21,6 +21,10 @@ struct Shown {
 
 Shown Show(const Real& value, char32_t decimalSymbol);
 
+// A number with a finite decimal form (a number as typed) with all its
+// digits, in the same notation: "226.8812520568612".
+Shown ShowInFull(const Real& value, char32_t decimalSymbol);
+
 // A root shown the same way: its exact value when that is rational, else
 // bounds taken ever closer until both round to the same 15 digits, which is
 // then the correctly rounded value (an irrational number is never halfway,

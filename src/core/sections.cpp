@@ -10,6 +10,7 @@
 #include "core/real_reading.h"
 #include "core/shown_texts.h"
 #include "core/system.h"
+#include "core/task_line.h"
 
 #include <cstdint>
 #include <iterator>
@@ -49,17 +50,29 @@ class Reader {
         return index < boxes_.size() ? std::string_view(boxes_[index]) : std::string_view();
     }
 
-    // The next box as a coefficient of the equation sections, which hold
-    // their numbers within the double range.
-    Real coefficient() {
+    // The next box as a real number within `format`'s range: by default a
+    // coefficient of the equation sections, which hold their numbers within
+    // the double range.
+    Real coefficient(Format format = Format::Double) {
         const std::size_t index = next_++;
-        return ReadReal(text(index), decimalSymbol_, Format::Double, working_, names_[index]);
+        Real value = ReadReal(text(index), decimalSymbol_, format, working_, names_[index]);
+        if (working_ != nullptr) {
+            reals_.push_back(value);
+        }
+        return value;
     }
 
     std::int32_t integer() {
         const std::size_t index = next_++;
-        return TextToInteger(text(index), working_, names_[index]);
+        const std::int32_t value = TextToInteger(text(index), working_, names_[index]);
+        integers_.push_back(value);
+        return value;
     }
+
+    // The numbers read so far, in the boxes' order (the real ones only when a
+    // working is kept).
+    std::span<const Real> reals() const { return reals_; }
+    std::span<const Wide> integers() const { return integers_; }
 
   private:
     std::span<const std::string> boxes_;
@@ -67,6 +80,8 @@ class Reader {
     char32_t decimalSymbol_;
     Working* working_;
     std::size_t next_ = 0;
+    std::vector<Real> reals_;
+    std::vector<Wide> integers_;
 };
 
 // Each task's boxes and result controls.
@@ -154,13 +169,19 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
     case Task::CalculatorDifference:
     case Task::CalculatorProduct:
     case Task::CalculatorQuotient:
-    case Task::CalculatorSquareRoot:
-        // The square root reads the first box only; Calculate reads both
-        // numbers, the first before the second.
-        shown = {Calculate(CalculatorRow(task).second, read.text(0),
-                           task == Task::CalculatorSquareRoot ? std::string_view() : read.text(1),
-                           decimalSymbol, working)};
+    case Task::CalculatorSquareRoot: {
+        // The sum, difference and product read their numbers within the
+        // extended range, the quotient and the square root within the double
+        // range, the first before the second; the square root reads the
+        // first box only.
+        const Format format = task == Task::CalculatorQuotient || task == Task::CalculatorSquareRoot
+                                  ? Format::Double
+                                  : Format::Extended;
+        const Real a = read.coefficient(format);
+        const Real b = task == Task::CalculatorSquareRoot ? Real(0) : read.coefficient(format);
+        shown = {Calculate(CalculatorRow(task).second, a, b, decimalSymbol, working)};
         return;
+    }
     case Task::Linear: {
         const Real a = read.coefficient();
         const Real c = read.coefficient();
@@ -264,6 +285,13 @@ Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSym
         Run(task, read, decimalSymbol, working, outcome.shown);
     } catch (const Error& error) {
         outcome.error = error.what();
+    }
+    if (working != nullptr) {
+        // The task comes first, whether or not its computation succeeded.
+        std::vector<std::string> taskLines =
+            TaskLines(task, read.reals(), read.integers(), decimalSymbol);
+        working->lines.insert(working->lines.begin(), std::make_move_iterator(taskLines.begin()),
+                              std::make_move_iterator(taskLines.end()));
     }
     return outcome;
 }

@@ -33,9 +33,18 @@ notation::Term differenceOfProducts(const Shown& p, const Shown& q, const Shown&
            notation::kTimes + Factor(s);
 }
 
-// "`name` = `formula` = <numbers put in>".
-Chain determinant(std::string_view name, std::string_view formula, const notation::Term& numbers) {
-    return Chain(std::string(name) + " = " + std::string(formula)).Then(numbers);
+// "`name` = `formula` = <numbers put in>" for the determinant p·q − r·s,
+// the numbers left out when, shown rounded, they would not give its value.
+Chain determinant(std::string_view name, std::string_view formula, const Shown& p, const Shown& q,
+                  const Shown& r, const Shown& s, const Real& value) {
+    Chain chain(std::string(name) + " = " + std::string(formula));
+    const notation::Term numbers = differenceOfProducts(p, q, r, s);
+    if (!numbers.rounded || notation::Holds(notation::ShownValue(p) * notation::ShownValue(q) -
+                                                notation::ShownValue(r) * notation::ShownValue(s),
+                                            value)) {
+        chain.Then(numbers);
+    }
+    return chain;
 }
 
 // Writes the determinant's line with its value and returns the value as it
@@ -46,8 +55,7 @@ Shown writeDeterminant(std::string_view name, const Chain& formula, const Real& 
         CheckOverflow(value, Format::Double);
     } catch (const Error& error) {
         AddLine(working, formula.Line());
-        Fail(working,
-             std::string(name) + " = " + notation::Signed(RealToText(value, decimalSymbol)),
+        Fail(working, Chain(std::string(name)).Result(value, decimalSymbol).Line(),
              reason::kTooLarge, error.what());
     }
     Shown shown = Show(value, decimalSymbol);
@@ -69,10 +77,15 @@ struct Unknown {
 Unknown writeUnknown(std::string_view name, std::string_view numeratorName, const Real& numerator,
                      const Shown& numeratorShown, const Real& determinant,
                      const Shown& determinantShown, char32_t decimalSymbol, Working* working) {
-    const Chain line =
-        Chain(std::string(name) + " = " + std::string(numeratorName) + " : Δ")
-            .Then(Number(numeratorShown) + notation::kDivide + Factor(determinantShown));
     const Real exact = numerator / determinant;
+    Chain line(std::string(name) + " = " + std::string(numeratorName) + " : Δ");
+    const notation::Term quotient =
+        Number(numeratorShown) + notation::kDivide + Factor(determinantShown);
+    if (!quotient.rounded ||
+        notation::Holds(
+            notation::ShownValue(numeratorShown) / notation::ShownValue(determinantShown), exact)) {
+        line.Then(quotient);
+    }
     try {
         const Real held = Fit(exact, Format::Double);
         Shown shown = Show(held, decimalSymbol);
@@ -81,8 +94,7 @@ Unknown writeUnknown(std::string_view name, std::string_view numeratorName, cons
         return {std::move(shown), written.Approximate()};
     } catch (const Error& error) {
         AddLine(working, line.Line());
-        Fail(working,
-             std::string(name) + " = " + notation::Signed(RealToText(exact, decimalSymbol)),
+        Fail(working, Chain(std::string(name)).Result(exact, decimalSymbol).Line(),
              reason::kTooLarge, error.what());
     }
 }
@@ -104,12 +116,13 @@ struct Coefficients {
     const Real &a1, &b1, &c1, &a2, &b2, &c2;
     Shown a1Shown, b1Shown, c1Shown, a2Shown, b2Shown, c2Shown;
 
-    // Δ₁ = c₁b₂ − c₂b₁ and Δ₂ = a₁c₂ − a₂c₁ with the numbers put in.
-    notation::Term firstNumbers() const {
-        return differenceOfProducts(c1Shown, b2Shown, c2Shown, b1Shown);
+    // The lines of Δ₁ = c₁b₂ − c₂b₁ and Δ₂ = a₁c₂ − a₂c₁ with the numbers
+    // put in, before their values.
+    Chain first(const Real& value) const {
+        return determinant("Δ₁", "c₁b₂ − c₂b₁", c1Shown, b2Shown, c2Shown, b1Shown, value);
     }
-    notation::Term secondNumbers() const {
-        return differenceOfProducts(a1Shown, c2Shown, a2Shown, c1Shown);
+    Chain second(const Real& value) const {
+        return determinant("Δ₂", "a₁c₂ − a₂c₁", a1Shown, c2Shown, a2Shown, c1Shown, value);
     }
 };
 
@@ -138,12 +151,8 @@ SystemAnswer singularWithWorking(const Coefficients& k, char32_t decimalSymbol, 
     // sides are in the proportion of the coefficients.
     const Real first = c1 * b2 - c2 * b1;
     const Real second = a1 * c2 - a2 * c1;
-    AddLine(working, Chain(determinant("Δ₁", "c₁b₂ − c₂b₁", k.firstNumbers()))
-                         .Result(first, decimalSymbol)
-                         .Line());
-    AddLine(working, Chain(determinant("Δ₂", "a₁c₂ − a₂c₁", k.secondNumbers()))
-                         .Result(second, decimalSymbol)
-                         .Line());
+    AddLine(working, k.first(first).Result(first, decimalSymbol).Line());
+    AddLine(working, k.second(second).Result(second, decimalSymbol).Line());
     const bool infinitelyMany = first == 0 && second == 0;
     AddLine(working, std::string(infinitelyMany ? "Δ = Δ₁ = Δ₂ = 0: "
                                  : first != 0   ? "Δ = 0 і Δ₁ ≠ 0: "
@@ -159,21 +168,17 @@ SystemAnswer solve(const Real& a1, const Real& b1, const Real& c1, const Real& a
     const Coefficients k(a1, b1, c1, a2, b2, c2, decimalSymbol);
     const Real delta = a1 * b2 - a2 * b1;
     const Shown deltaShown = writeDeterminant(
-        "Δ",
-        determinant("Δ", "a₁b₂ − a₂b₁",
-                    differenceOfProducts(k.a1Shown, k.b2Shown, k.a2Shown, k.b1Shown)),
+        "Δ", determinant("Δ", "a₁b₂ − a₂b₁", k.a1Shown, k.b2Shown, k.a2Shown, k.b1Shown, delta),
         delta, decimalSymbol, working);
     if (delta == 0) {
         return singularWithWorking(k, decimalSymbol, working);
     }
     const Real numeratorX = c1 * b2 - c2 * b1;
     const Shown numeratorXShown =
-        writeDeterminant("Δ₁", determinant("Δ₁", "c₁b₂ − c₂b₁", k.firstNumbers()), numeratorX,
-                         decimalSymbol, working);
+        writeDeterminant("Δ₁", k.first(numeratorX), numeratorX, decimalSymbol, working);
     const Real numeratorY = a1 * c2 - a2 * c1;
     const Shown numeratorYShown =
-        writeDeterminant("Δ₂", determinant("Δ₂", "a₁c₂ − a₂c₁", k.secondNumbers()), numeratorY,
-                         decimalSymbol, working);
+        writeDeterminant("Δ₂", k.second(numeratorY), numeratorY, decimalSymbol, working);
     const Unknown x = writeUnknown("x", "Δ₁", numeratorX, numeratorXShown, delta, deltaShown,
                                    decimalSymbol, working);
     const Unknown y = writeUnknown("y", "Δ₂", numeratorY, numeratorYShown, delta, deltaShown,

@@ -10,9 +10,10 @@
 namespace core {
 
 // The working behind one answer, as a school notebook writes it: lines of
-// UTF-8 text with the numbers shown as the section shows them. A computation
-// given a Working appends its lines as it computes, from the same exact values
-// as its answer. When it fails, `failed` is set and the last line says in
+// UTF-8 text with the numbers shown as the section shows them. Its first line
+// states the task (core/task_line.h), also when the computation fails. A
+// computation given a Working appends its lines as it computes, from the same
+// exact values as its answer. When it fails, `failed` is set and the last line says in
 // plain words why the computation stopped. `picture` holds the exact numbers
 // the picture beside the working is drawn from; the section sets it once its
 // computation has succeeded.

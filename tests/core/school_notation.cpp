@@ -412,7 +412,105 @@ bool digitAt(std::string_view text, std::size_t k) {
     return k < text.size() && text[k] >= '0' && text[k] <= '9';
 }
 
+// One side of an equation: terms joined by " + " and " − ", the first with
+// an optional "−", each a number, a monomial, or a number then a monomial
+// (with "·" after scientific notation or a zero).
+std::optional<Coefficients> side(std::string_view text, int sign, Coefficients coefficients) {
+    int termSign = sign;
+    if (text.starts_with("−")) {
+        termSign = -sign;
+        text.remove_prefix(std::string_view("−").size());
+    }
+    for (;;) {
+        const std::size_t plus = text.find(" + ");
+        const std::size_t minus = text.find(" − ");
+        const std::size_t end = std::min(plus, minus);
+        std::string_view term = text.substr(0, end);
+        std::string monomial;
+        for (const std::string_view letters : {"x²", "x", "y"}) {
+            if (term.ends_with(letters)) {
+                monomial = letters;
+                term.remove_suffix(letters.size());
+                break;
+            }
+        }
+        if (!monomial.empty() && term.ends_with("·")) {
+            term.remove_suffix(std::string_view("·").size());
+            if (term.empty()) {
+                return std::nullopt;
+            }
+        }
+        mpq_class value = 1;
+        if (!term.empty() || monomial.empty()) {
+            if (term.empty() || hasLetters(term) || term.find_first_of("()+:/|") != term.npos) {
+                return std::nullopt;
+            }
+            try {
+                const Value read = Formula(term).Read();
+                if (read.approximate) {
+                    return std::nullopt;
+                }
+                value = read.number;
+            } catch (const std::runtime_error&) {
+                return std::nullopt;
+            }
+        }
+        coefficients[monomial] += termSign * value;
+        if (coefficients[monomial] == 0) {
+            coefficients.erase(monomial);
+        }
+        if (end == std::string_view::npos) {
+            return coefficients;
+        }
+        termSign = end == plus ? sign : -sign;
+        text.remove_prefix(
+            end + (end == plus ? std::string_view(" + ") : std::string_view(" − ")).size());
+    }
+}
+
 } // namespace
+
+std::optional<mpq_class> ExactValue(const std::string& formula) {
+    if (hasLetters(formula)) {
+        return std::nullopt;
+    }
+    try {
+        const Value value = Formula(formula).Read();
+        if (value.approximate) {
+            return std::nullopt;
+        }
+        return value.number;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<Coefficients>> Equations(const std::string& line) {
+    std::vector<Coefficients> equations;
+    std::string_view rest = line;
+    for (;;) {
+        const std::size_t next = rest.find("; ");
+        const std::string_view equation = rest.substr(0, next);
+        const std::size_t equals = equation.find(" = ");
+        if (equals == std::string_view::npos ||
+            equation.find(" = ", equals + 1) != std::string_view::npos) {
+            return std::nullopt;
+        }
+        const auto left = side(equation.substr(0, equals), 1, {});
+        if (!left) {
+            return std::nullopt;
+        }
+        const auto both = side(equation.substr(equals + 3), -1, *left);
+        if (!both) {
+            return std::nullopt;
+        }
+        equations.push_back(*both);
+        if (next == std::string_view::npos) {
+            return equations;
+        }
+        rest.remove_prefix(next + 2);
+    }
+}
 
 std::vector<std::string> Faults(const std::string& line) {
     std::vector<std::string> faults;

@@ -129,23 +129,23 @@ TEST(Working, Calculator) {
          true},
         {"not a number, quoted as typed",
          calculate(Operation::Sum, "2", "-2x"),
-         {"друге число = «-2x»: це не число"},
+         {"перше число + друге число", "друге число = «-2x»: це не число"},
          true},
         {"empty box",
          calculate(Operation::Sum, "  ", "2"),
-         {"перше число: число не введено"},
+         {"перше число + друге число", "перше число: число не введено"},
          true},
         {"past the extended range",
          calculate(Operation::Sum, "-1e4933", "1"),
-         {"перше число = −1e4933: число завелике"},
+         {"перше число + друге число", "перше число = −1e4933: число завелике"},
          true},
         {"past the double range",
          calculate(Operation::Quotient, " 1e400 ", "2"),
-         {"перше число = 1e400: число завелике"},
+         {"перше число : друге число", "перше число = 1e400: число завелике"},
          true},
         {"separator of another locale",
          calculate(Operation::Sum, "1.5", "1", U','),
-         {"перше число = «1.5»: це не число"},
+         {"перше число + друге число", "перше число = «1.5»: це не число"},
          true},
     });
 }
@@ -167,7 +167,7 @@ TEST(Working, LinearEquation) {
          {"0·x = −5", "0·x = 0 при будь-якому x, а 0 ≠ −5: коренів немає"}},
         {"a rounded coefficient",
          linear("0.12345678901234567", "-4"),
-         {"a·x = c", "a ≈ 0.123456789012346", "c = −4",
+         {"ax = c", "a ≈ 0.123456789012346", "c = −4",
           "x ≈ −4 : 0.123456789012346 ≈ −32.4000002916"}},
         {"x held as zero below the range",
          linear("1e300", "1e-300"),
@@ -191,66 +191,78 @@ TEST(Working, QuadraticEquation) {
     expectWorking({
         {"two roots, D a square",
          quadratic("1", "-3", "2"),
-         {"D = b² − 4ac = (−3)² − 4·1·2 = 1", "D > 0: два корені", "√D = √1 = 1",
+         {"x² − 3x + 2 = 0", "D = b² − 4ac = (−3)² − 4·1·2 = 1", "D > 0: два корені", "√D = √1 = 1",
           "x₁ = (−b − √D) : (2a) = (3 − 1) : (2·1) = 1",
           "x₂ = (−b + √D) : (2a) = (3 + 1) : (2·1) = 2"}},
         {"decimals",
          quadratic("2", "-0.6", "-0.2"),
-         {"D = b² − 4ac = (−0.6)² − 4·2·(−0.2) = 1.96", "D > 0: два корені", "√D = √1.96 = 1.4",
-          "x₁ = (−b − √D) : (2a) = (0.6 − 1.4) : (2·2) = −0.2",
+         {"2x² − 0.6x − 0.2 = 0", "D = b² − 4ac = (−0.6)² − 4·2·(−0.2) = 1.96", "D > 0: два корені",
+          "√D = √1.96 = 1.4", "x₁ = (−b − √D) : (2a) = (0.6 − 1.4) : (2·2) = −0.2",
           "x₂ = (−b + √D) : (2a) = (0.6 + 1.4) : (2·2) = 0.5"}},
         {"two irrational roots",
          quadratic("1", "0", "-2"),
-         {"D = b² − 4ac = 0² − 4·1·(−2) = 8", "D > 0: два корені", "√D = √8 ≈ 2.82842712474619",
+         {"x² − 2 = 0", "D = b² − 4ac = 0² − 4·1·(−2) = 8", "D > 0: два корені",
+          "√D = √8 ≈ 2.82842712474619",
           "x₁ = (−b − √D) : (2a) = (0 − √8) : (2·1) ≈ −1.4142135623731",
           "x₂ = (−b + √D) : (2a) = (0 + √8) : (2·1) ≈ 1.4142135623731"}},
         {"a root with no finite decimal",
          quadratic("3", "-1", "0"),
-         {"D = b² − 4ac = (−1)² − 4·3·0 = 1", "D > 0: два корені", "√D = √1 = 1",
+         {"3x² − x = 0", "D = b² − 4ac = (−1)² − 4·3·0 = 1", "D > 0: два корені", "√D = √1 = 1",
           "x₁ = (−b − √D) : (2a) = (1 − 1) : (2·3) = 0",
           "x₂ = (−b + √D) : (2a) = (1 + 1) : (2·3) = 1/3 ≈ 0.333333333333333"}},
         {"one root",
          quadratic("1", "2", "1"),
-         {"D = b² − 4ac = 2² − 4·1·1 = 0", "D = 0: один корінь",
+         {"x² + 2x + 1 = 0", "D = b² − 4ac = 2² − 4·1·1 = 0", "D = 0: один корінь",
           "x = −b : (2a) = −2 : (2·1) = −1"}},
         {"no roots",
          quadratic("1", "1", "1"),
-         {"D = b² − 4ac = 1² − 4·1·1 = −3", "D < 0: коренів немає"}},
+         {"x² + x + 1 = 0", "D = b² − 4ac = 1² − 4·1·1 = −3", "D < 0: коренів немає"}},
         {"a rounded coefficient ends the exact chains",
          quadratic("1", "0.12345678901234567", "-1"),
-         {"D = b² − 4ac ≈ 0.123456789012346² − 4·1·(−1) ≈ 4.01524157875324", "D > 0: два корені",
+         {"ax² + bx + c = 0", "a = 1", "b ≈ 0.123456789012346", "c = −1",
+          "D = b² − 4ac ≈ 0.123456789012346² − 4·1·(−1) ≈ 4.01524157875324", "D > 0: два корені",
           "√D ≈ √4.01524157875324 ≈ 2.00380677181041",
           "x₁ = (−b − √D) : (2a) ≈ (−0.123456789012346 − √4.01524157875324) : (2·1) ≈ "
           "−1.06363178041138",
           "x₂ = (−b + √D) : (2a) ≈ (−0.123456789012346 + √4.01524157875324) : (2·1) ≈ "
           "0.94017499139903"}},
         // a is checked first; the error box stays the one the division gives.
-        {"a zero, D > 0", quadratic("0", "18", "-9"), {"a = 0: рівняння не є квадратним"}, true},
-        {"a zero, D = 0", quadratic("0", "0", "1"), {"a = 0: рівняння не є квадратним"}, true},
+        {"a zero, D > 0",
+         quadratic("0", "18", "-9"),
+         {"0·x² + 18x − 9 = 0", "a = 0: рівняння не є квадратним"},
+         true},
+        {"a zero, D = 0",
+         quadratic("0", "0", "1"),
+         {"0·x² + 1 = 0", "a = 0: рівняння не є квадратним"},
+         true},
         {"a zero, b negative",
          quadratic("0", "-2", "1"),
-         {"a = 0: рівняння не є квадратним"},
+         {"0·x² − 2x + 1 = 0", "a = 0: рівняння не є квадратним"},
          true},
         {"a zero, D past the range",
          quadratic("0", "1e200", "1"),
-         {"a = 0: рівняння не є квадратним"},
+         {"0·x² + 1E200·x + 1 = 0", "a = 0: рівняння не є квадратним"},
          true},
         {"D past the range",
          quadratic("1", "1e200", "1"),
-         {"D = b² − 4ac = (1E200)² − 4·1·1", "D = 1E400: число завелике"},
+         {"x² + 1E200·x + 1 = 0", "D = b² − 4ac = (1E200)² − 4·1·1", "D ≈ 1E400: число завелике"},
          true},
         {"incomplete",
          incomplete("2", "-4"),
-         {"x(2x − 4) = 0", "x₁ = 0", "x₂ = −b : a = 4 : 2 = 2"}},
+         {"2x² − 4x = 0", "x(2x − 4) = 0", "x₁ = 0", "x₂ = −b : a = 4 : 2 = 2"}},
         {"incomplete, negative a",
          incomplete("-3", "8.5"),
-         {"x(−3x + 8.5) = 0", "x₁ = 0", "x₂ = −b : a = −8.5 : (−3) = 17/6 ≈ 2.83333333333333"}},
+         {"−3x² + 8.5x = 0", "x(−3x + 8.5) = 0", "x₁ = 0",
+          "x₂ = −b : a = −8.5 : (−3) = 17/6 ≈ 2.83333333333333"}},
         {"incomplete, a = 1",
          incomplete("1", "-1"),
-         {"x(x − 1) = 0", "x₁ = 0", "x₂ = −b : a = 1 : 1 = 1"}},
+         {"x² − x = 0", "x(x − 1) = 0", "x₁ = 0", "x₂ = −b : a = 1 : 1 = 1"}},
         {"incomplete, b zero", incomplete("6.89", "0"), {"6.89x² = 0", "x² = 0", "x₁ = x₂ = 0"}},
         {"incomplete, a = 1 and b zero", incomplete("1", "0"), {"x² = 0", "x₁ = x₂ = 0"}},
-        {"incomplete, a zero", incomplete("0", "1"), {"a = 0: рівняння не є квадратним"}, true},
+        {"incomplete, a zero",
+         incomplete("0", "1"),
+         {"0·x² + x = 0", "a = 0: рівняння не є квадратним"},
+         true},
     });
 }
 
@@ -263,47 +275,48 @@ TEST(Working, System) {
     expectWorking({
         {"one solution",
          system("2", "1", "5", "1", "-1", "1"),
-         {"Δ = a₁b₂ − a₂b₁ = 2·(−1) − 1·1 = −3", "Δ₁ = c₁b₂ − c₂b₁ = 5·(−1) − 1·1 = −6",
-          "Δ₂ = a₁c₂ − a₂c₁ = 2·1 − 1·5 = −3", "x = Δ₁ : Δ = −6 : (−3) = 2",
-          "y = Δ₂ : Δ = −3 : (−3) = 1", "(x; y) = (2; 1)"}},
+         {"2x + y = 5; x − y = 1", "Δ = a₁b₂ − a₂b₁ = 2·(−1) − 1·1 = −3",
+          "Δ₁ = c₁b₂ − c₂b₁ = 5·(−1) − 1·1 = −6", "Δ₂ = a₁c₂ − a₂c₁ = 2·1 − 1·5 = −3",
+          "x = Δ₁ : Δ = −6 : (−3) = 2", "y = Δ₂ : Δ = −3 : (−3) = 1", "(x; y) = (2; 1)"}},
         {"a solution with no finite decimal",
          system("3", "0", "1", "0", "1", "-0.5"),
-         {"Δ = a₁b₂ − a₂b₁ = 3·1 − 0·0 = 3", "Δ₁ = c₁b₂ − c₂b₁ = 1·1 − (−0.5)·0 = 1",
-          "Δ₂ = a₁c₂ − a₂c₁ = 3·(−0.5) − 0·1 = −1.5",
+         {"3x = 1; y = −0.5", "Δ = a₁b₂ − a₂b₁ = 3·1 − 0·0 = 3",
+          "Δ₁ = c₁b₂ − c₂b₁ = 1·1 − (−0.5)·0 = 1", "Δ₂ = a₁c₂ − a₂c₁ = 3·(−0.5) − 0·1 = −1.5",
           "x = Δ₁ : Δ = 1 : 3 = 1/3 ≈ 0.333333333333333", "y = Δ₂ : Δ = −1.5 : 3 = −0.5",
           "(x; y) ≈ (0.333333333333333; −0.5)"}},
         {"proportional rows and right-hand sides",
          system("1", "2", "3", "2", "4", "6"),
-         {"Δ = a₁b₂ − a₂b₁ = 1·4 − 2·2 = 0", "Δ = 0: коефіцієнти при x і y пропорційні",
-          "Δ₁ = c₁b₂ − c₂b₁ = 3·4 − 6·2 = 0", "Δ₂ = a₁c₂ − a₂c₁ = 1·6 − 2·3 = 0",
-          "Δ = Δ₁ = Δ₂ = 0: система має безліч розв’язків"}},
+         {"x + 2y = 3; 2x + 4y = 6", "Δ = a₁b₂ − a₂b₁ = 1·4 − 2·2 = 0",
+          "Δ = 0: коефіцієнти при x і y пропорційні", "Δ₁ = c₁b₂ − c₂b₁ = 3·4 − 6·2 = 0",
+          "Δ₂ = a₁c₂ − a₂c₁ = 1·6 − 2·3 = 0", "Δ = Δ₁ = Δ₂ = 0: система має безліч розв’язків"}},
         {"proportional rows only",
          system("1", "2", "3", "2", "4", "7"),
-         {"Δ = a₁b₂ − a₂b₁ = 1·4 − 2·2 = 0", "Δ = 0: коефіцієнти при x і y пропорційні",
-          "Δ₁ = c₁b₂ − c₂b₁ = 3·4 − 7·2 = −2", "Δ₂ = a₁c₂ − a₂c₁ = 1·7 − 2·3 = 1",
-          "Δ = 0 і Δ₁ ≠ 0: система не має розв’язків"}},
+         {"x + 2y = 3; 2x + 4y = 7", "Δ = a₁b₂ − a₂b₁ = 1·4 − 2·2 = 0",
+          "Δ = 0: коефіцієнти при x і y пропорційні", "Δ₁ = c₁b₂ − c₂b₁ = 3·4 − 7·2 = −2",
+          "Δ₂ = a₁c₂ − a₂c₁ = 1·7 − 2·3 = 1", "Δ = 0 і Δ₁ ≠ 0: система не має розв’язків"}},
         {"all coefficients zero, one false equality",
          system("0", "0", "0", "0", "0", "1"),
-         {"Δ = a₁b₂ − a₂b₁ = 0·0 − 0·0 = 0",
+         {"0·x + 0·y = 0; 0·x + 0·y = 1", "Δ = a₁b₂ − a₂b₁ = 0·0 − 0·0 = 0",
           "a₁ = b₁ = a₂ = b₂ = 0: рівняння мають вигляд 0·x + 0·y = 0 і 0·x + 0·y = 1",
           "рівність 0 = 1 неправильна: система не має розв’язків"}},
         {"all coefficients zero, two false equalities",
          system("0", "0", "1", "0", "0", "-2"),
-         {"Δ = a₁b₂ − a₂b₁ = 0·0 − 0·0 = 0",
+         {"0·x + 0·y = 1; 0·x + 0·y = −2", "Δ = a₁b₂ − a₂b₁ = 0·0 − 0·0 = 0",
           "a₁ = b₁ = a₂ = b₂ = 0: рівняння мають вигляд 0·x + 0·y = 1 і 0·x + 0·y = −2",
           "рівності 0 = 1 і 0 = −2 неправильні: система не має розв’язків"}},
         {"all zero",
          system("0", "0", "0", "0", "0", "0"),
-         {"Δ = a₁b₂ − a₂b₁ = 0·0 − 0·0 = 0",
+         {"0·x + 0·y = 0; 0·x + 0·y = 0", "Δ = a₁b₂ − a₂b₁ = 0·0 − 0·0 = 0",
           "a₁ = b₁ = a₂ = b₂ = 0: рівняння мають вигляд 0·x + 0·y = 0 і 0·x + 0·y = 0",
           "при будь-яких x і y обидві рівності правильні: система має безліч розв’язків"}},
         {"a box named with an index",
          system("1", "2", "3", "4", " ", "6"),
-         {"b₂: число не введено"},
+         {"a₁x + b₁y = c₁; a₂x + b₂y = c₂", "b₂: число не введено"},
          true},
         {"determinant past the range",
          system("1e200", "0", "1", "0", "1e200", "1"),
-         {"Δ = a₁b₂ − a₂b₁ = 1E200·1E200 − 0·0", "Δ = 1E400: число завелике"},
+         {"1E200·x = 1; 1E200·y = 1", "Δ = a₁b₂ − a₂b₁ = 1E200·1E200 − 0·0",
+          "Δ = 1E400: число завелике"},
          true},
     });
 }
@@ -318,24 +331,25 @@ TEST(Working, GreatestCommonDivisorAndLeastCommonMultiple) {
     expectWorking({
         {"Euclid's algorithm",
          gcd(1071, 462),
-         {"1071 = 2·462 + 147", "462 = 3·147 + 21", "147 = 7·21", "НСД(1071; 462) = 21"}},
+         {"НСД(1071; 462)", "1071 = 2·462 + 147", "462 = 3·147 + 21", "147 = 7·21",
+          "НСД(1071; 462) = 21"}},
         {"smaller number first",
          gcd(10, 24),
-         {"24 = 2·10 + 4", "10 = 2·4 + 2", "4 = 2·2", "НСД(10; 24) = 2"}},
+         {"НСД(10; 24)", "24 = 2·10 + 4", "10 = 2·4 + 2", "4 = 2·2", "НСД(10; 24) = 2"}},
         {"a zero and a negative number",
          gcd(-12, 0),
-         {"НСД(−12; 0) = НСД(12; 0)", "НСД(12; 0) = 12"}},
+         {"НСД(−12; 0)", "НСД(−12; 0) = НСД(12; 0)", "НСД(12; 0) = 12"}},
         {"least common multiple",
          lcm(10, 24),
-         {"24 = 2·10 + 4", "10 = 2·4 + 2", "4 = 2·2", "НСД(10; 24) = 2",
+         {"НСК(10; 24)", "24 = 2·10 + 4", "10 = 2·4 + 2", "4 = 2·2", "НСД(10; 24) = 2",
           "НСК(10; 24) = 10·24 : 2 = 240 : 2 = 120"}},
         {"least common multiple of a negative number",
          lcm(4, -6),
-         {"НСД(4; −6) = НСД(4; 6)", "6 = 1·4 + 2", "4 = 2·2", "НСД(4; 6) = 2",
+         {"НСК(4; −6)", "НСД(4; −6) = НСД(4; 6)", "6 = 1·4 + 2", "4 = 2·2", "НСД(4; 6) = 2",
           "НСК(4; −6) = |4·(−6)| : 2 = 24 : 2 = 12"}},
         {"both zero",
          lcm(0, 0),
-         {"НСД(0; 0) = 0", "НСК(0; 0): ділення на НСД(0; 0) = 0 неможливе"},
+         {"НСК(0; 0)", "НСД(0; 0) = 0", "НСК(0; 0): ділення на НСД(0; 0) = 0 неможливе"},
          true},
     });
 }
@@ -349,59 +363,70 @@ TEST(Working, Fractions) {
             task, {std::to_string(a), std::to_string(b), std::to_string(c), std::to_string(d)});
     };
     expectWorking({
-        {"reduction", reduce(12, 18), {"НСД(12; 18) = 6", "12/18 = (12 : 6)/(18 : 6) = 2/3"}},
+        {"reduction",
+         reduce(12, 18),
+         {"12/18", "НСД(12; 18) = 6", "12/18 = (12 : 6)/(18 : 6) = 2/3"}},
         {"negative denominator",
          reduce(4, -6),
-         {"4/(−6) = −4/6", "НСД(4; 6) = 2", "−4/6 = −(4 : 2)/(6 : 2) = −2/3"}},
+         {"4/(−6)", "4/(−6) = −4/6", "НСД(4; 6) = 2", "−4/6 = −(4 : 2)/(6 : 2) = −2/3"}},
         {"a whole number",
          reduce(-8, -4),
-         {"−8/(−4) = 8/4", "НСД(8; 4) = 4", "8/4 = (8 : 4)/(4 : 4) = 2"}},
-        {"already in lowest terms", reduce(2, 3), {"НСД(2; 3) = 1", "дріб нескоротний: 2/3"}},
-        {"zero numerator", reduce(0, -5), {"0/(−5) = 0"}},
-        {"zero denominator", reduce(5, 0), {"знаменник = 0: ділення на нуль неможливе"}, true},
+         {"−8/(−4)", "−8/(−4) = 8/4", "НСД(8; 4) = 4", "8/4 = (8 : 4)/(4 : 4) = 2"}},
+        {"already in lowest terms",
+         reduce(2, 3),
+         {"2/3", "НСД(2; 3) = 1", "дріб нескоротний: 2/3"}},
+        {"zero numerator", reduce(0, -5), {"0/(−5)", "0/(−5) = 0"}},
+        {"zero denominator",
+         reduce(5, 0),
+         {"5/0", "знаменник = 0: ділення на нуль неможливе"},
+         true},
         {"sum over the least common denominator",
          apply(core::Task::FractionSum, 1, 4, 1, 6),
-         {"спільний знаменник: НСК(4; 6) = 12", "додаткові множники: 12 : 4 = 3; 12 : 6 = 2",
-          "1/4 + 1/6 = 3/12 + 2/12 = 5/12", "НСД(5; 12) = 1", "дріб нескоротний: 5/12"}},
+         {"1/4 + 1/6", "спільний знаменник: НСК(4; 6) = 12",
+          "додаткові множники: 12 : 4 = 3; 12 : 6 = 2", "1/4 + 1/6 = 3/12 + 2/12 = 5/12",
+          "НСД(5; 12) = 1", "дріб нескоротний: 5/12"}},
         {"sum with the signs moved to the numerators",
          apply(core::Task::FractionSum, -18, -6, 14, 10),
-         {"−18/(−6) + 14/10 = 18/6 + 14/10", "спільний знаменник: НСК(6; 10) = 30",
-          "додаткові множники: 30 : 6 = 5; 30 : 10 = 3", "18/6 + 14/10 = 90/30 + 42/30 = 132/30",
-          "НСД(132; 30) = 6", "132/30 = (132 : 6)/(30 : 6) = 22/5"}},
+         {"−18/(−6) + 14/10", "−18/(−6) + 14/10 = 18/6 + 14/10",
+          "спільний знаменник: НСК(6; 10) = 30", "додаткові множники: 30 : 6 = 5; 30 : 10 = 3",
+          "18/6 + 14/10 = 90/30 + 42/30 = 132/30", "НСД(132; 30) = 6",
+          "132/30 = (132 : 6)/(30 : 6) = 22/5"}},
         {"sum over one denominator, a whole result",
          apply(core::Task::FractionSum, 12, 8, 4, 8),
-         {"12/8 + 4/8 = (12 + 4)/8 = 16/8", "НСД(16; 8) = 8", "16/8 = (16 : 8)/(8 : 8) = 2"}},
+         {"12/8 + 4/8", "12/8 + 4/8 = (12 + 4)/8 = 16/8", "НСД(16; 8) = 8",
+          "16/8 = (16 : 8)/(8 : 8) = 2"}},
         {"difference with a negative numerator",
          apply(core::Task::FractionDifference, 1, 2, -1, 3),
-         {"спільний знаменник: НСК(2; 3) = 6", "додаткові множники: 6 : 2 = 3; 6 : 3 = 2",
-          "1/2 − (−1/3) = 3/6 − (−2/6) = 5/6", "НСД(5; 6) = 1", "дріб нескоротний: 5/6"}},
+         {"1/2 − (−1/3)", "спільний знаменник: НСК(2; 3) = 6",
+          "додаткові множники: 6 : 2 = 3; 6 : 3 = 2", "1/2 − (−1/3) = 3/6 − (−2/6) = 5/6",
+          "НСД(5; 6) = 1", "дріб нескоротний: 5/6"}},
         {"difference coming to zero",
          apply(core::Task::FractionDifference, 1, 4, 1, 4),
-         {"1/4 − 1/4 = (1 − 1)/4 = 0/4", "0/4 = 0"}},
+         {"1/4 − 1/4", "1/4 − 1/4 = (1 − 1)/4 = 0/4", "0/4 = 0"}},
         {"product",
          apply(core::Task::FractionProduct, 2, 3, -3, 4),
-         {"(2/3)·(−3/4) = (2·(−3))/(3·4) = −6/12", "НСД(6; 12) = 6",
+         {"(2/3)·(−3/4)", "(2/3)·(−3/4) = (2·(−3))/(3·4) = −6/12", "НСД(6; 12) = 6",
           "−6/12 = −(6 : 6)/(12 : 6) = −1/2"}},
         {"quotient",
          apply(core::Task::FractionQuotient, 1, 2, 3, 4),
-         {"(1/2) : (3/4) = (1/2)·(4/3) = (1·4)/(2·3) = 4/6", "НСД(4; 6) = 2",
+         {"(1/2) : (3/4)", "(1/2) : (3/4) = (1/2)·(4/3) = (1·4)/(2·3) = 4/6", "НСД(4; 6) = 2",
           "4/6 = (4 : 2)/(6 : 2) = 2/3"}},
         {"quotient by a fraction with a negative denominator",
          apply(core::Task::FractionQuotient, 15, 11, 13, -8),
-         {"(15/11) : (13/(−8)) = (15/11) : (−13/8)",
+         {"(15/11) : (13/(−8))", "(15/11) : (13/(−8)) = (15/11) : (−13/8)",
           "(15/11) : (−13/8) = (15/11)·(−8/13) = (15·(−8))/(11·13) = −120/143", "НСД(120; 143) = 1",
           "дріб нескоротний: −120/143"}},
         {"zero first denominator",
          apply(core::Task::FractionSum, 1, 0, 1, 4),
-         {"знаменник першого дробу = 0: ділення на нуль неможливе"},
+         {"1/0 + 1/4", "знаменник першого дробу = 0: ділення на нуль неможливе"},
          true},
         {"zero second denominator",
          apply(core::Task::FractionProduct, 1, 2, 1, 0),
-         {"знаменник другого дробу = 0: ділення на нуль неможливе"},
+         {"(1/2)·(1/0)", "знаменник другого дробу = 0: ділення на нуль неможливе"},
          true},
         {"division by a zero fraction",
          apply(core::Task::FractionQuotient, 1, 2, 0, 4),
-         {"чисельник другого дробу = 0: ділення на нуль неможливе"},
+         {"(1/2) : (0/4)", "чисельник другого дробу = 0: ділення на нуль неможливе"},
          true},
     });
 }
@@ -503,11 +528,210 @@ TEST(Working, NotationCheckFindsWhatATeacherMarks) {
         "1071 = 2·462 + 146",
         "НСК(10; 24) = 10·24 : 2 = 240 : 2 = 60",
         "x₁ = (−b − √D) : (2a) = (0 − √8) : (2·1) ≈ −1.4142135623",
+        "x₂ = (−b + √D) : (2a) ≈ (−1 + √1) : (2·1E−20) ≈ −1",
+        "Δ = a₁b₂ − a₂b₁ ≈ 0.123456789012346·1 − 0.123456789012346·1 ≈ 1E−17",
     };
     for (const char* line : marked) {
         EXPECT_NE(school_notation::Faults(line), Lines{}) << line;
     }
     EXPECT_EQ(school_notation::Faults("a = «-1x»: це не число"), Lines{});
+}
+
+// A box's text as the working writes the number: the minus sign for "-".
+std::string withMinusSign(const std::string& text) {
+    return inWorking(text);
+}
+
+// The exact value of a box's decimal text.
+mpq_class valueOf(const std::string& box) {
+    const auto value = school_notation::ExactValue(withMinusSign(box));
+    EXPECT_TRUE(value.has_value()) << box;
+    return value.value_or(0);
+}
+
+// The equation a·x² + b·x + c = 0, or a·x + b·y = c, read as the coefficients
+// of left side minus right side.
+school_notation::Coefficients terms(std::initializer_list<std::pair<std::string, mpq_class>> list) {
+    school_notation::Coefficients coefficients;
+    for (const auto& [monomial, value] : list) {
+        if (value != 0) {
+            coefficients[monomial] = value;
+        }
+    }
+    return coefficients;
+}
+
+// The first line of the working states the task typed into `boxes`: read back,
+// the equation has the typed coefficients, the formula has the value of the
+// typed operation, the numbers are the typed ones.
+void expectTask(core::Task task, const std::vector<std::string>& boxes, const Lines& lines) {
+    ASSERT_FALSE(lines.empty());
+    const std::string& first = lines.front();
+    SCOPED_TRACE(first);
+    std::vector<mpq_class> k;
+    for (const std::string& box : boxes) {
+        k.push_back(valueOf(box));
+    }
+    // The formula before the first link of a chain, or before a reason.
+    std::size_t reason = first.find(": ");
+    while (reason != std::string::npos && reason > 0 && first[reason - 1] == ' ') {
+        reason = first.find(": ", reason + 1);
+    }
+    const std::string formula =
+        first.substr(0, std::min({first.find(" = "), first.find(" ≈ "), reason}));
+    using school_notation::Equations;
+    using V = std::vector<school_notation::Coefficients>;
+    switch (task) {
+    case core::Task::CalculatorSum:
+        EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] + k[1]));
+        break;
+    case core::Task::CalculatorDifference:
+        EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] - k[1]));
+        break;
+    case core::Task::CalculatorProduct:
+        EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] * k[1]));
+        break;
+    case core::Task::CalculatorQuotient:
+        if (k[1] != 0) {
+            EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] / k[1]));
+        } else {
+            EXPECT_EQ(first, withMinusSign(boxes[0]) + " : 0");
+        }
+        break;
+    case core::Task::CalculatorSquareRoot:
+        ASSERT_TRUE(formula.starts_with("√"));
+        EXPECT_EQ(school_notation::ExactValue(formula.substr(std::string_view("√").size())), k[0]);
+        break;
+    case core::Task::Linear:
+        EXPECT_EQ(Equations(first), V{terms({{"x", k[0]}, {"", -k[1]}})});
+        break;
+    case core::Task::Quadratic:
+        EXPECT_EQ(Equations(first), V{terms({{"x²", k[0]}, {"x", k[1]}, {"", k[2]}})});
+        // The leading coefficient is shown even when it is zero.
+        EXPECT_TRUE(k[0] != 0 || first.starts_with("0·x²"));
+        break;
+    case core::Task::IncompleteQuadratic:
+        EXPECT_EQ(Equations(first), V{terms({{"x²", k[0]}, {"x", k[1]}})});
+        break;
+    case core::Task::System:
+        EXPECT_EQ(Equations(first), (V{terms({{"x", k[0]}, {"y", k[1]}, {"", -k[2]}}),
+                                       terms({{"x", k[3]}, {"y", k[4]}, {"", -k[5]}})}));
+        break;
+    case core::Task::Gcd:
+    case core::Task::Lcm:
+        EXPECT_EQ(first, std::string(task == core::Task::Gcd ? "НСД(" : "НСК(") +
+                             withMinusSign(boxes[0]) + "; " + withMinusSign(boxes[1]) + ")");
+        break;
+    case core::Task::Reduction:
+        if (k[1] != 0) {
+            EXPECT_EQ(school_notation::ExactValue(first), mpq_class(k[0] / k[1]));
+        }
+        break;
+    case core::Task::FractionSum:
+    case core::Task::FractionDifference:
+    case core::Task::FractionProduct:
+    case core::Task::FractionQuotient:
+        if (k[1] != 0 && k[3] != 0 && (task != core::Task::FractionQuotient || k[2] != 0)) {
+            const mpq_class x = k[0] / k[1];
+            const mpq_class y = k[2] / k[3];
+            EXPECT_EQ(school_notation::ExactValue(first),
+                      task == core::Task::FractionSum          ? mpq_class(x + y)
+                      : task == core::Task::FractionDifference ? mpq_class(x - y)
+                      : task == core::Task::FractionProduct    ? mpq_class(x * y)
+                                                               : mpq_class(x / y));
+        }
+        break;
+    }
+}
+
+// The reader of task lines that the checks above rely on.
+TEST(Working, TaskLinesReadBack) {
+    using school_notation::Coefficients;
+    using school_notation::Equations;
+    using V = std::vector<Coefficients>;
+    EXPECT_EQ(Equations("2x² − 0.6x − 0.2 = 0"),
+              (V{{{"x²", 2}, {"x", mpq_class(-3, 5)}, {"", mpq_class(-1, 5)}}}));
+    EXPECT_EQ(Equations("−x² + 1E−20·x = 0"),
+              (V{{{"x²", -1},
+                  {"x", mpq_class(1, 100000) * mpq_class(1, 100000) * mpq_class(1, 100000) *
+                            mpq_class(1, 100000)}}}));
+    EXPECT_EQ(Equations("2x = −3"), (V{{{"x", 2}, {"", 3}}}));
+    EXPECT_EQ(Equations("0·x + 0·y = 1; x − y = 0"), (V{{{"", -1}}, {{"x", 1}, {"y", -1}}}));
+    for (const char* notATask :
+         {"ax² + bx + c = 0", "D = b² − 4ac = 1", "x₁ = 0", "2x − = 0", "НСД(12; 18)"}) {
+        EXPECT_EQ(Equations(notATask), std::nullopt) << notATask;
+    }
+    EXPECT_EQ(school_notation::ExactValue("1/2 − (−1/3)"), mpq_class(5, 6));
+    EXPECT_EQ(school_notation::ExactValue("НСК(4; −6)"), 12);
+    EXPECT_EQ(school_notation::ExactValue("(1/2) : (0/4)"), std::nullopt);
+    EXPECT_EQ(school_notation::ExactValue("√2"), std::nullopt);
+}
+
+// Near the edges of what the boxes hold (a tiny or huge coefficient, a
+// discriminant or a determinant whose terms nearly cancel, a sum of nearly
+// opposite numbers) rounding the numbers put into a formula can change its
+// value. Every line still holds at face value: each "≈" evaluated from its
+// shown numbers is within the rounding to 15 digits of what it comes to
+// (school_notation::Faults), and where the shown numbers would not give it,
+// the formula is left in letters (or, in the calculator, the numbers are
+// written in full).
+TEST(Working, EveryLineHoldsAtFaceValueNearTheEdges) {
+    struct Edge {
+        core::Task task;
+        std::vector<std::string> boxes;
+        // A line the working writes, when it is worth pinning.
+        std::string line;
+    };
+    using core::Task;
+    const Edge edges[] = {
+        {Task::Quadratic, {"1E-20", "1", "1"}, "x₂ = (−b + √D) : (2a) ≈ −1"},
+        {Task::Quadratic, {"1E-300", "1", "1"}, "x₂ = (−b + √D) : (2a) ≈ −1"},
+        {Task::Quadratic, {"1e-300", "-1", "-1"}, "x₁ = (−b − √D) : (2a) ≈ −1"},
+        {Task::Quadratic, {"1", "1e8", "1"}, "x₂ = (−b + √D) : (2a) ≈ −1E−8"},
+        {Task::Quadratic, {"1", "1e154", "1"}, ""},
+        {Task::Quadratic, {"1e150", "1e154", "1e-150"}, ""},
+        {Task::Quadratic, {"1", "2.000000000000001", "1"}, ""},
+        {Task::Quadratic, {"0.12345678901234567", "1", "2.0249999999999999"}, ""},
+        {Task::Quadratic, {"3.0000000000000001", "6.0000000000000001", "3"}, ""},
+        {Task::Quadratic, {"1", "0.10000000000000001", "0.0025000000000000005"}, ""},
+        {Task::Quadratic, {"0.33333333333333333", "1", "0.75000000000000001"}, ""},
+        {Task::IncompleteQuadratic, {"0.33333333333333333", "1e-300"}, ""},
+        {Task::Linear, {"0.33333333333333333", "1e-300"}, ""},
+        {Task::Linear, {"1e-300", "0.12345678901234567"}, ""},
+        {Task::System,
+         {"0.12345678901234567", "1", "1", "0.12345678901234566", "1", "2"},
+         "Δ = a₁b₂ − a₂b₁ = 1E−17"},
+        {Task::System,
+         {"1.0000000000000001", "1", "2.0000000000000001", "1", "1", "2"},
+         "Δ = a₁b₂ − a₂b₁ = 1E−16"},
+        {Task::System,
+         {"0.33333333333333333", "0.66666666666666666", "1", "1", "2", "3"},
+         "Δ = a₁b₂ − a₂b₁ = 0"},
+        {Task::System, {"1e150", "1e-150", "1", "1e-150", "1e150", "1"}, ""},
+        {Task::CalculatorSum,
+         {"226.8812520568612", "-226.881252056861"},
+         "226.8812520568612 + (−226.881252056861) = 2E−13"},
+        {Task::CalculatorDifference, {"1.0000000000000001", "1"}, "1.0000000000000001 − 1 = 1E−16"},
+        {Task::CalculatorProduct, {"1.0000000000000001", "1e-4000"}, ""},
+        {Task::CalculatorQuotient, {"1e-300", "3.0000000000000001"}, ""},
+        {Task::CalculatorSquareRoot, {"2.0000000000000001"}, ""},
+    };
+    for (const Edge& edge : edges) {
+        std::string trace;
+        for (const std::string& box : edge.boxes) {
+            trace += box + " ";
+        }
+        SCOPED_TRACE(trace);
+        const core::Outcome outcome = core::Solve(edge.task, edge.boxes, U'.');
+        EXPECT_FALSE(outcome.error.has_value()) << *outcome.error;
+        expectSchoolNotation(outcome.working.lines);
+        if (!edge.line.empty()) {
+            EXPECT_NE(
+                std::find(outcome.working.lines.begin(), outcome.working.lines.end(), edge.line),
+                outcome.working.lines.end())
+                << testing::PrintToString(outcome.working.lines);
+        }
+    }
 }
 
 TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
@@ -614,6 +838,20 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
         for (const core::Task task : {core::Task::FractionSum, core::Task::FractionDifference,
                                       core::Task::FractionProduct, core::Task::FractionQuotient}) {
             expectSameOutcome(section(task, integers), endsAtTheFraction);
+        }
+
+        // Every working, whether its computation succeeds or not, states its
+        // task first.
+        const auto taskStated = [](core::Task task, const std::vector<std::string>& texts) {
+            SCOPED_TRACE(static_cast<int>(task));
+            expectTask(task, texts, core::Solve(task, texts, U'.').working.lines);
+        };
+        for (const core::Task task : core::kTasks) {
+            const std::size_t count = core::BoxesOf(task).inputs.size();
+            const bool integer = task >= core::Task::Gcd;
+            taskStated(
+                task, integer ? std::vector<std::string>(integers.begin(), integers.begin() + count)
+                              : boxes(count));
         }
     }
 }

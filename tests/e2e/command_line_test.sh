@@ -30,7 +30,8 @@ run() {
 }
 
 # The school example: both roots, one per line as the window shows them, a
-# blank line, then the working, which ends at the second root.
+# blank line, then the working, which states the equation first and ends at
+# the second root.
 run -- --solve quadratic 2 -0.6 -0.2
 [ "$status" -eq 0 ] || fail "quadratic gave status $status: $err"
 [ -z "$err" ] || fail "quadratic wrote to stderr: $err"
@@ -39,7 +40,8 @@ mapfile -t lines <<<"$out"
 [ "${lines[1]}" = "2 розвязок x2=0.5" ] || fail "second line: ${lines[1]}"
 [ -z "${lines[2]}" ] || fail "no blank line after the answer: ${lines[2]}"
 [ "${#lines[@]}" -gt 4 ] || fail "no working after the answer: $out"
-[[ ${lines[3]} == *D* ]] || fail "the working does not start at the discriminant: ${lines[3]}"
+[ "${lines[3]}" = "2x² − 0.6x − 0.2 = 0" ] || fail "the working does not start with the task: ${lines[3]}"
+[[ ${lines[4]} == D* ]] || fail "the discriminant does not follow the task: ${lines[4]}"
 [[ ${lines[-1]} == *0.5* ]] || fail "the working does not end at the second root: ${lines[-1]}"
 
 # Each kind of section answers as its window does.
@@ -67,6 +69,11 @@ run -- --solve calculator divide 1 0
 [ "$status" -eq 1 ] || fail "1 : 0 gave status $status"
 [ "$err" = "Floating point division by zero." ] || fail "1 : 0 wrote '$err' to stderr"
 [[ $out == *"ділення на нуль неможливе"* ]] || fail "the working of 1 : 0 says no reason: $out"
+# A box that cannot be read: the task in letters, then which box and why.
+run -- --solve quadratic 1 -3 x
+[ "$status" -eq 1 ] || fail "c = x gave status $status"
+expected=$'ax² + bx + c = 0\nc = «x»: це не число'
+[ "$out" = "$expected" ] || fail "the working of c = x is '$out'"
 run -- --solve linear 2x 1
 [ "$status" -eq 1 ] || fail "2x gave status $status"
 [ "$err" = "'2x' is not a valid floating point value." ] || fail "2x wrote '$err' to stderr"

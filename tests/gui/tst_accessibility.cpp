@@ -381,7 +381,7 @@ class AccessibilityTest : public WindowFixture {
         widgets::TextWindow* window = form->workingWindow();
         QVERIFY(window && window->isVisible());
         QCOMPARE(heard.news(*form), QStringList{"Хід розв'язання. " + window->lines().first()});
-        QVERIFY(window->lines().first().startsWith("D = "));
+        QCOMPARE(window->lines().first(), QString("x² − 4 = 0"));
         QCOMPARE(Focused(), Find<NumberBox>(*form, "quadratic/cBox"));
         QAccessibleInterface* spoken = Spoken(window);
         QCOMPARE(spoken->role(), QAccessible::Window);

@@ -225,10 +225,12 @@ class WorkingTest : public WindowFixture {
         }
     }
 
-    // A computation replaces the working; its last line ends at the answer
-    // the section shows, and the keyboard stays in the main window.
+    // A computation replaces the working; its first line states the task, its
+    // last line ends at the answer the section shows, and the keyboard stays
+    // in the main window.
     void computationShowsItsWorking_data() {
         QTest::addColumn<Computation>("computation");
+        QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QString>("lastLine");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("shown");
@@ -236,6 +238,7 @@ class WorkingTest : public WindowFixture {
         struct Case {
             const char* name;
             Computation computation;
+            const char* firstLine;
             const char* lastLine;
             const char* result;
             const char* shown;
@@ -245,10 +248,12 @@ class WorkingTest : public WindowFixture {
              {0, "", Typed{{"calculator/firstBox", "1"}, {"calculator/secondBox", "3"}},
               "calculator/divideButton"},
              "1 : 3 = 1/3 ≈ 0.333333333333333",
+             "1 : 3 = 1/3 ≈ 0.333333333333333",
              "calculator/resultBox",
              "0.333333333333333"},
             {"square root",
              {0, "", Typed{{"calculator/firstBox", "2"}}, "calculator/squareRootButton"},
+             "√2 ≈ 1.4142135623731",
              "√2 ≈ 1.4142135623731",
              "calculator/resultBox",
              "1.4142135623731"},
@@ -256,6 +261,7 @@ class WorkingTest : public WindowFixture {
              {1, "",
               Typed{{"quadratic/aBox", "1"}, {"quadratic/bBox", "-3"}, {"quadratic/cBox", "2"}},
               "quadratic/solveButton"},
+             "x² − 3x + 2 = 0",
              "x₂ = (−b + √D) : (2a) = (3 + 1) : (2·1) = 2",
              "quadratic/secondRootLine",
              "2 розвязок x2=2"},
@@ -263,11 +269,13 @@ class WorkingTest : public WindowFixture {
              {1, "quadratic/formGroup/1",
               Typed{{"quadratic/incompleteABox", "2"}, {"quadratic/incompleteBBox", "-4"}},
               "quadratic/incompleteSolveButton"},
+             "2x² − 4x = 0",
              "x₂ = −b : a = 4 : 2 = 2",
              "quadratic/otherRootLine",
              "x2=2"},
             {"linear",
              {2, "", Typed{{"linear/aBox", "3"}, {"linear/cBox", "1"}}, "linear/solveButton"},
+             "3x = 1",
              "x = 1 : 3 = 1/3 ≈ 0.333333333333333",
              "linear/rootBox",
              "0.333333333333333"},
@@ -280,22 +288,26 @@ class WorkingTest : public WindowFixture {
                     {"system/b2Box", "-1"},
                     {"system/c2Box", "1"}},
               "system/solveButton"},
+             "2x + y = 5; x − y = 1",
              "(x; y) = (2; 1)",
              "system/yLine",
              "y = 1"},
             {"greatest common divisor",
              {4, "", Typed{{"gcd/firstBox", "1071"}, {"gcd/secondBox", "462"}}, "gcd/gcdButton"},
+             "НСД(1071; 462)",
              "НСД(1071; 462) = 21",
              "gcd/resultLine",
              "НСД=21"},
             {"least common multiple",
              {4, "", Typed{{"gcd/firstBox", "1071"}, {"gcd/secondBox", "462"}}, "gcd/lcmButton"},
+             "НСК(1071; 462)",
              "НСК(1071; 462) = 1071·462 : 21 = 494802 : 21 = 23562",
              "gcd/resultLine",
              "НСК=23562"},
             {"reduction",
              {5, "", Typed{{"reduction/numeratorBox", "12"}, {"reduction/denominatorBox", "18"}},
               "reduction/reduceButton"},
+             "12/18",
              "12/18 = (12 : 6)/(18 : 6) = 2/3",
              "reduction/reducedDenominatorBox",
              "3"},
@@ -306,6 +318,7 @@ class WorkingTest : public WindowFixture {
                     {"fractions/addition/secondNumeratorBox", "1"},
                     {"fractions/addition/secondDenominatorBox", "6"}},
               "fractions/addition/solveButton"},
+             "1/4 + 1/6",
              "дріб нескоротний: 5/12",
              "fractions/addition/resultDenominatorBox",
              "12"},
@@ -316,17 +329,19 @@ class WorkingTest : public WindowFixture {
                     {"fractions/division/secondNumeratorBox", "3"},
                     {"fractions/division/secondDenominatorBox", "4"}},
               "fractions/division/solveButton"},
+             "(1/2) : (3/4)",
              "4/6 = (4 : 2)/(6 : 2) = 2/3",
              "fractions/division/resultDenominatorBox",
              "3"},
         };
         for (const Case& c : cases) {
-            QTest::newRow(c.name) << c.computation << QString(c.lastLine) << QString(c.result)
-                                  << QString(c.shown);
+            QTest::newRow(c.name) << c.computation << QString(c.firstLine) << QString(c.lastLine)
+                                  << QString(c.result) << QString(c.shown);
         }
     }
     void computationShowsItsWorking() {
         QFETCH(Computation, computation);
+        QFETCH(QString, firstLine);
         QFETCH(QString, lastLine);
         QFETCH(QString, result);
         QFETCH(QString, shown);
@@ -334,6 +349,7 @@ class WorkingTest : public WindowFixture {
         QWidget* button = Run(computation);
         QVERIFY(dialogs->seen.isEmpty());
         QCOMPARE(Text(result), shown);
+        QCOMPARE(window->lines().first(), firstLine);
         QCOMPARE(window->lines().last(), lastLine);
         QCOMPARE(window->view()->toPlainText(), window->lines().join('\n'));
         // A point (x; y) ends at y.
@@ -364,32 +380,35 @@ class WorkingTest : public WindowFixture {
         QTest::newRow("calculator, empty box")
             << Computation{0, "", Typed{{"calculator/firstBox", ""}, {"calculator/secondBox", "1"}},
                            "calculator/addButton"}
-            << QStringList{"перше число: число не введено"}
+            << QStringList{"перше число + друге число", "перше число: число не введено"}
             << "'' is not a valid floating point value.";
-        QTest::newRow("quadratic, a zero") << Computation{1, "",
-                                                          Typed{{"quadratic/aBox", "0"},
-                                                                {"quadratic/bBox", "0"},
-                                                                {"quadratic/cBox", "1"}},
-                                                          "quadratic/solveButton"}
-                                           << QStringList{"a = 0: рівняння не є квадратним"}
-                                           << "Invalid floating point operation.";
+        QTest::newRow("quadratic, a zero")
+            << Computation{1, "",
+                           Typed{{"quadratic/aBox", "0"},
+                                 {"quadratic/bBox", "0"},
+                                 {"quadratic/cBox", "1"}},
+                           "quadratic/solveButton"}
+            << QStringList{"0·x² + 1 = 0", "a = 0: рівняння не є квадратним"}
+            << "Invalid floating point operation.";
         QTest::newRow("quadratic, c no number")
             << Computation{1, "",
                            Typed{{"quadratic/aBox", "1"},
                                  {"quadratic/bBox", "2"},
                                  {"quadratic/cBox", "2x"}},
                            "quadratic/solveButton"}
-            << QStringList{"c = «2x»: це не число"} << "'2x' is not a valid floating point value.";
+            << QStringList{"ax² + bx + c = 0", "c = «2x»: це не число"}
+            << "'2x' is not a valid floating point value.";
         QTest::newRow("incomplete form, a zero")
             << Computation{1, "quadratic/formGroup/1",
                            Typed{{"quadratic/incompleteABox", "0"},
                                  {"quadratic/incompleteBBox", "1"}},
                            "quadratic/incompleteSolveButton"}
-            << QStringList{"a = 0: рівняння не є квадратним"} << "Floating point division by zero.";
+            << QStringList{"0·x² + x = 0", "a = 0: рівняння не є квадратним"}
+            << "Floating point division by zero.";
         QTest::newRow("linear, a too large")
             << Computation{2, "", Typed{{"linear/aBox", "1e400"}, {"linear/cBox", "1"}},
                            "linear/solveButton"}
-            << QStringList{"a = 1e400: число завелике"} << "Floating point overflow.";
+            << QStringList{"ax = c", "a = 1e400: число завелике"} << "Floating point overflow.";
         QTest::newRow("system, determinant too large")
             << Computation{3, "",
                            Typed{{"system/a1Box", "1e200"},
@@ -399,7 +418,8 @@ class WorkingTest : public WindowFixture {
                                  {"system/b2Box", "1e200"},
                                  {"system/c2Box", "1"}},
                            "system/solveButton"}
-            << QStringList{"Δ = a₁b₂ − a₂b₁ = 1E200·1E200 − 0·0", "Δ = 1E400: число завелике"}
+            << QStringList{"1E200·x = 1; 1E200·y = 1", "Δ = a₁b₂ − a₂b₁ = 1E200·1E200 − 0·0",
+                           "Δ = 1E400: число завелике"}
             << "Floating point overflow.";
         QTest::newRow("system, b2 empty")
             << Computation{3, "",
@@ -410,23 +430,26 @@ class WorkingTest : public WindowFixture {
                                  {"system/b2Box", ""},
                                  {"system/c2Box", "1"}},
                            "system/solveButton"}
-            << QStringList{"b₂: число не введено"} << "'' is not a valid floating point value.";
+            << QStringList{"a₁x + b₁y = c₁; a₂x + b₂y = c₂", "b₂: число не введено"}
+            << "'' is not a valid floating point value.";
         QTest::newRow("least common multiple of zeros")
             << Computation{4, "", Typed{{"gcd/firstBox", "0"}, {"gcd/secondBox", "0"}},
                            "gcd/lcmButton"}
-            << QStringList{"НСД(0; 0) = 0", "НСК(0; 0): ділення на НСД(0; 0) = 0 неможливе"}
+            << QStringList{"НСК(0; 0)", "НСД(0; 0) = 0",
+                           "НСК(0; 0): ділення на НСД(0; 0) = 0 неможливе"}
             << "Division by zero.";
         QTest::newRow("divisor of no integer")
             << Computation{4, "", Typed{{"gcd/firstBox", "12"}, {"gcd/secondBox", "1.5"}},
                            "gcd/gcdButton"}
-            << QStringList{"друге число = «1.5»: це не ціле число"}
+            << QStringList{"НСД(перше число; друге число)", "друге число = «1.5»: це не ціле число"}
             << "'1.5' is not a valid integer value.";
         QTest::newRow("reduction, zero denominator")
             << Computation{5, "",
                            Typed{{"reduction/numeratorBox", "5"},
                                  {"reduction/denominatorBox", "0"}},
                            "reduction/reduceButton"}
-            << QStringList{"знаменник = 0: ділення на нуль неможливе"} << "Division by zero.";
+            << QStringList{"5/0", "знаменник = 0: ділення на нуль неможливе"}
+            << "Division by zero.";
         QTest::newRow("fraction product, numerator out of range")
             << Computation{6, "fractions/operationGroup/2",
                            Typed{{"fractions/multiplication/firstNumeratorBox", "2147483648"},
@@ -434,7 +457,8 @@ class WorkingTest : public WindowFixture {
                                  {"fractions/multiplication/secondNumeratorBox", "1"},
                                  {"fractions/multiplication/secondDenominatorBox", "1"}},
                            "fractions/multiplication/solveButton"}
-            << QStringList{"чисельник першого дробу = 2147483648: число поза межами від "
+            << QStringList{"(перший дріб)·(другий дріб)",
+                           "чисельник першого дробу = 2147483648: число поза межами від "
                            "−2147483648 до 2147483647"}
             << "'2147483648' is not a valid integer value.";
         QTest::newRow("fraction quotient by a zero fraction")
@@ -444,7 +468,8 @@ class WorkingTest : public WindowFixture {
                                  {"fractions/division/secondNumeratorBox", "0"},
                                  {"fractions/division/secondDenominatorBox", "4"}},
                            "fractions/division/solveButton"}
-            << QStringList{"чисельник другого дробу = 0: ділення на нуль неможливе"}
+            << QStringList{"(1/2) : (0/4)",
+                           "чисельник другого дробу = 0: ділення на нуль неможливе"}
             << "Division by zero.";
     }
     void failureShowsTheReason() {
@@ -501,12 +526,12 @@ class WorkingTest : public WindowFixture {
         QVERIFY(!form->workingWindow());
         widgets::TextWindow* window = openWorking();
         QCOMPARE(window->lines(),
-                 QStringList({"НСД(12; 18) = 6", "12/18 = (12 : 6)/(18 : 6) = 2/3"}));
+                 QStringList({"12/18", "НСД(12; 18) = 6", "12/18 = (12 : 6)/(18 : 6) = 2/3"}));
         window->close();
         Run({5, "", Typed{{"reduction/numeratorBox", "2"}, {"reduction/denominatorBox", "3"}},
              "reduction/reduceButton"});
         form->workingItem()->trigger();
-        QCOMPARE(window->lines(), QStringList({"НСД(2; 3) = 1", "дріб нескоротний: 2/3"}));
+        QCOMPARE(window->lines(), QStringList({"2/3", "НСД(2; 3) = 1", "дріб нескоротний: 2/3"}));
     }
 
     // A clear button empties the section's working, back to the hint; in the
@@ -615,8 +640,9 @@ class WorkingTest : public WindowFixture {
         Run({4, "", Typed{{"gcd/firstBox", "1071"}, {"gcd/secondBox", "462"}}, "gcd/gcdButton"});
         QPlainTextEdit* view = window->view();
         QVERIFY(view->isReadOnly());
-        QCOMPARE(view->document()->blockCount(), 4);
-        QCOMPARE(view->document()->findBlockByNumber(1).text(), QString("462 = 3·147 + 21"));
+        QCOMPARE(view->document()->blockCount(), 5);
+        QCOMPARE(view->document()->findBlockByNumber(0).text(), QString("НСД(1071; 462)"));
+        QCOMPARE(view->document()->findBlockByNumber(2).text(), QString("462 = 3·147 + 21"));
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(view);
         QVERIFY(spoken);
         QCOMPARE(spoken->text(QAccessible::Name), QString("Хід розв'язання"));
@@ -631,7 +657,8 @@ class WorkingTest : public WindowFixture {
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString("1071 = 2·462 + 147\n462 = 3·147 + 21\n147 = 7·21\nНСД(1071; 462) = 21"));
+                 QString("НСД(1071; 462)\n1071 = 2·462 + 147\n462 = 3·147 + 21\n147 = 7·21\n"
+                         "НСД(1071; 462) = 21"));
         // Typing changes nothing.
         QTest::keyClicks(view, "9");
         QTest::keyClick(view, Qt::Key_Delete);
