@@ -19,5 +19,13 @@ for target in "$@"; do
 done
 
 scripts/deps.sh
-cmake --preset "$preset" >/dev/null
+# A folder first configured with another generator (make, before the presets
+# chose Ninja) is configured afresh.
+fresh=()
+cache=build/$preset/CMakeCache.txt
+if [ -f "$cache" ]; then
+    generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$cache")
+    [ "$generator" = Ninja ] || fresh=(--fresh)
+fi
+cmake --preset "$preset" "${fresh[@]}" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)" "${targets[@]}"

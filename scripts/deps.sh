@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
+    cmake ninja-build g++ make pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxdamage-dev
     libgmp-dev libmpfr-dev locales
     libgtest-dev libbenchmark-dev

@@ -20,7 +20,55 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <map>
 #include <memory>
+#include <string>
+
+// Every tst_*.cpp is compiled into one program, gui_tests, which runs one test
+// class per process: `gui_tests tst_quadratic [Qt Test options and functions]`
+// (gui_test_main.cpp). A test file registers its class under its own file
+// name, with QTEST_MAIN as a test program of its own would, or with
+// GUI_TEST_MAIN_AFTER when the process needs setting up before the
+// application is made.
+namespace gui_test {
+
+struct TestClass {
+    const char* file = nullptr; // the test's source, for Qt Test's messages
+    std::unique_ptr<QObject> (*make)() = nullptr;
+    void (*beforeApplication)() = nullptr; // runs first, when given
+    bool asQtTestMain = false;             // the application set up as QTEST_MAIN does
+};
+
+// The registered classes by file name ("tst_quadratic").
+inline std::map<std::string, TestClass>& Classes() {
+    static std::map<std::string, TestClass> classes;
+    return classes;
+}
+
+inline bool Register(const TestClass& testClass) {
+    std::string name = testClass.file;
+    name.erase(0, name.find_last_of('/') + 1);
+    name.erase(name.find('.'));
+    if (!Classes().emplace(name, testClass).second) {
+        qFatal("two test classes in files named %s", name.c_str());
+    }
+    return true;
+}
+
+} // namespace gui_test
+
+#undef QTEST_MAIN
+#define QTEST_MAIN(Class)                                                                          \
+    static const bool registeredTestClass = gui_test::Register(                                    \
+        {__FILE__, []() -> std::unique_ptr<QObject> { return std::make_unique<Class>(); },         \
+         &QTest::Internal::callInitMain<Class>, true});
+
+// For a test whose process needs `before()` (an environment variable Qt reads
+// at start-up) before the plain QApplication is made.
+#define GUI_TEST_MAIN_AFTER(Class, before)                                                         \
+    static const bool registeredTestClass = gui_test::Register(                                    \
+        {__FILE__, []() -> std::unique_ptr<QObject> { return std::make_unique<Class>(); }, before, \
+         false});
 
 using widgets::AutoLabel;
 using widgets::GlyphButton;

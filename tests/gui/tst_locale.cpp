@@ -60,12 +60,7 @@ class LocaleTest : public WindowFixture {
     }
 };
 
-int main(int argc, char** argv) {
-    // Ukrainian numbers: the decimal symbol is a comma.
-    qputenv("LC_ALL", "uk_UA.UTF-8");
-    QApplication application(argc, argv);
-    LocaleTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+// Ukrainian numbers: the decimal symbol is a comma.
+GUI_TEST_MAIN_AFTER(LocaleTest, [] { qputenv("LC_ALL", "uk_UA.UTF-8"); })
 
 #include "tst_locale.moc"

@@ -82,11 +82,6 @@ class ScaleTest : public WindowFixture {
     }
 };
 
-int main(int argc, char** argv) {
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(kScale));
-    QApplication application(argc, argv);
-    ScaleTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GUI_TEST_MAIN_AFTER(ScaleTest, [] { qputenv("QT_SCALE_FACTOR", QByteArray::number(kScale)); })
 
 #include "tst_scale.moc"
