@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
 
@@ -171,16 +170,33 @@ class WorkingPlaceTest : public WindowFixture {
             QVERIFY(!place.frame.intersects(boxes.translated(place.ownerMove)));
         }
     }
+
+    // The same tests at 2× on 2048 × 1536, in a process of their own.
+    void atTwiceTheScale() {
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) {
+            QSKIP("this is the run at 2×");
+        }
+        QProcess twice;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", "2");
+        environment.remove("QT_QPA_PLATFORM");
+        twice.setProcessEnvironment(environment);
+        twice.setProcessChannelMode(QProcess::ForwardedChannels);
+        twice.start(QCoreApplication::applicationFilePath(), {"tst_working_place"});
+        QVERIFY(twice.waitForFinished(100000));
+        QCOMPARE(twice.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(twice.exitCode(), 0);
+    }
 };
 
-// Runs the tests on an offscreen screen of 1024 × 768, then runs itself
-// again on a screen of 2048 × 1536 scaled by 2 (QT_SCALE_FACTOR, as a
-// high-density desktop sets it): the same screen in device-independent
-// pixels.
-int main(int argc, char** argv) {
+// The tests run on an offscreen screen of 1024 × 768 and, through
+// atTwiceTheScale, again in a process of their own on a screen of
+// 2048 × 1536 scaled by 2 (QT_SCALE_FACTOR, as a high-density desktop sets
+// it): the same screen in device-independent pixels.
+GUI_TEST_MAIN_AFTER(WorkingPlaceTest, [] {
     const bool doubled = qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2");
     const QSize pixels = doubled ? kScreen * 2 : kScreen;
-    QTemporaryDir folder;
+    static QTemporaryDir folder; // kept while the platform reads it
     const QString configuration = folder.filePath("screen.json");
     QFile file(configuration);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -189,36 +205,10 @@ int main(int argc, char** argv) {
                        .arg(pixels.width())
                        .arg(pixels.height())
                        .toUtf8()) < 0) {
-        return 1;
+        qFatal("cannot write the offscreen screen's configuration");
     }
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.toUtf8());
-    int status = 0;
-    {
-        QApplication application(argc, argv);
-        WorkingPlaceTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    if (doubled || status != 0) {
-        return status;
-    }
-    QProcess twice;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_SCALE_FACTOR", "2");
-    environment.remove("QT_QPA_PLATFORM");
-    twice.setProcessEnvironment(environment);
-    twice.setProcessChannelMode(QProcess::ForwardedChannels);
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    std::printf("The same at 2x on %dx%d:\n", pixels.width() * 2, pixels.height() * 2);
-    std::fflush(stdout);
-    twice.start(QString::fromLocal8Bit(argv[0]), arguments);
-    if (!twice.waitForFinished(100000) || twice.exitStatus() != QProcess::NormalExit) {
-        return 1;
-    }
-    return twice.exitCode();
-}
+})
 
 #include "tst_working_place.moc"
