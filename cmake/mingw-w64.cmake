@@ -26,3 +26,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# GMP's and MPFR's pkg-config files are the prefix's, not the build machine's.
+set(ENV{PKG_CONFIG_LIBDIR} ${CHYSLOVYR_WINDOWS_PREFIX}/lib/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")
+
+# Tests run under Wine (scripts/wine-run.sh), which finds their DLLs.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh
+    ${CHYSLOVYR_WINDOWS_PREFIX})

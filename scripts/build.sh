@@ -18,7 +18,11 @@ for target in "$@"; do
     targets+=(--target "$target")
 done
 
-scripts/deps.sh
+if [ "$preset" = windows ]; then
+    scripts/deps.sh windows
+else
+    scripts/deps.sh
+fi
 # A folder first configured with another generator (make, before the presets
 # chose Ninja) is configured afresh.
 fresh=()

@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and its tests need,
 # only when some are missing, as root or through sudo.
+# Usage: scripts/deps.sh            the Linux build's packages
+#        scripts/deps.sh windows    the Windows build's: MinGW-w64, the tools
+#                                   that build Qt, GMP and MPFR from Debian's
+#                                   sources, and Wine to run what is built
 set -euo pipefail
 
+if [ "${1:-}" = windows ]; then
+    packages=(
+        cmake ninja-build pkg-config m4 dpkg-dev
+        g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+        mingw-w64-x86-64-dev mingw-w64-tools
+        qt6-base-dev qt6-base-dev-tools libgmp-dev libmpfr-dev googletest
+        wine wine64
+    )
+else
 packages=(
     cmake ninja-build g++ make pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxdamage-dev
@@ -15,6 +28,7 @@ packages=(
     desktop-file-utils appstream file dpkg-dev binutils man-db
     poppler-utils
 )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the default build, then the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
-# target on its checked-in corpus (built with clang). The presets are in
-# CMakePresets.json; each builds in build/<preset>.
+# target on its checked-in corpus (built with clang); and, when the Windows
+# libraries are in their cache (scripts/windows-libs.sh builds it once, in
+# about an hour), the Windows build's core tests under Wine. The presets are
+# in CMakePresets.json; each builds in build/<preset>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for preset in default sanitize fuzz; do
     scripts/build.sh "$preset"
     ctest --preset "$preset" -j"$(nproc)"
 done
+if scripts/windows-libs.sh --check; then
+    scripts/build.sh windows
+    ctest --preset windows -j"$(nproc)"
+else
+    echo "Windows tests skipped: the Windows libraries are not in their cache" \
+        "(scripts/windows-libs.sh builds them, in about an hour)."
+fi

@@ -7,6 +7,10 @@
 #
 # Usage: scripts/windows-libs.sh          (the cache: $CHYSLOVYR_WINDOWS_CACHE,
 #                                          else /var/cache/chyslovyr-windows)
+#        scripts/windows-libs.sh --check  whether the cache holds what the
+#                                          windows preset builds against now
+#                                          (GMP and MPFR); installs and
+#                                          builds nothing
 # The libraries land in <cache>/prefix, which cmake/mingw-w64.cmake reads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,29 +25,19 @@ jobs=$(nproc)
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 
-packages=(
-    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    mingw-w64-x86-64-dev mingw-w64-tools ninja-build m4 dpkg-dev cmake
-    qt6-base-dev qt6-base-dev-tools libgmp-dev libmpfr-dev
-)
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) || status=
-    [ "$status" = "install ok installed" ] || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}" >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
-fi
-
 # The source package of an installed Linux package, as NAME=VERSION: the
 # Windows build uses the very versions the Linux one links.
 source_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }
 gmp=$(source_of libgmp-dev)
 mpfr=$(source_of libmpfr-dev)
 qtbase=$(source_of qt6-base-dev)
+done_mark() { printf '%s/.built/%s\n' "$prefix" "${1//[:=]/_}"; }
+
+if [ "${1:-}" = --check ]; then
+    [ -f "$(done_mark "$gmp")" ] && [ -f "$(done_mark "$mpfr")" ]
+    exit
+fi
+scripts/deps.sh windows
 
 # Debian's source packages come from the same archive as the machine's
 # binary ones: a deb-src entry beside each of the machine's deb entries.
@@ -89,8 +83,6 @@ unpack() {
     fi
     printf '%s\n' "$dir"
 }
-done_mark() { printf '%s/.built/%s\n' "$prefix" "${1//[:=]/_}"; }
-
 mkdir -p "$prefix/.built" "$sources" "$work"
 fetch "$gmp" "$mpfr" "$qtbase"
 start=$SECONDS

@@ -337,7 +337,8 @@ TEST(RealToText, ShownNumbersReadBackTo15Digits) {
         const std::string shown = RealToText(number, U'.');
         const core::Real back = exact(shown.c_str());
         const core::Real error = abs((back - number) / number);
-        EXPECT_LE(error, core::Real(5, 1000000000000000)) << shown;
+        // 5·10⁻¹⁵, with the denominator as text: on Windows a long holds 32 bits.
+        EXPECT_LE(error, core::Real(mpz_class(5), mpz_class("1000000000000000"))) << shown;
         EXPECT_EQ(RealToText(back, U'.'), shown);
         EXPECT_EQ(core::Show(number, U'.').exact, back == number) << shown;
         EXPECT_TRUE(core::Show(back, U'.').exact) << shown;

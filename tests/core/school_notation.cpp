@@ -349,7 +349,7 @@ bool close(const mpq_class& left, const mpq_class& right) {
     if (right == 0 || left == 0) {
         return larger < mpq_class(1, 1) / mpq_class(mpz_class("1" + std::string(300, '0'), 10));
     }
-    return difference * mpq_class(100000000000000L) <= larger * 2;
+    return difference * mpq_class(mpz_class("100000000000000")) <= larger * 2;
 }
 
 void checkChains(const std::string& line, std::vector<std::string>& faults) {
