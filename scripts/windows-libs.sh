@@ -48,11 +48,11 @@ have_sources() {
     [[ $lists =~ (^|$'\n')(deb-src|Types:[^$'\n']*deb-src) ]]
 }
 fetch() { # NAME=VERSION…
-    local wanted=() spec
-    for spec in "$@"; do
-        local name=${spec%%=*} version=${spec#*=}
+    local wanted=() package
+    for package in "$@"; do
+        local name=${package%%=*} version=${package#*=}
         version=${version#*:} # the epoch is not part of a file name
-        [ -f "$sources/${name}_${version}.dsc" ] || wanted+=("$spec")
+        [ -f "$sources/${name}_${version}.dsc" ] || wanted+=("$package")
     done
     [ ${#wanted[@]} -eq 0 ] && return
     if ! have_sources; then
