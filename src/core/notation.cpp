@@ -236,7 +236,7 @@ Term Coefficient(const Real& value, std::string_view letter, char32_t decimalSym
     return term;
 }
 
-Term SumOfTerms(std::initializer_list<Monomial> terms, bool keepFirst, char32_t decimalSymbol) {
+Term SumOfTerms(const std::vector<Monomial>& terms, bool keepFirst, char32_t decimalSymbol) {
     bool allZero = true;
     for (const Monomial& term : terms) {
         allZero = allZero && term.value == 0;
@@ -259,6 +259,10 @@ Term SumOfTerms(std::initializer_list<Monomial> terms, bool keepFirst, char32_t 
         }
     }
     return sum;
+}
+
+Term SumOfTerms(std::initializer_list<Monomial> terms, bool keepFirst, char32_t decimalSymbol) {
+    return SumOfTerms(std::vector<Monomial>(terms), keepFirst, decimalSymbol);
 }
 
 std::vector<std::string> Equation(const Term& withNumbers, std::string_view withLetters,

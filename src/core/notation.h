@@ -152,6 +152,7 @@ struct Monomial {
 // even when it is zero so that the working can say why the equation is not
 // one), and when every term is zero they are all shown ("0·x + 0·y").
 Term SumOfTerms(std::initializer_list<Monomial> terms, bool keepFirst, char32_t decimalSymbol);
+Term SumOfTerms(const std::vector<Monomial>& terms, bool keepFirst, char32_t decimalSymbol);
 
 // An equation as given: one line with the numbers put in ("2x = 4"); when one
 // of them is shown rounded, the equation in letters ("ax = c") and a line

@@ -161,25 +161,15 @@ void SetAxes(picture::Plot& plot, const Range& x, const Range& y, char32_t decim
 // a number.
 notation::Term TermsText(const std::vector<std::pair<Real, std::string>>& terms,
                          char32_t decimalSymbol) {
-    notation::Term text;
+    std::vector<notation::Monomial> monomials;
+    monomials.reserve(terms.size());
     for (const auto& [coefficient, name] : terms) {
-        if (coefficient == 0) {
-            continue;
-        }
-        const bool negative = coefficient < 0;
-        if (text.text.empty()) {
-            text.text += negative ? notation::kMinus : "";
-        } else {
-            text.text += negative ? " − " : " + ";
-        }
-        const Real magnitude = Abs(coefficient);
-        text = text + (name.empty() ? notation::Number(magnitude, decimalSymbol)
-                                    : notation::Coefficient(magnitude, name, decimalSymbol));
+        monomials.push_back({coefficient, name});
     }
-    if (text.text.empty()) {
-        text.text = "0";
-    }
-    return text;
+    const bool allZero =
+        std::all_of(terms.begin(), terms.end(), [](const auto& term) { return term.first == 0; });
+    return allZero ? notation::Term{"0", false}
+                   : notation::SumOfTerms(monomials, false, decimalSymbol);
 }
 
 // "2x + 3y = 6", "x = 4", "0 = 5": a linear equation as typed; "≈" for "="
