@@ -13,7 +13,10 @@ for preset in default sanitize fuzz; do
 done
 if scripts/windows-libs.sh --check; then
     scripts/build.sh windows
-    ctest --preset windows -j"$(nproc)"
+    # Wine now and then fails to start a program while its server, left by
+    # the one before, shuts down: such a test fails at once with no output.
+    # It is run again; a test that fails for itself fails each time.
+    ctest --preset windows -j"$(nproc)" --repeat until-pass:3
 else
     echo "Windows tests skipped: the Windows libraries are not in their cache" \
         "(scripts/windows-libs.sh builds them, in about an hour)."
