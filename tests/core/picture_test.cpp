@@ -54,17 +54,6 @@ double At(const core::picture::Curve& curve, double u) {
     return NAN;
 }
 
-// Names a parameterised case by its place in the table ("Case0", …): the
-// cases have no printer, and a name made of their bytes would hold heap
-// addresses, which differ from the run that listed the tests to the one that
-// runs them.
-struct ByIndex {
-    template <typename Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const {
-        return "Case" + std::to_string(info.index);
-    }
-};
-
 struct ParabolaCase {
     std::vector<std::string> abc;
     int roots;           // real roots marked on the x axis
@@ -129,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Two roots a millionth apart near 10¹⁰⁰.
                     ParabolaCase{{"1", "-2e100", "1e200"}, 1, "1E100"},
                     ParabolaCase{
-                        {"1", "-2e100", "9.99999999999999999999999999e199"}, 2, "перетинає"}),
-    ByIndex());
+                        {"1", "-2e100", "9.99999999999999999999999999e199"}, 2, "перетинає"}));
 
 struct LinesCase {
     Kind kind;
@@ -187,8 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{Kind::System, {"1.1", "2.2", "3.3", "3.3", "6.6", "9.9"}, 2, "", true},
         LinesCase{Kind::System, {"0", "0", "0", "1", "2", "3"}, 1, "", false},
         LinesCase{Kind::System, {"1e300", "1", "1e300", "1", "1e-300", "2"}, 2, "", false},
-        LinesCase{Kind::System, {"1e-300", "1", "1", "1", "1e-300", "1"}, 2, "(1; 1)", false}),
-    ByIndex());
+        LinesCase{Kind::System, {"1e-300", "1", "1", "1", "1e-300", "1"}, 2, "(1; 1)", false}));
 
 struct EuclidCase {
     core::Wide a;
@@ -239,8 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         EuclidCase{2147483647, 1, 1, 0, {}, "НСД = 1"},
         EuclidCase{2147483647, 2147483646, 2, 1, {1}, "НСД = 1"},
         // Fibonacci neighbours: the most steps of any 32-bit pair.
-        EuclidCase{1836311903, 1134903170, 44, 11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "НСД = 1"}),
-    ByIndex());
+        EuclidCase{1836311903, 1134903170, 44, 11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "НСД = 1"}));
 
 TEST(EuclidTest, LeastCommonMultipleIsToldBeside) {
     const Picture picture = MakePicture(Integers(Kind::Lcm, {1071, 462}), U'.');
@@ -300,8 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"2/4294967294", "2147483647/4294967294", "2147483649/4294967294"},
                  false,
                  false},
-        BarsCase{Kind::Reduction, {7, 1}, {"7/1"}, true, false}),
-    ByIndex());
+        BarsCase{Kind::Reduction, {7, 1}, {"7/1"}, true, false}));
 
 TEST(BarsTest, TooManyWholesAreCut) {
     const Picture picture = MakePicture(Integers(Kind::Reduction, {2147483647, 1}), U'.');
