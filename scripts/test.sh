@@ -12,10 +12,16 @@ for preset in default sanitize fuzz; do
     ctest --preset "$preset" -j"$(nproc)"
 done
 if scripts/windows-libs.sh --check; then
+    # One Wine server for the whole run (the build lists the tests under Wine
+    # too): started once, it is not started and shut down again by every
+    # test, and no test meets a server that is shutting down (which made a
+    # test fail at once, with no output).
+    scripts/deps.sh windows
+    wineserver --persistent
+    trap 'wineserver --kill' EXIT
     scripts/build.sh windows
-    # Wine now and then fails to start a program while its server, left by
-    # the one before, shuts down: such a test fails at once with no output.
-    # It is run again; a test that fails for itself fails each time.
+    # A test that fails at once with no output is still run again, up to
+    # three times; a test that fails for itself fails each time.
     ctest --preset windows -j"$(nproc)" --repeat until-pass:3
 else
     echo "Windows tests skipped: the Windows libraries are not in their cache" \

@@ -115,7 +115,10 @@ if [ ! -f "$(done_mark "$qtbase")" ]; then
     # Qt's own bundled third-party code throughout, and only what the program
     # uses: no SQL, network, D-Bus, OpenGL or printing (the PDF comes from
     # QPdfWriter in Qt GUI), and no tablet support (Debian's tarball leaves
-    # out the Wintab headers it needs).
+    # out the Wintab headers it needs). Without Direct2D, Qt 6.4's Windows
+    # platform plugin still asks Qt GUI for the DirectWrite 3 font database,
+    # which Qt GUI builds only with Direct2D: so DirectWrite 3 is off too
+    # (the fonts come from GDI and FreeType).
     cmake -S "$dir" -B "$work/qtbase-build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$checkout/cmake/mingw-w64.cmake" \
         -DCHYSLOVYR_WINDOWS_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -124,7 +127,8 @@ if [ ! -f "$(done_mark "$qtbase")" ]; then
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
-        -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_printsupport=OFF \
+        -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
+        -DFEATURE_printsupport=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
         -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
         -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \

@@ -123,10 +123,10 @@ template <typename Key> const std::pair<Task, Operation>& CalculatorRow(Key key)
     return kCalculatorTasks[0];
 }
 
-using FractionOperation = Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                       Working*);
+using FractionComputation = Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                         Working*);
 
-FractionOperation FractionOperationOf(Task task) {
+FractionComputation FractionComputationOf(Task task) {
     switch (task) {
     case Task::FractionDifference:
         return SubtractFractions;
@@ -253,7 +253,7 @@ void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
         const std::int32_t b = read.integer();
         const std::int32_t c = read.integer();
         const std::int32_t d = read.integer();
-        const Fraction result = FractionOperationOf(task)(a, b, c, d, working);
+        const Fraction result = FractionComputationOf(task)(a, b, c, d, working);
         shown = {IntegerToText(result.numerator), IntegerToText(result.denominator)};
         picture(FractionPictureOf(task), {}, {a, b, c, d});
         return;

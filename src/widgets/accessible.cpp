@@ -30,7 +30,7 @@ QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
                                  static_cast<QAccessible::Role>(role.toUInt()));
 }
 
-AnnouncementObserver& Observer() {
+AnnouncementObserver& AnnouncementObserverInstance() {
     static AnnouncementObserver observer;
     return observer;
 }
@@ -108,8 +108,8 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
 }
 
 void Announce(QAccessibleEvent& event) {
-    if (Observer()) {
-        Observer()(event);
+    if (AnnouncementObserverInstance()) {
+        AnnouncementObserverInstance()(event);
     }
     if (QAccessible::isActive()) {
         QAccessible::updateAccessibility(&event);
@@ -117,7 +117,7 @@ void Announce(QAccessibleEvent& event) {
 }
 
 void SetAnnouncementObserver(AnnouncementObserver observer) {
-    Observer() = std::move(observer);
+    AnnouncementObserverInstance() = std::move(observer);
 }
 
 } // namespace widgets

@@ -53,7 +53,7 @@ class MessageBox : public QDialog {
 
 namespace {
 
-DialogObserver& Observer() {
+DialogObserver& DialogObserverInstance() {
     static DialogObserver observer;
     return observer;
 }
@@ -143,10 +143,10 @@ void Run(QWidget* owner, const QString& text, bool errorIcon) {
     dialog.move(area.center() - frame.center());
     ok->setFocus();
 
-    if (Observer()) {
+    if (DialogObserverInstance()) {
         QTimer::singleShot(0, &dialog, [&dialog] {
-            if (Observer()) {
-                Observer()(dialog);
+            if (DialogObserverInstance()) {
+                DialogObserverInstance()(dialog);
             }
         });
     }
@@ -172,7 +172,7 @@ QString ErrorText(const QString& message) {
 }
 
 void SetDialogObserver(DialogObserver observer) {
-    Observer() = std::move(observer);
+    DialogObserverInstance() = std::move(observer);
 }
 
 } // namespace widgets

@@ -17,7 +17,7 @@
 namespace widgets {
 
 namespace {
-constexpr int kMargin = 2;      // between the strip's edge and the tabs
+constexpr int kStripMargin = 2; // between the strip's edge and the tabs
 constexpr int kTextPadding = 6; // each side of a tab's caption
 constexpr int kTabPadding = 8;  // above and below a tab's caption
 } // namespace
@@ -94,7 +94,7 @@ QRect TabStrip::tabRect(int index) const {
 }
 
 int TabStrip::tabsHeight() const {
-    return kMargin + rowCount() * (fontMetrics().height() + kTabPadding);
+    return kStripMargin + rowCount() * (fontMetrics().height() + kTabPadding);
 }
 
 // Fills rows from the left; a tab that does not fit starts a new row. With
@@ -147,7 +147,7 @@ void TabStrip::layoutTabs() const {
     valid_ = true;
     laidOutWidth_ = width();
     const QFontMetrics metrics(font());
-    const int available = std::max(1, width() - 2 * kMargin);
+    const int available = std::max(1, width() - 2 * kStripMargin);
     const int tabHeight = metrics.height() + kTabPadding;
 
     QList<QList<int>> rows;
@@ -180,8 +180,8 @@ void TabStrip::layoutTabs() const {
         }
         const int extra = rows_ > 1 ? std::max(0, available - natural) : 0;
         const int shown = (r - selectedRow - 1 + 2 * rows_) % rows_;
-        const int y = kMargin + shown * tabHeight;
-        int x = kMargin;
+        const int y = kStripMargin + shown * tabHeight;
+        int x = kStripMargin;
         for (int k = 0; k < row.size(); ++k) {
             const int i = row[k];
             // Spread the extra width evenly, the remainder to the first tabs.

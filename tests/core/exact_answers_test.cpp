@@ -33,8 +33,8 @@ void expectAll(const std::vector<Example>& examples) {
     }
 }
 
-constexpr const char* kMany = "Система має  безліч   розв'язків  ";
-constexpr const char* kNone = "Система розв'язків не має  ";
+using sections_under_test::kMany;
+using sections_under_test::kNone;
 
 // School problems that binary floating point answered wrongly.
 TEST(ExactAnswers, DecimalSchoolProblems) {

@@ -1,6 +1,7 @@
 #include "core/error.h"
 #include "core/fractions.h"
 #include "core/integer_conversions.h"
+#include "int32_range.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -9,9 +10,6 @@
 
 namespace core {
 namespace {
-
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // "numerator/denominator" as the section shows the two parts, or the error
 // message.
@@ -43,11 +41,11 @@ TEST(ReduceFraction, GivesLowestTermsWithAPositiveDenominator) {
         {4, -6, "-2/3"},
         {-4, -6, "2/3"},
         {1, -1, "-1/1"},
-        {kMax, 1, "2147483647/1"},
-        {kMin, kMin, "1/1"},
-        {kMin, 2, "-1073741824/1"},
-        {2, kMin, "-1/1073741824"},
-        {kMin, -1, "2147483648/1"},
+        {kInt32Max, 1, "2147483647/1"},
+        {kInt32Min, kInt32Min, "1/1"},
+        {kInt32Min, 2, "-1073741824/1"},
+        {2, kInt32Min, "-1/1073741824"},
+        {kInt32Min, -1, "2147483648/1"},
         {Wide{65537} * 65537, 65537, "65537/1"},
     };
     for (const auto& c : cases) {
@@ -76,23 +74,23 @@ TEST(FractionArithmetic, FormsTheResultExactlyAndReducesIt) {
         {"add", AddFractions, 1, 2, 1, 1, "3/2"},
         {"add", AddFractions, -1, 2, 1, 3, "-1/6"},
         {"add", AddFractions, 1, -2, 1, 3, "-1/6"},
-        {"add", AddFractions, 1, kMax, 1, 2147483646, "4294967293/4611686011984936962"},
+        {"add", AddFractions, 1, kInt32Max, 1, 2147483646, "4294967293/4611686011984936962"},
         // a*d + b*c is 2^63 here, one past the 64-bit range.
-        {"add", AddFractions, kMin, kMin, kMin, kMin, "2/1"},
+        {"add", AddFractions, kInt32Min, kInt32Min, kInt32Min, kInt32Min, "2/1"},
         {"subtract", SubtractFractions, 3, 4, 1, 4, "1/2"},
         {"subtract", SubtractFractions, 1, 2, 1, 2, "0/1"},
         {"subtract", SubtractFractions, 1, 3, 1, 2, "-1/6"},
-        {"subtract", SubtractFractions, kMin, 1, kMax, 1, "-4294967295/1"},
+        {"subtract", SubtractFractions, kInt32Min, 1, kInt32Max, 1, "-4294967295/1"},
         {"multiply", MultiplyFractions, 2, 3, 3, 4, "1/2"},
         {"multiply", MultiplyFractions, 1, 65537, 1, 65537, "1/4295098369"},
         {"multiply", MultiplyFractions, 1, 65536, 1, 65536, "1/4294967296"},
         {"multiply", MultiplyFractions, 0, 5, 1, 2, "0/1"},
         {"multiply", MultiplyFractions, -2, 3, 3, -4, "1/2"},
-        {"multiply", MultiplyFractions, kMin, 1, kMin, 1, "4611686018427387904/1"},
+        {"multiply", MultiplyFractions, kInt32Min, 1, kInt32Min, 1, "4611686018427387904/1"},
         {"divide", DivideFractions, 1, 2, 1, 4, "2/1"},
         {"divide", DivideFractions, 0, 5, 1, 2, "0/1"},
         {"divide", DivideFractions, 1, 2, -1, 4, "-2/1"},
-        {"divide", DivideFractions, 1, kMin, kMin, 1, "1/4611686018427387904"},
+        {"divide", DivideFractions, 1, kInt32Min, kInt32Min, 1, "1/4611686018427387904"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.a) + "/" + std::to_string(c.b) +

@@ -1,6 +1,7 @@
 #include "core/error.h"
 #include "core/gcd.h"
 #include "core/integer_conversions.h"
+#include "int32_range.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -10,9 +11,6 @@
 
 namespace core {
 namespace {
-
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // GoogleTest cannot print a Wide, so results are compared as the texts the
 // section shows; a failure gives the error message instead.
@@ -38,8 +36,8 @@ TEST(GcdAndLcm, OfTwoNumbers) {
         {12, 18, "6", "36"},
         {4, 6, "2", "12"},
         {7, 7, "7", "7"},
-        {1, kMax, "1", "2147483647"},
-        {kMax, 2147483646, "1", "4611686011984936962"},
+        {1, kInt32Max, "1", "2147483647"},
+        {kInt32Max, 2147483646, "1", "4611686011984936962"},
         {1836311903, 1134903170, "1", "2084036199823432510"}, // consecutive Fibonacci numbers
         // Products past 32 bits are exact, never wrapped.
         {65536, 32768, "32768", "65536"},
@@ -48,15 +46,15 @@ TEST(GcdAndLcm, OfTwoNumbers) {
         {0, 0, "0", "Division by zero"},
         {0, 5, "5", "0"},
         {-5, 0, "5", "0"},
-        {kMin, 0, "2147483648", "0"},
+        {kInt32Min, 0, "2147483648", "0"},
         // Signs: the divisor of the magnitudes, never negative.
         {-12, 18, "6", "36"},
         {12, -18, "6", "36"},
         {-12, -18, "6", "36"},
         {-7, -7, "7", "7"},
-        {kMin, kMin, "2147483648", "2147483648"},
-        {kMin, kMax, "1", "4611686016279904256"},
-        {kMin, -65536, "65536", "2147483648"},
+        {kInt32Min, kInt32Min, "2147483648", "2147483648"},
+        {kInt32Min, kInt32Max, "1", "4611686016279904256"},
+        {kInt32Min, -65536, "65536", "2147483648"},
         // Operands past 64 bits.
         {Wide{3} << 60, Wide{1} << 64, "1152921504606846976", "55340232221128654848"},
     };

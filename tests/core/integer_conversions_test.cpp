@@ -1,5 +1,6 @@
 #include "core/error.h"
 #include "core/integer_conversions.h"
+#include "int32_range.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -10,9 +11,6 @@
 
 namespace core {
 namespace {
-
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // The message TextToInteger throws for `text`, or "accepted".
 std::string conversionError(const std::string& text) {
@@ -35,18 +33,18 @@ TEST(TextToInteger, ReadsDecimalAndHexadecimalForms) {
         {"+5", 5},
         {"-0", 0},
         {"007", 7},
-        {"2147483647", kMax},
-        {"+2147483647", kMax},
-        {"-2147483648", kMin},
-        {"-002147483648", kMin},
+        {"2147483647", kInt32Max},
+        {"+2147483647", kInt32Max},
+        {"-2147483648", kInt32Min},
+        {"-002147483648", kInt32Min},
         {"$C", 12},
         {"0x12", 18},
         {"x8", 8},
         {"X1f", 31},
         {"0XfF", 255},
         {"  $0", 0},
-        {"$7FFFFFFF", kMax},
-        {"$80000000", kMin},
+        {"$7FFFFFFF", kInt32Max},
+        {"$80000000", kInt32Min},
         {"$FFFFFFFF", -1},
         {"0x00000000FFFFFFFF", -1},
         {std::string(100000, '0') + "42", 42},
@@ -118,8 +116,8 @@ TEST(IntegerToText, PrintsEveryValueExactly) {
         {0, "0"},
         {6, "6"},
         {-65536, "-65536"},
-        {kMax, "2147483647"},
-        {kMin, "-2147483648"},
+        {kInt32Max, "2147483647"},
+        {kInt32Min, "-2147483648"},
         {Wide{65537} * 65537, "4295098369"},
         {Wide{1} << 63, "9223372036854775808"},
         {-(Wide{1} << 63), "-9223372036854775808"},
@@ -134,8 +132,9 @@ TEST(IntegerToText, PrintsEveryValueExactly) {
 
 TEST(IntegerToText, IsReadBackAsTheSameValue) {
     std::mt19937 random(20240601);
-    std::uniform_int_distribution<std::int32_t> anyValue(kMin, kMax);
-    std::vector<std::int32_t> values = {kMin, kMin + 1, -1, 0, 1, kMax - 1, kMax};
+    std::uniform_int_distribution<std::int32_t> anyValue(kInt32Min, kInt32Max);
+    std::vector<std::int32_t> values = {kInt32Min, kInt32Min + 1, -1,       0,
+                                        1,         kInt32Max - 1, kInt32Max};
     for (int i = 0; i < 1000; ++i) {
         values.push_back(anyValue(random));
     }

@@ -14,6 +14,10 @@
 
 namespace sections_under_test {
 
+// The system section's two verdicts, as the window shows them.
+inline constexpr const char* kMany = "Система має  безліч   розв'язків  ";
+inline constexpr const char* kNone = "Система розв'язків не має  ";
+
 // The section's shown texts that are not empty, joined by " | ", or the
 // error box's message.
 inline std::string answer(core::Task task, std::initializer_list<std::string> boxes,

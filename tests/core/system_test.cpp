@@ -14,8 +14,8 @@ std::string solve(const Coefficients& k, char32_t decimalSymbol = U'.') {
     return sections_under_test::system(k.a1, k.b1, k.c1, k.a2, k.b2, k.c2, decimalSymbol);
 }
 
-constexpr const char* kMany = "Система має  безліч   розв'язків  ";
-constexpr const char* kNone = "Система розв'язків не має  ";
+using sections_under_test::kMany;
+using sections_under_test::kNone;
 
 TEST(SolveSystem, SolvesARegularSystem) {
     const struct {

@@ -60,15 +60,15 @@ std::string outcomeOf(const Computation& computation, Working* working) {
     }
 }
 
-struct Case {
+struct WorkingCase {
     const char* what;
     Computation computation;
     Lines lines;
     bool failed = false;
 };
 
-void expectWorking(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
+void expectWorking(const std::vector<WorkingCase>& cases) {
+    for (const WorkingCase& c : cases) {
         SCOPED_TRACE(c.what);
         Working working;
         const std::string answer = outcomeOf(c.computation, &working);

@@ -59,14 +59,14 @@ inline bool Register(const TestClass& testClass) {
 
 #undef QTEST_MAIN
 #define QTEST_MAIN(Class)                                                                          \
-    static const bool registeredTestClass = gui_test::Register(                                    \
+    static const bool registered##Class = gui_test::Register(                                      \
         {__FILE__, []() -> std::unique_ptr<QObject> { return std::make_unique<Class>(); },         \
          &QTest::Internal::callInitMain<Class>, true});
 
 // For a test whose process needs `before()` (an environment variable Qt reads
 // at start-up) before the plain QApplication is made.
 #define GUI_TEST_MAIN_AFTER(Class, before)                                                         \
-    static const bool registeredTestClass = gui_test::Register(                                    \
+    static const bool registered##Class = gui_test::Register(                                      \
         {__FILE__, []() -> std::unique_ptr<QObject> { return std::make_unique<Class>(); }, before, \
          false});
 
