@@ -15,10 +15,14 @@ if scripts/windows-libs.sh --check; then
     # One Wine server for the whole run (the build lists the tests under Wine
     # too): started once, it is not started and shut down again by every
     # test, and no test meets a server that is shutting down (which made a
-    # test fail at once, with no output).
+    # test fail at once, with no output). Wine's own services start with the
+    # first program and stay while the server does: they start here, away
+    # from ctest, which would otherwise wait for the end of the output they
+    # inherited from the first test.
     scripts/deps.sh windows
     wineserver --persistent
     trap 'wineserver --kill' EXIT
+    WINEDEBUG=-all wine wineboot </dev/null >/dev/null 2>&1
     scripts/build.sh windows
     # A test that fails at once with no output is still run again, up to
     # three times; a test that fails for itself fails each time.
