@@ -6,12 +6,13 @@
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/boxes.h"
-#include "window/main_window.h"
 
 #include <array>
 #include <cstddef>
 
 using namespace widgets;
+
+namespace window {
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr core::Task kTasks[] = {core::Task::FractionSum, core::Task::FractionDi
 
 } // namespace
 
-FractionsSection::FractionsSection(MainWindow& window, Panel* panel) : Section(window, panel) {
+FractionsSection::FractionsSection(SectionHost& host, Panel* panel) : Section(host, panel) {
     const Font bar = Bold(32);
     const Font sign = Bold(48);
     const Font text = Bold(16);
@@ -167,3 +168,5 @@ void FractionsSection::clear(std::size_t item) {
                     o.secondDenominatorBox, o.resultNumeratorBox, o.resultDenominatorBox);
     clearWorking(static_cast<int>(item));
 }
+
+} // namespace window
