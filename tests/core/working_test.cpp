@@ -561,6 +561,7 @@ void expectKeyValues(core::Task task, const std::vector<std::string>& boxes) {
     const core::Outcome outcome = core::Solve(task, boxes, U'.');
     const Lines& lines = outcome.working.lines;
     std::vector<mpq_class> k;
+    k.reserve(boxes.size());
     for (const std::string& box : boxes) {
         k.push_back(decimal(box));
     }
