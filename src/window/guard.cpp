@@ -5,7 +5,7 @@
 #include <QString>
 #include <exception>
 
-namespace app {
+namespace window {
 
 void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
     try {
@@ -16,4 +16,4 @@ void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
     }
 }
 
-} // namespace app
+} // namespace window
