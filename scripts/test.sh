@@ -20,8 +20,10 @@ if scripts/windows-libs.sh --check; then
     # from ctest, which would otherwise wait for the end of the output they
     # inherited from the first test.
     scripts/deps.sh windows
-    wineserver --persistent
-    trap 'wineserver --kill' EXIT
+    # (A server already running, a developer's, is used as it is, and left.)
+    if wineserver --persistent 2>/dev/null; then
+        trap 'wineserver --kill' EXIT
+    fi
     WINEDEBUG=-all wine wineboot </dev/null >/dev/null 2>&1
     scripts/build.sh windows
     # A test that fails at once with no output is still run again, up to
