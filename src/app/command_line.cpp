@@ -1,10 +1,11 @@
 #include "app/command_line.h"
 
+#include "core/decimal_symbol.h"
+#include "core/failure.h"
 #include "core/sections.h"
-#include "widgets/application.h"
-#include "widgets/dialogs.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <algorithm>
 #include <cerrno>
@@ -178,14 +179,19 @@ int Solve(std::span<char* const> words) {
                          std::to_string(numbers.size()));
     }
     const std::vector<std::string> texts(numbers.begin(), numbers.end());
-    const core::Outcome outcome = core::Solve(found->task, texts, widgets::DecimalSymbol());
+    // The decimal symbol of the user's locale, as the window's boxes read it.
+    const char32_t decimalSymbol =
+        core::DecimalSymbolOf(QLocale::system().decimalPoint().toStdString());
+    const core::Outcome outcome = core::Solve(found->task, texts, decimalSymbol);
     PrintOutcome(outcome);
     if (!Written()) {
         return 1;
     }
-    if (outcome.error) {
+    if (outcome.failure) {
+        // As the error box shows it: bytes of the typed text that are not
+        // UTF-8 come out as U+FFFD there, and so they do here.
         const QByteArray message =
-            widgets::ErrorText(QString::fromStdString(*outcome.error)).toUtf8();
+            QString::fromStdString(core::ErrorBoxText(*outcome.failure)).toUtf8();
         PrintLine(stderr, std::string_view(message.constData(), message.size()));
         return 1;
     }

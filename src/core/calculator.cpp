@@ -85,22 +85,17 @@ std::string Calculate(Operation operation, const Real& a, const Real& b, char32_
                             : operation == Operation::Difference ? Real(a - b)
                                                                  : Real(a * b);
         const Chain formula(formulaOf(operation, a, b, result, decimalSymbol, working));
-        try {
-            const Real held = Fit(result, Format::Extended);
-            Shown shown = Show(held, decimalSymbol);
-            AddLine(working, Chain(formula).Result(result, held, shown).Line());
-            return std::move(shown.text);
-        } catch (const Error& error) {
-            AddLine(working, formula.Line());
-            Fail(working, notation::Signed(RealToText(result, decimalSymbol)), reason::kTooLarge,
-                 error.what());
-        }
+        CheckRange(result, Format::Extended, formula, {}, decimalSymbol, working);
+        const Real held = Fit(result, Format::Extended);
+        Shown shown = Show(held, decimalSymbol);
+        AddLine(working, Chain(formula).Result(result, held, shown).Line());
+        return std::move(shown.text);
     }
     case Operation::Quotient: {
         if (b == 0) {
             AddLine(working, Chain(formulaOf(operation, a, b, 0, decimalSymbol, nullptr)).Line());
-            Fail(working, std::string(kSecondBox) + " = 0", reason::kDivisionByZero,
-                 a == 0 ? message::kInvalidOperation : message::kZeroDivide);
+            Fail(working, std::string(kSecondBox) + " = 0", Reason::DivisionByZero,
+                 a == 0 ? Message::InvalidOperation : Message::ZeroDivide);
         }
         const Real quotient = Divide(a, b);
         const Chain formula(formulaOf(operation, a, b, quotient, decimalSymbol, working));
@@ -113,7 +108,7 @@ std::string Calculate(Operation operation, const Real& a, const Real& b, char32_
         // the line holds at face value.
         const Chain formula("√" + Factor(a, decimalSymbol));
         if (a < 0) {
-            Fail(working, formula.Line(), reason::kNegativeRoot, message::kInvalidOperation);
+            Fail(working, formula.Line(), Reason::NegativeRoot, Message::InvalidOperation);
         }
         const Surd root = SquareRoot(a);
         Shown shown = Show(root, decimalSymbol);

@@ -68,7 +68,7 @@ void writeReduction(Wide numerator, Wide denominator, Working* working) {
 
 Fraction ReduceFraction(Wide numerator, Wide denominator, Working* working) {
     if (denominator == 0) {
-        Fail(working, "знаменник = 0", reason::kDivisionByZero, message::kDivisionByZero);
+        Fail(working, "знаменник = 0", Reason::DivisionByZero, Message::DivisionByZero);
     }
     if (working != nullptr) {
         const Signs fraction = normalised(numerator, denominator);
@@ -193,16 +193,16 @@ void writeOperation(FractionOperation operation, std::int32_t a, std::int32_t b,
 Fraction compute(FractionOperation operation, std::int32_t a, std::int32_t b, std::int32_t c,
                  std::int32_t d, Working* working) {
     if (b == 0) {
-        Fail(working, "знаменник першого дробу = 0", reason::kDivisionByZero,
-             message::kDivisionByZero);
+        Fail(working, "знаменник першого дробу = 0", Reason::DivisionByZero,
+             Message::DivisionByZero);
     }
     if (d == 0) {
-        Fail(working, "знаменник другого дробу = 0", reason::kDivisionByZero,
-             message::kDivisionByZero);
+        Fail(working, "знаменник другого дробу = 0", Reason::DivisionByZero,
+             Message::DivisionByZero);
     }
     if (operation == FractionOperation::Divide && c == 0) {
-        Fail(working, "чисельник другого дробу = 0", reason::kDivisionByZero,
-             message::kDivisionByZero);
+        Fail(working, "чисельник другого дробу = 0", Reason::DivisionByZero,
+             Message::DivisionByZero);
     }
     Wide numerator = 0;
     Wide denominator = 0;

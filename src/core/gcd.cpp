@@ -95,10 +95,8 @@ Wide LeastCommonMultiple(Wide first, Wide second, Working* working) {
     const Wide divisor = SubtractiveGcd(first, second, working);
     const std::string lcm = notation::Lcm(notation::Integer(first), notation::Integer(second));
     if (divisor == 0) {
-        Fail(working, lcm,
-             "ділення на " + notation::Gcd(notation::Integer(first), notation::Integer(second)) +
-                 " = 0 неможливе",
-             message::kDivisionByZero);
+        FailGcdIsZero(working, lcm,
+                      notation::Gcd(notation::Integer(first), notation::Integer(second)));
     }
     const UnsignedWide product = Magnitude(first) * Magnitude(second);
     const auto multiple = static_cast<Wide>(product / static_cast<UnsignedWide>(divisor));

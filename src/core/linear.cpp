@@ -40,15 +40,11 @@ std::string SolveLinear(const Real& a, const Real& c, char32_t decimalSymbol, Wo
             formula.Then(quotient);
         }
     }
-    try {
-        const Real held = Fit(x, Format::Double);
-        Shown shown = Show(held, decimalSymbol);
-        AddLine(working, Chain(formula).Result(x, held, shown).Line());
-        return std::move(shown.text);
-    } catch (const Error& error) {
-        AddLine(working, formula.Line());
-        Fail(working, Chain("x").Result(x, decimalSymbol).Line(), reason::kTooLarge, error.what());
-    }
+    CheckRange(x, Format::Double, formula, "x", decimalSymbol, working);
+    const Real held = Fit(x, Format::Double);
+    Shown shown = Show(held, decimalSymbol);
+    AddLine(working, Chain(formula).Result(x, held, shown).Line());
+    return std::move(shown.text);
 }
 
 } // namespace core

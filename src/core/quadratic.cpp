@@ -49,18 +49,27 @@ Shown writeRoot(const Real& minusB, int sign, const Real& discriminant, const Re
     return shown;
 }
 
+// What the error box says for a = 0, where the computation itself would
+// fail: D = b² past the double range overflows; otherwise the first root's
+// division by 2a = 0 fails, of −b − √(b²) = −b − |b|, which is zero for
+// b ≤ 0 (an invalid operation) and not for b > 0 (a division by zero).
+Message notQuadraticMessage(const Real& b) {
+    try {
+        CheckOverflow(b * b, Format::Double);
+    } catch (const Error& error) {
+        return error.failure().message;
+    }
+    return b <= 0 ? Message::InvalidOperation : Message::ZeroDivide;
+}
+
 // The roots and their working, written as they are computed; without a
 // working the lines are simply not kept. A teacher checks a ≠ 0 first: with
 // a = 0 the working says the equation is not quadratic, while the answer
 // fails as the division by 2·a makes it fail.
 QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t decimalSymbol,
                       Working* working) {
-    if (working != nullptr && a == 0) {
-        try {
-            solve(a, b, c, decimalSymbol, nullptr);
-        } catch (const Error& error) {
-            Fail(working, "a = 0", reason::kNotQuadratic, error.what());
-        }
+    if (a == 0) {
+        Fail(working, "a = 0", Reason::NotQuadratic, notQuadraticMessage(b));
     }
     const Real discriminant = b * b - 4 * a * c;
     const Shown aShown = Show(a, decimalSymbol);
@@ -80,13 +89,7 @@ QuadraticAnswer solve(const Real& a, const Real& b, const Real& c, char32_t deci
             formula.Then(withNumbers);
         }
     }
-    try {
-        CheckOverflow(discriminant, Format::Double);
-    } catch (const Error& error) {
-        AddLine(working, formula.Line());
-        Fail(working, Chain("D").Result(discriminant, decimalSymbol).Line(), reason::kTooLarge,
-             error.what());
-    }
+    CheckRange(discriminant, Format::Double, formula, "D", decimalSymbol, working);
     const Shown discriminantShown = Show(discriminant, decimalSymbol);
     AddLine(working, Chain(formula).Result(discriminant, discriminantShown).Line());
 
@@ -145,14 +148,12 @@ QuadraticAnswer SolveQuadratic(const Real& a, const Real& b, const Real& c, char
 std::string SolveIncompleteQuadratic(const Real& a, const Real& b, char32_t decimalSymbol,
                                      Working* working) {
     const Real minusB = -b;
+    if (a == 0) {
+        // The division −b : a is what fails.
+        Fail(working, "a = 0", Reason::NotQuadratic,
+             b == 0 ? Message::InvalidOperation : Message::ZeroDivide);
+    }
     if (working != nullptr) {
-        if (a == 0) {
-            try {
-                SolveIncompleteQuadratic(a, b, decimalSymbol, nullptr);
-            } catch (const Error& error) {
-                Fail(working, "a = 0", reason::kNotQuadratic, error.what());
-            }
-        }
         // The equation itself is the task, the working's first line.
         if (b == 0) {
             // a·x² = 0 has the one root 0, counted twice.

@@ -38,6 +38,16 @@ constexpr std::string_view kFractionBoxes[] = {
     "знаменник другого дробу",
 };
 
+// Reads a box: a failure names the box, by its place among the task's boxes.
+template <typename Read> auto atBox(std::size_t index, Read read) {
+    try {
+        return read();
+    } catch (Error& error) {
+        error.failure().box = index;
+        throw;
+    }
+}
+
 // The boxes of one task, read one after the other in their order; a failed
 // reading ends the working with its reason, naming the box.
 class Reader {
@@ -55,7 +65,9 @@ class Reader {
     // the double range.
     Real coefficient(Format format = Format::Double) {
         const std::size_t index = next_++;
-        Real value = ReadReal(text(index), decimalSymbol_, format, working_, names_[index]);
+        Real value = atBox(index, [&] {
+            return ReadReal(text(index), decimalSymbol_, format, working_, names_[index]);
+        });
         if (working_ != nullptr) {
             reals_.push_back(value);
         }
@@ -64,7 +76,8 @@ class Reader {
 
     std::int32_t integer() {
         const std::size_t index = next_++;
-        const std::int32_t value = TextToInteger(text(index), working_, names_[index]);
+        const std::int32_t value =
+            atBox(index, [&] { return TextToInteger(text(index), working_, names_[index]); });
         integers_.push_back(value);
         return value;
     }
@@ -284,7 +297,7 @@ Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSym
     try {
         Run(task, read, decimalSymbol, working, outcome.shown);
     } catch (const Error& error) {
-        outcome.error = error.what();
+        outcome.failure = error.failure();
     }
     if (working != nullptr) {
         // The task comes first, whether or not its computation succeeded.

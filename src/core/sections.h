@@ -7,6 +7,7 @@
 // answer is laid out over its result controls live here only.
 
 #include "core/calculator.h"
+#include "core/failure.h"
 #include "core/working.h"
 
 #include <optional>
@@ -71,20 +72,21 @@ TaskBoxes BoxesOf(Task task);
 
 // What a click gives. `shown` holds the texts written into the section's
 // result controls, one per control in the window's order; an empty
-// text empties its control. After a failure `error` is the error box's
-// message and `shown` holds only the texts written before the step that
-// failed (often none): the window empties the controls after them.
-// `working` is the working, up to the failure, when one was asked for.
+// text empties its control. After a failure `failure` says why (its error
+// box's text is ErrorBoxText) and `shown` holds only the texts written
+// before the step that failed (often none): the window empties the controls
+// after them. `working` is the working, up to the failure, when one was
+// asked for.
 struct Outcome {
     std::vector<std::string> shown;
-    std::optional<std::string> error;
+    std::optional<Failure> failure;
     Working working;
 };
 
 // Runs `task` on the texts of its boxes, in the order BoxesOf gives (a box
 // missing from `boxes` reads as empty, one past them is not read), with the
 // decimal symbol of the user's locale. Never throws core::Error: a failure is
-// the outcome's error.
+// the outcome's failure.
 Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
               bool withWorking = true);
 

@@ -51,13 +51,7 @@ Chain determinant(std::string_view name, std::string_view formula, const Shown& 
 // is shown, or stops the working when the value is past the double range.
 Shown writeDeterminant(std::string_view name, const Chain& formula, const Real& value,
                        char32_t decimalSymbol, Working* working) {
-    try {
-        CheckOverflow(value, Format::Double);
-    } catch (const Error& error) {
-        AddLine(working, formula.Line());
-        Fail(working, Chain(std::string(name)).Result(value, decimalSymbol).Line(),
-             reason::kTooLarge, error.what());
-    }
+    CheckRange(value, Format::Double, formula, name, decimalSymbol, working);
     Shown shown = Show(value, decimalSymbol);
     AddLine(working, Chain(formula).Result(value, shown).Line());
     return shown;
@@ -86,17 +80,12 @@ Unknown writeUnknown(std::string_view name, std::string_view numeratorName, cons
             notation::ShownValue(numeratorShown) / notation::ShownValue(determinantShown), exact)) {
         line.Then(quotient);
     }
-    try {
-        const Real held = Fit(exact, Format::Double);
-        Shown shown = Show(held, decimalSymbol);
-        const Chain written = Chain(line).Result(exact, held, shown);
-        AddLine(working, written.Line());
-        return {std::move(shown), written.Approximate()};
-    } catch (const Error& error) {
-        AddLine(working, line.Line());
-        Fail(working, Chain(std::string(name)).Result(exact, decimalSymbol).Line(),
-             reason::kTooLarge, error.what());
-    }
+    CheckRange(exact, Format::Double, line, name, decimalSymbol, working);
+    const Real held = Fit(exact, Format::Double);
+    Shown shown = Show(held, decimalSymbol);
+    const Chain written = Chain(line).Result(exact, held, shown);
+    AddLine(working, written.Line());
+    return {std::move(shown), written.Approximate()};
 }
 
 // The equality 0 = c of an equation with no unknown left.

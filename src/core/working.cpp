@@ -4,10 +4,11 @@
 
 namespace core {
 
-void Fail(Working* working, std::string_view subject, std::string_view why,
-          const std::string& message) {
+namespace {
+
+[[noreturn]] void failWith(Working* working, Failure failure, std::string_view why) {
     if (working != nullptr) {
-        std::string line(subject);
+        std::string line = failure.step;
         if (!line.empty()) {
             line += ": ";
         }
@@ -15,7 +16,32 @@ void Fail(Working* working, std::string_view subject, std::string_view why,
         working->lines.push_back(std::move(line));
         working->failed = true;
     }
-    throw Error(message);
+    throw Error(std::move(failure));
+}
+
+} // namespace
+
+void Fail(Working* working, std::string step, Reason reason, Message message, std::string typed) {
+    failWith(working, Failure{reason, message, std::move(typed), std::move(step), {}},
+             FailureReasonText(reason));
+}
+
+void FailGcdIsZero(Working* working, std::string step, std::string_view gcd) {
+    failWith(working, Failure{Reason::GcdIsZero, Message::DivisionByZero, {}, std::move(step), {}},
+             FailureReasonText(Reason::GcdIsZero, gcd));
+}
+
+void CheckRange(const Real& value, Format format, const notation::Chain& formula,
+                std::string_view name, char32_t decimalSymbol, Working* working) {
+    try {
+        CheckOverflow(value, format);
+    } catch (const Error& error) {
+        AddLine(working, formula.Line());
+        Fail(working,
+             name.empty() ? notation::Signed(RealToText(value, decimalSymbol))
+                          : notation::Chain(std::string(name)).Result(value, decimalSymbol).Line(),
+             Reason::TooLarge, error.failure().message);
+    }
 }
 
 } // namespace core

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/failure.h"
+#include "core/notation.h"
 #include "core/picture.h"
+#include "core/real.h"
 
 #include <string>
 #include <string_view>
@@ -23,19 +26,6 @@ struct Working {
     PictureSource picture;
 };
 
-// Why a computation stops, as the last line of a failed working says it, in
-// the working's notation (core/notation.h).
-namespace reason {
-inline constexpr std::string_view kNotANumber = "це не число";
-inline constexpr std::string_view kNotAnInteger = "це не ціле число";
-inline constexpr std::string_view kEmpty = "число не введено";
-inline constexpr std::string_view kTooLarge = "число завелике";
-inline constexpr std::string_view kIntegerRange = "число поза межами від −2147483648 до 2147483647";
-inline constexpr std::string_view kDivisionByZero = "ділення на нуль неможливе";
-inline constexpr std::string_view kNotQuadratic = "рівняння не є квадратним";
-inline constexpr std::string_view kNegativeRoot = "квадратного кореня з від’ємного числа не існує";
-} // namespace reason
-
 // Appends `line` when a working is kept.
 inline void AddLine(Working* working, std::string line) {
     if (working != nullptr) {
@@ -43,9 +33,20 @@ inline void AddLine(Working* working, std::string line) {
     }
 }
 
-// Ends a kept working with "`subject`: `why`" and marks it failed, then throws
-// core::Error with `message`, the text of the error box.
-[[noreturn]] void Fail(Working* working, std::string_view subject, std::string_view why,
-                       const std::string& message);
+// Stops the computation at `step`: ends a kept working with "`step`: <why>"
+// (the reason alone when the step is empty) and marks it failed, then throws
+// core::Error with the typed failure.
+[[noreturn]] void Fail(Working* working, std::string step, Reason reason, Message message,
+                       std::string typed = {});
+// The same for a least common multiple whose НСД, written `gcd`, is zero.
+[[noreturn]] void FailGcdIsZero(Working* working, std::string step, std::string_view gcd);
+
+// The range rule, the same for every section: `value` must lie within
+// `format`'s range. Past it, a kept working writes `formula` as it stands
+// and then that the number is too large, the number written as `name` = its
+// value (the value alone when `name` is empty), and the computation fails
+// with the overflow message.
+void CheckRange(const Real& value, Format format, const notation::Chain& formula,
+                std::string_view name, char32_t decimalSymbol, Working* working);
 
 } // namespace core

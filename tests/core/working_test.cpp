@@ -38,8 +38,8 @@ Computation section(core::Task task, std::vector<std::string> boxes,
         if (w != nullptr) {
             *w = std::move(outcome.working);
         }
-        if (outcome.error) {
-            throw core::Error(*outcome.error);
+        if (outcome.failure) {
+            throw core::Error(*outcome.failure);
         }
         std::string joined;
         for (const std::string& text : outcome.shown) {
@@ -723,7 +723,7 @@ TEST(Working, EveryLineHoldsAtFaceValueNearTheEdges) {
         }
         SCOPED_TRACE(trace);
         const core::Outcome outcome = core::Solve(edge.task, edge.boxes, U'.');
-        EXPECT_FALSE(outcome.error.has_value()) << *outcome.error;
+        EXPECT_FALSE(outcome.failure.has_value()) << core::ErrorBoxMessage(*outcome.failure);
         expectSchoolNotation(outcome.working.lines);
         if (!edge.line.empty()) {
             EXPECT_NE(
