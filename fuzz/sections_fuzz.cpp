@@ -132,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
-    for (const core::Task task : core::kTasks) {
+    for (const core::TaskDescriptor& descriptor : core::Tasks()) {
+        const core::Task task = descriptor.task;
         check(task, boxes);
     }
     // The calculator reads its numbers itself; once more where the locale

@@ -40,9 +40,9 @@ enum class Message {
 struct Failure {
     Reason reason = Reason::TooLarge;
     Message message = Message::Overflow;
-    std::string typed; // the box's text as typed, for NotAReal and NotAnInteger
-    std::string step;
-    std::optional<std::size_t> box;
+    std::string typed = {}; // the box's text as typed, for NotAReal and NotAnInteger
+    std::string step = {};
+    std::optional<std::size_t> box = std::nullopt;
 
     friend bool operator==(const Failure&, const Failure&) = default;
 };

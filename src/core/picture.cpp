@@ -698,7 +698,10 @@ Picture MakePicture(const PictureSource& source, char32_t decimalSymbol) {
     const std::vector<Wide>& v = source.integers;
     switch (source.kind) {
     case Kind::Quadratic:
-        return n.size() == 3 ? QuadraticPicture(n[0], n[1], n[2], decimalSymbol) : Picture{};
+        // The incomplete form a·x² + b·x = 0 gives a and b only.
+        return n.size() == 3   ? QuadraticPicture(n[0], n[1], n[2], decimalSymbol)
+               : n.size() == 2 ? QuadraticPicture(n[0], n[1], Real(0), decimalSymbol)
+                               : Picture{};
     case Kind::Linear:
         return n.size() == 2 ? LinearPicture(n[0], n[1], decimalSymbol) : Picture{};
     case Kind::System:

@@ -14,7 +14,7 @@ namespace core {
 struct PictureSource {
     enum class Kind {
         None,
-        Quadratic,  // numbers: a, b, c of a·x² + b·x + c (c = 0 for the incomplete form)
+        Quadratic,  // numbers: a, b, c of a·x² + b·x + c (a and b of the incomplete form)
         Linear,     // numbers: a, c of a·x = c
         System,     // numbers: a1, b1, c1, a2, b2, c2
         Gcd,        // integers: the two numbers

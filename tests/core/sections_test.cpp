@@ -237,8 +237,8 @@ TEST(Sections, TellWhyWhereAndWhichBox) {
         Texts boxes;
         Reason reason;
         Message message;
-        std::optional<std::size_t> box;
-        std::string step; // empty: not checked
+        std::optional<std::size_t> box = std::nullopt;
+        std::string step = {}; // empty: not checked
     };
     const Failing cases[] = {
         {"a box that is no number",
@@ -368,12 +368,14 @@ TEST(Sections, EndTheErrorBoxMessageWithAFullStop) {
     for (const auto& [message, shown] : cases) {
         EXPECT_EQ(core::WithFullStop(message), shown) << message;
     }
-    EXPECT_EQ(core::ErrorBoxText({core::Reason::NotANumber, core::Message::NotAReal, "2,5"}),
+    EXPECT_EQ(core::ErrorBoxText(
+                  {core::Reason::NotANumber, core::Message::NotAReal, "2,5", "a = «2,5»", 0}),
               "'2,5' is not a valid floating point value.");
 }
 
 TEST(Sections, ListTheBoxesOfEachTask) {
-    for (const Task task : core::kTasks) {
+    for (const core::TaskDescriptor& descriptor : core::Tasks()) {
+        const Task task = descriptor.task;
         const core::TaskBoxes boxes = core::BoxesOf(task);
         EXPECT_FALSE(boxes.inputs.empty());
         // A click that succeeds writes every result control.

@@ -846,7 +846,8 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
             SCOPED_TRACE(static_cast<int>(task));
             expectTask(task, texts, core::Solve(task, texts, U'.').working.lines);
         };
-        for (const core::Task task : core::kTasks) {
+        for (const core::TaskDescriptor& descriptor : core::Tasks()) {
+            const core::Task task = descriptor.task;
             const std::size_t count = core::BoxesOf(task).inputs.size();
             const bool integer = task >= core::Task::Gcd;
             taskStated(
