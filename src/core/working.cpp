@@ -26,6 +26,12 @@ void Fail(Working* working, std::string step, Reason reason, Message message, st
              FailureReasonText(reason));
 }
 
+void Fail(Working* working, std::string step, const Failure& failure) {
+    Failure typed = failure;
+    typed.step = std::move(step);
+    failWith(working, std::move(typed), FailureReasonText(failure.reason));
+}
+
 void FailGcdIsZero(Working* working, std::string step, std::string_view gcd) {
     failWith(working, Failure{Reason::GcdIsZero, Message::DivisionByZero, {}, std::move(step), {}},
              FailureReasonText(Reason::GcdIsZero, gcd));

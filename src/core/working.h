@@ -38,6 +38,8 @@ inline void AddLine(Working* working, std::string line) {
 // core::Error with the typed failure.
 [[noreturn]] void Fail(Working* working, std::string step, Reason reason, Message message,
                        std::string typed = {});
+// The same for a failure already typed, at `step`.
+[[noreturn]] void Fail(Working* working, std::string step, const Failure& failure);
 // The same for a least common multiple whose НСД, written `gcd`, is zero.
 [[noreturn]] void FailGcdIsZero(Working* working, std::string step, std::string_view gcd);
 

@@ -223,8 +223,10 @@ TEST(Sections, WriteTheFirstRootBeforeTheDivisionFails) {
 }
 
 TEST(Sections, TellWhyWhereAndWhichBox) {
-    // The failure as a value: why, the error box's message, the box at fault
-    // and the step the working stops at, the same with or without a working.
+    // The failure as a value: why, the error box's message, the box it
+    // concerns (one that could not be read, a zero denominator, a quadratic's
+    // a) and the step the working stops at, the same with or without a
+    // working.
     // A quadratic with a = 0 stops at a ≠ 0 with the message its division
     // by 2a would give: overflow when b² is past the double range, else an
     // invalid operation when −b − |b| is zero (b ≤ 0), else a division by
@@ -270,50 +272,64 @@ TEST(Sections, TellWhyWhereAndWhichBox) {
          {"1", "0", "3", "4"},
          Reason::DivisionByZero,
          Message::DivisionByZero,
-         std::nullopt,
+         1,
          "знаменник першого дробу = 0"},
         {"a = 0, b > 0",
          Task::Quadratic,
          {"0", "1", "1"},
          Reason::NotQuadratic,
          Message::ZeroDivide,
-         std::nullopt,
+         0,
          "a = 0"},
         {"a = 0, b < 0",
          Task::Quadratic,
          {"0", "-1", "1"},
          Reason::NotQuadratic,
          Message::InvalidOperation,
-         std::nullopt,
+         0,
          "a = 0"},
         {"a = 0, b = 0",
          Task::Quadratic,
          {"0", "0", "5"},
          Reason::NotQuadratic,
          Message::InvalidOperation,
-         std::nullopt,
+         0,
          "a = 0"},
         {"a = 0, b² past the range",
          Task::Quadratic,
          {"0", "1e200", "1"},
          Reason::NotQuadratic,
          Message::Overflow,
-         std::nullopt,
+         0,
          "a = 0"},
         {"a = 0 in the incomplete form",
          Task::IncompleteQuadratic,
          {"0", "3"},
          Reason::NotQuadratic,
          Message::ZeroDivide,
-         std::nullopt,
+         0,
          "a = 0"},
         {"a = 0 and b = 0 in the incomplete form",
          Task::IncompleteQuadratic,
          {"0", "0"},
          Reason::NotQuadratic,
          Message::InvalidOperation,
-         std::nullopt,
+         0,
          "a = 0"},
+        {"a zero divisor",
+         Task::CalculatorQuotient,
+         {"1", "0"},
+         Reason::DivisionByZero,
+         Message::ZeroDivide,
+         1,
+         "друге число = 0"},
+        {"dividing by a zero fraction",
+         Task::FractionQuotient,
+         {"1", "2", "0", "3"},
+         Reason::DivisionByZero,
+         Message::DivisionByZero,
+         2,
+         "чисельник другого дробу = 0"},
         {"the discriminant past the range",
          Task::Quadratic,
          {"1", "1e200", "1"},
@@ -342,8 +358,8 @@ TEST(Sections, TellWhyWhereAndWhichBox) {
         ASSERT_FALSE(outcome.working.lines.empty());
         EXPECT_TRUE(outcome.working.lines.back().starts_with(failure.step + ": "))
             << outcome.working.lines.back();
-        // The typed text of a box at fault is its own, as typed.
-        if (c.box) {
+        // The typed text of a box that could not be read is its own.
+        if (c.box && (c.message == Message::NotAReal || c.message == Message::NotAnInteger)) {
             EXPECT_EQ(failure.typed, c.boxes[*c.box]);
         }
         EXPECT_EQ(core::Solve(c.task, c.boxes, U'.', false).failure, outcome.failure);
