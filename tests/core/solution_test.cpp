@@ -111,13 +111,13 @@ TEST(QuadraticSolution, StepsVerdictAndRoots) {
     const core::Solution school = core::SolveQuadraticExactly(2, exactOf("-0.6"), exactOf("-0.2"));
     const core::Step& d = school.steps.front();
     EXPECT_EQ(d.formula, "D = b² − 4ac");
-    ASSERT_EQ(d.operands.size(), 3U);
-    EXPECT_EQ(core::RealOf(d.operands[0]), exactOf("-0.6"));
-    EXPECT_EQ(core::RealOf(d.operands[1]), 2);
-    EXPECT_EQ(core::RealOf(d.operands[2]), exactOf("-0.2"));
+    ASSERT_EQ(d.operandCount, 3U);
+    EXPECT_EQ(core::RealOf(school.operand(d, 0)), exactOf("-0.6"));
+    EXPECT_EQ(core::RealOf(school.operand(d, 1)), 2);
+    EXPECT_EQ(core::RealOf(school.operand(d, 2)), exactOf("-0.2"));
     EXPECT_EQ(std::get<core::Real>(d.value), exactOf("1.96"));
-    EXPECT_EQ(core::RationalValue(std::get<core::Surd>(school.results[0])), exactOf("-0.2"));
-    EXPECT_EQ(core::RationalValue(std::get<core::Surd>(school.results[1])), exactOf("0.5"));
+    EXPECT_EQ(core::RationalValue(std::get<core::Surd>(school.result(0))), exactOf("-0.2"));
+    EXPECT_EQ(core::RationalValue(std::get<core::Surd>(school.result(1))), exactOf("0.5"));
 }
 
 TEST(QuadraticSolution, EachStepCarriesTheValueItsLineShows) {
@@ -283,9 +283,9 @@ void expectStepsShown(const Worked& w) {
             ASSERT_LT(division, divisions.size());
             const std::vector<long>& numbers = divisions[division++];
             const long remainder = numbers.size() > 3 ? numbers[3] : 0;
-            EXPECT_EQ(numbers[0], static_cast<long>(core::WideOf(step.operands[0])));
-            EXPECT_EQ(numbers[1], static_cast<long>(core::WideOf(step.operands[2])));
-            EXPECT_EQ(numbers[2], static_cast<long>(core::WideOf(step.operands[1])));
+            EXPECT_EQ(numbers[0], static_cast<long>(core::WideOf(w.solution.operand(step, 0))));
+            EXPECT_EQ(numbers[1], static_cast<long>(core::WideOf(w.solution.operand(step, 2))));
+            EXPECT_EQ(numbers[2], static_cast<long>(core::WideOf(w.solution.operand(step, 1))));
             EXPECT_EQ(remainder, static_cast<long>(core::WideOf(step.value)));
             break;
         }
@@ -315,7 +315,7 @@ void expectStepsShown(const Worked& w) {
             // its denominator.
             const std::vector<long> numbers = integersOf(lineStarting("додаткові множники: "));
             ASSERT_EQ(numbers.size(), 6U);
-            const long denominator = static_cast<long>(core::WideOf(step.operands[1]));
+            const long denominator = static_cast<long>(core::WideOf(w.solution.operand(step, 1)));
             const std::size_t at = numbers[1] == denominator ? 0 : 3;
             EXPECT_EQ(numbers[at + 1], denominator);
             EXPECT_EQ(numbers[at + 2], static_cast<long>(core::WideOf(step.value)));
