@@ -323,19 +323,17 @@ void expectStepsShown(const Worked& w) {
         }
         case StepKind::Numerator:
         case StepKind::Denominator: {
-            // The operation's line ends with the fraction before reduction.
+            // The operation's line, the first with a fraction and "=" that
+            // is not the least common denominator's, the factors' or a НСД,
+            // ends with the fraction before reduction.
             std::string line;
             for (const std::string& each : w.lines) {
-                if (each.find(")/") != std::string::npos || each.find("/") != std::string::npos) {
-                    if (line.empty() && each.find(" = ") != std::string::npos &&
-                        !each.starts_with("НСД") && !each.starts_with("спільний") &&
-                        !each.starts_with("додаткові")) {
-                        line = each;
-                    }
+                if (line.empty() && each.find('/') != std::string::npos &&
+                    each.find(" = ") != std::string::npos && !each.starts_with("НСД") &&
+                    !each.starts_with("спільний") && !each.starts_with("додаткові")) {
+                    line = each;
                 }
             }
-            // The first such line after the signs are moved, whose value
-            // is the unreduced fraction.
             const std::vector<long> numbers = integersOf(lastValue(line).first);
             ASSERT_EQ(numbers.size(), 2U) << line;
             EXPECT_EQ(numbers[step.kind == StepKind::Numerator ? 0 : 1],
