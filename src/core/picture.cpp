@@ -719,7 +719,6 @@ Picture MakePicture(const PictureSource& source, char32_t decimalSymbol) {
     case Kind::Lcm:
         return EuclidPicture(source.solution, source.kind == Kind::Lcm);
     case Kind::Reduction:
-        return source.solution.results.size() == 2 ? FractionPicture(source) : Picture{};
     case Kind::Sum:
     case Kind::Difference:
     case Kind::Product:
