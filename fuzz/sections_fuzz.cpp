@@ -94,10 +94,10 @@ void checkLabels(const core::Picture& picture) {
 void check(core::Task task, std::span<const std::string> boxes) {
     const core::Outcome bare = core::Solve(task, boxes, U'.', false);
     const core::Outcome kept = core::Solve(task, boxes, U'.', true);
-    if (bare.shown != kept.shown || bare.error != kept.error || !bare.working.lines.empty() ||
-        kept.working.failed != kept.error.has_value() || kept.working.lines.empty() ||
+    if (bare.shown != kept.shown || bare.failure != kept.failure || !bare.working.lines.empty() ||
+        kept.working.failed != kept.failure.has_value() || kept.working.lines.empty() ||
         kept.shown.size() > core::BoxesOf(task).results ||
-        (!kept.error && kept.shown.size() != core::BoxesOf(task).results)) {
+        (!kept.failure && kept.shown.size() != core::BoxesOf(task).results)) {
         std::abort();
     }
     for (const std::string& text : kept.shown) {
@@ -112,10 +112,10 @@ void check(core::Task task, std::span<const std::string> boxes) {
         calculator = calculator || task == core::CalculatorTask(operation);
     }
     const core::Picture picture = core::MakePicture(kept.working.picture, U'.');
-    if (kept.error && kept.working.picture.kind != core::PictureSource::Kind::None) {
+    if (kept.failure && kept.working.picture.kind != core::PictureSource::Kind::None) {
         std::abort();
     }
-    if (!kept.error && !calculator &&
+    if (!kept.failure && !calculator &&
         kept.working.picture.kind == core::PictureSource::Kind::None) {
         std::abort();
     }
@@ -132,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
-    for (const core::Task task : core::kTasks) {
+    for (const core::TaskDescriptor& descriptor : core::Tasks()) {
+        const core::Task task = descriptor.task;
         check(task, boxes);
     }
     // The calculator reads its numbers itself; once more where the locale
@@ -141,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   core::Task::CalculatorSquareRoot}) {
         const core::Outcome bare = core::Solve(task, boxes, U',', false);
         const core::Outcome kept = core::Solve(task, boxes, U',', true);
-        if (bare.shown != kept.shown || bare.error != kept.error) {
+        if (bare.shown != kept.shown || bare.failure != kept.failure) {
             std::abort();
         }
     }

@@ -1,10 +1,11 @@
 #include "app/command_line.h"
 
+#include "core/decimal_symbol.h"
+#include "core/failure.h"
 #include "core/sections.h"
-#include "widgets/application.h"
-#include "widgets/dialogs.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <algorithm>
 #include <cerrno>
@@ -19,33 +20,6 @@
 namespace app {
 
 namespace {
-
-// The words that name a task on the command line: a section, and for the
-// calculator and the fractions the operation after it.
-struct TaskName {
-    std::string_view section;
-    std::string_view operation; // empty where the section has one task
-    core::Task task;
-};
-
-constexpr TaskName kTaskNames[] = {
-    {"calculator", "add", core::Task::CalculatorSum},
-    {"calculator", "subtract", core::Task::CalculatorDifference},
-    {"calculator", "multiply", core::Task::CalculatorProduct},
-    {"calculator", "divide", core::Task::CalculatorQuotient},
-    {"calculator", "sqrt", core::Task::CalculatorSquareRoot},
-    {"linear", "", core::Task::Linear},
-    {"quadratic", "", core::Task::Quadratic},
-    {"incomplete", "", core::Task::IncompleteQuadratic},
-    {"system", "", core::Task::System},
-    {"gcd", "", core::Task::Gcd},
-    {"lcm", "", core::Task::Lcm},
-    {"reduce", "", core::Task::Reduction},
-    {"fractions", "add", core::Task::FractionSum},
-    {"fractions", "subtract", core::Task::FractionDifference},
-    {"fractions", "multiply", core::Task::FractionProduct},
-    {"fractions", "divide", core::Task::FractionQuotient},
-};
 
 // The options Qt's application object reads for the window, which a desktop
 // or a user may pass: those that take the next word as their value, and
@@ -66,7 +40,7 @@ constexpr const char* kUsage = "usage: chyslovyr --solve SECTION [OPERATION] NUM
                                "       chyslovyr --help | --version\n"
                                "       chyslovyr [Qt's window options]\n";
 
-constexpr const char* kHelp =
+constexpr const char* kHelpStart =
     "Числовир: school mathematics with its working, in a window or here.\n"
     "\n"
     "usage: chyslovyr [Qt's window options]    open the window\n"
@@ -77,18 +51,9 @@ constexpr const char* kHelp =
     "result, then a blank line and the working. A number is written as in the\n"
     "window, with the decimal symbol of your locale (LC_ALL, LC_NUMERIC, LANG).\n"
     "\n"
-    "sections and their numbers:\n"
-    "  calculator add|subtract|multiply|divide A B   A + B, A - B, A * B, A : B\n"
-    "  calculator sqrt A                             the square root of A\n"
-    "  linear A C                                    a*x = c\n"
-    "  quadratic A B C                               a*x^2 + b*x + c = 0\n"
-    "  incomplete A B                                a*x^2 + b*x = 0\n"
-    "  system A1 B1 C1 A2 B2 C2                      a1*x + b1*y = c1, a2*x + b2*y = c2\n"
-    "  gcd A B                                       the greatest common divisor\n"
-    "  lcm A B                                       the least common multiple\n"
-    "  reduce N D                                    the fraction N/D in lowest terms\n"
-    "  fractions add|subtract|multiply|divide A B C D\n"
-    "                                                A/B + C/D, A/B - C/D, A/B * C/D, A/B : C/D\n"
+    "sections and their numbers:\n";
+
+constexpr const char* kHelpEnd =
     "The whole-number sections (gcd, lcm, reduce, fractions) take numbers\n"
     "from -2147483648 to 2147483647.\n"
     "\n"
@@ -101,6 +66,51 @@ constexpr const char* kHelp =
     "-platform xcb, -style fusion, -display :1, -geometry 700x520+0+0.\n"
     "\n"
     "example: chyslovyr --solve quadratic 2 -0.6 -0.2\n";
+
+// The help's list of sections, from the tasks: one line for the tasks of a
+// section that take the same numbers ("calculator add|subtract|multiply|divide
+// A B"), with what each computes in a column; a call too long for the column
+// puts what it computes on the next line.
+std::string SectionList() {
+    constexpr std::size_t kColumn = 48;
+    std::string list;
+    const std::span<const core::TaskDescriptor> tasks = core::Tasks();
+    for (std::size_t first = 0; first < tasks.size();) {
+        std::size_t end = first + 1;
+        while (end < tasks.size() && tasks[end].section == tasks[first].section &&
+               tasks[end].arguments == tasks[first].arguments) {
+            ++end;
+        }
+        // Appended piece by piece: GCC 12 at -O3 warns of an overlap that
+        // cannot happen in "…" + std::string(…).
+        std::string call = "  ";
+        call += tasks[first].section;
+        std::string meaning;
+        for (std::size_t i = first; i < end; ++i) {
+            if (!tasks[i].operation.empty()) {
+                call += i == first ? ' ' : '|';
+                call += tasks[i].operation;
+            }
+            if (i != first) {
+                meaning += ", ";
+            }
+            meaning += tasks[i].meaning;
+        }
+        call += ' ';
+        call += tasks[first].arguments;
+        list += call;
+        if (call.size() < kColumn) {
+            list.append(kColumn - call.size(), ' ');
+        } else {
+            list += '\n';
+            list.append(kColumn, ' ');
+        }
+        list += meaning;
+        list += '\n';
+        first = end;
+    }
+    return list;
+}
 
 int WrongCall(const std::string& what) {
     std::fprintf(stderr, "chyslovyr: %s\n%s", what.c_str(), kUsage);
@@ -150,9 +160,9 @@ int Solve(std::span<char* const> words) {
     }
     const std::string_view section = words[0];
     const std::string_view operation = words.size() > 1 ? words[1] : "";
-    const TaskName* found = nullptr;
+    const core::TaskDescriptor* found = nullptr;
     std::string operations; // the section's operations, for a wrong one
-    for (const TaskName& name : kTaskNames) {
+    for (const core::TaskDescriptor& name : core::Tasks()) {
         if (name.section != section) {
             continue;
         }
@@ -170,7 +180,7 @@ int Solve(std::span<char* const> words) {
                          operations);
     }
     const std::span<char* const> numbers = words.subspan(found->operation.empty() ? 1 : 2);
-    const std::size_t needed = core::BoxesOf(found->task).inputs.size();
+    const std::size_t needed = found->boxes.size();
     if (numbers.size() != needed) {
         return WrongCall(std::string(section) + (found->operation.empty() ? "" : " ") +
                          std::string(found->operation) + " takes " + std::to_string(needed) +
@@ -178,14 +188,19 @@ int Solve(std::span<char* const> words) {
                          std::to_string(numbers.size()));
     }
     const std::vector<std::string> texts(numbers.begin(), numbers.end());
-    const core::Outcome outcome = core::Solve(found->task, texts, widgets::DecimalSymbol());
+    // The decimal symbol of the user's locale, as the window's boxes read it.
+    const char32_t decimalSymbol =
+        core::DecimalSymbolOf(QLocale::system().decimalPoint().toStdString());
+    const core::Outcome outcome = core::Solve(found->task, texts, decimalSymbol);
     PrintOutcome(outcome);
     if (!Written()) {
         return 1;
     }
-    if (outcome.error) {
+    if (outcome.failure) {
+        // As the error box shows it: bytes of the typed text that are not
+        // UTF-8 come out as U+FFFD there, and so they do here.
         const QByteArray message =
-            widgets::ErrorText(QString::fromStdString(*outcome.error)).toUtf8();
+            QString::fromStdString(core::ErrorBoxText(*outcome.failure)).toUtf8();
         PrintLine(stderr, std::string_view(message.constData(), message.size()));
         return 1;
     }
@@ -207,7 +222,13 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         if (!rest.empty()) {
             return WrongCall(std::string(first) + " takes nothing after it");
         }
-        std::fputs(first == "--version" ? "chyslovyr " CHYSLOVYR_VERSION "\n" : kHelp, stdout);
+        if (first == "--version") {
+            std::fputs("chyslovyr " CHYSLOVYR_VERSION "\n", stdout);
+        } else {
+            std::fputs(kHelpStart, stdout);
+            std::fputs(SectionList().c_str(), stdout);
+            std::fputs(kHelpEnd, stdout);
+        }
         return Written() ? 0 : 1;
     }
     // The window: every word must be one of Qt's options (with its value).

@@ -1,16 +1,28 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace core {
 
-// The one failure every computation and conversion reports. The message is
-// exactly the text the error box shows (before its closing full stop), one
-// of those in core/shown_texts.h.
+// The one failure every computation and conversion reports: it carries the
+// typed failure, and its message is the error box's text before its closing
+// full stop.
 class Error : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit Error(Failure failure)
+        : std::runtime_error(ErrorBoxMessage(failure)), failure_(std::move(failure)) {}
+    explicit Error(Message message, std::string typed = {})
+        : Error(Failure{Reason::TooLarge, message, std::move(typed), {}, {}}) {}
+
+    const Failure& failure() const { return failure_; }
+    Failure& failure() { return failure_; }
+
+  private:
+    Failure failure_;
 };
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/integer_conversions.h"
 #include "core/notation.h"
+#include "core/notation_writer.h"
 #include "core/shown_texts.h"
 
 #include <cstdint>
@@ -28,54 +29,11 @@ template <typename Unsigned> Unsigned subtractUntilEqual(Unsigned first, Unsigne
     return first;
 }
 
-// A magnitude as the working writes it.
-std::string magnitudeText(UnsignedWide value) {
-    return IntegerToText(static_cast<Wide>(value));
-}
-
-// Euclid's algorithm on |first| and |second|, a line per division, ending at
-// the greatest common divisor: the value the subtractions reach, since a run
-// of subtractions of one value is a division with remainder.
-Wide euclidWithWorking(Wide first, Wide second, Working* working) {
-    UnsignedWide a = Magnitude(first);
-    UnsignedWide b = Magnitude(second);
-    const std::string gcdOfMagnitudes = notation::Gcd(magnitudeText(a), magnitudeText(b));
-    if (first < 0 || second < 0) {
-        AddLine(working, notation::Gcd(notation::Integer(first), notation::Integer(second)) +
-                             " = " + gcdOfMagnitudes);
-    }
-    if (a == 0 || b == 0) {
-        const UnsignedWide divisor = a | b;
-        AddLine(working, gcdOfMagnitudes + " = " + magnitudeText(divisor));
-        return static_cast<Wide>(divisor);
-    }
-    if (a < b) {
-        std::swap(a, b);
-    }
-    for (;;) {
-        const UnsignedWide quotient = a / b;
-        const UnsignedWide remainder = a % b;
-        std::string line = magnitudeText(a) + " = " + magnitudeText(quotient) +
-                           std::string(notation::kTimes) + magnitudeText(b);
-        if (remainder != 0) {
-            line += std::string(notation::kPlus) + magnitudeText(remainder);
-        }
-        AddLine(working, std::move(line));
-        if (remainder == 0) {
-            break;
-        }
-        a = b;
-        b = remainder;
-    }
-    AddLine(working, gcdOfMagnitudes + " = " + magnitudeText(b));
-    return static_cast<Wide>(b);
-}
-
 } // namespace
 
 Wide SubtractiveGcd(Wide first, Wide second, Working* working) {
     if (working != nullptr) {
-        return euclidWithWorking(first, second, working);
+        return Notation(U'.').WriteGcd(SolveGcdExactly(first, second), working);
     }
     const UnsignedWide a = Magnitude(first);
     const UnsignedWide b = Magnitude(second);
@@ -92,29 +50,16 @@ Wide SubtractiveGcd(Wide first, Wide second, Working* working) {
 }
 
 Wide LeastCommonMultiple(Wide first, Wide second, Working* working) {
-    const Wide divisor = SubtractiveGcd(first, second, working);
-    const std::string lcm = notation::Lcm(notation::Integer(first), notation::Integer(second));
+    if (working != nullptr) {
+        return Notation(U'.').WriteLcm(SolveLcmExactly(first, second), working);
+    }
+    const Wide divisor = SubtractiveGcd(first, second);
     if (divisor == 0) {
-        Fail(working, lcm,
-             "ділення на " + notation::Gcd(notation::Integer(first), notation::Integer(second)) +
-                 " = 0 неможливе",
-             message::kDivisionByZero);
+        FailGcdIsZero(nullptr, notation::Lcm(notation::Integer(first), notation::Integer(second)),
+                      notation::Gcd(notation::Integer(first), notation::Integer(second)));
     }
     const UnsignedWide product = Magnitude(first) * Magnitude(second);
-    const auto multiple = static_cast<Wide>(product / static_cast<UnsignedWide>(divisor));
-    if (working != nullptr) {
-        // НСК(a; b) = a·b : НСД(a; b), with |a·b| when a factor is negative.
-        std::string factors = notation::Integer(first) + std::string(notation::kTimes) +
-                              notation::IntegerOperand(second);
-        if (first < 0 || second < 0) {
-            factors = "|" + factors + "|";
-        }
-        AddLine(working, lcm + " = " + factors + std::string(notation::kDivide) +
-                             IntegerToText(divisor) + " = " + magnitudeText(product) +
-                             std::string(notation::kDivide) + IntegerToText(divisor) + " = " +
-                             IntegerToText(multiple));
-    }
-    return multiple;
+    return static_cast<Wide>(product / static_cast<UnsignedWide>(divisor));
 }
 
 } // namespace core

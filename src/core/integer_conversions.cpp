@@ -104,18 +104,18 @@ bool isIntegerForm(std::string_view text) {
 }
 
 // Ends a kept working with why `text` is no 32-bit integer.
-[[noreturn]] void explainRejection(std::string_view text, Working* working, std::string_view name,
-                                   const std::string& message) {
+[[noreturn]] void explainRejection(std::string_view text, Working* working, std::string_view name) {
     const std::size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) {
-        Fail(working, notation::Indexed(name), reason::kEmpty, message);
+        Fail(working, notation::Indexed(name), Reason::Empty, Message::NotAnInteger,
+             std::string(text));
     }
     if (isIntegerForm(text)) {
         Fail(working, notation::BoxSubject(name, notation::Signed(text.substr(start))),
-             reason::kIntegerRange, message);
+             Reason::IntegerRange, Message::NotAnInteger, std::string(text));
     }
-    Fail(working, notation::BoxSubject(name, notation::Quoted(text)), reason::kNotAnInteger,
-         message);
+    Fail(working, notation::BoxSubject(name, notation::Quoted(text)), Reason::NotAnInteger,
+         Message::NotAnInteger, std::string(text));
 }
 
 } // namespace
@@ -124,11 +124,7 @@ std::int32_t TextToInteger(std::string_view text, Working* working, std::string_
     if (const auto value = parse(text)) {
         return *value;
     }
-    const std::string message = message::NotAnInteger(text);
-    if (working != nullptr) {
-        explainRejection(text, working, name, message);
-    }
-    throw Error(message);
+    explainRejection(text, working, name);
 }
 
 std::string IntegerToText(Wide value) {

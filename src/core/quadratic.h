@@ -31,6 +31,8 @@ struct QuadraticAnswer {
 // with the numbers put in and its value, how many roots its sign gives, and
 // each root's formula with the numbers put in (√D exact when D is a square),
 // or why the computation stopped.
+// The answer is written by the notation at the edge (core/notation_writer.h)
+// from the typed solution (SolveQuadraticExactly, core/solution.h).
 QuadraticAnswer SolveQuadratic(const Real& a, const Real& b, const Real& c, char32_t decimalSymbol,
                                Working* working = nullptr);
 

@@ -69,16 +69,20 @@ const Real& CheckOverflow(const Real& value, Format format) {
     // near the limit.
     if (value != 0 && binaryMagnitude(value) >= limits.overflowBits - 1 &&
         abs(value) >= limits.overflow) {
-        throw Error(message::kOverflow);
+        throw Error(Message::Overflow);
     }
     return value;
 }
 
+bool HeldAsZero(const Real& value, Format format) {
+    const Thresholds& limits = thresholds(format);
+    return value != 0 && binaryMagnitude(value) <= limits.underflowBits + 1 &&
+           abs(value) <= limits.underflow;
+}
+
 Real Fit(const Real& value, Format format) {
     CheckOverflow(value, format);
-    const Thresholds& limits = thresholds(format);
-    if (value != 0 && binaryMagnitude(value) <= limits.underflowBits + 1 &&
-        abs(value) <= limits.underflow) {
+    if (HeldAsZero(value, format)) {
         return 0;
     }
     return value;
@@ -86,14 +90,14 @@ Real Fit(const Real& value, Format format) {
 
 Real Divide(const Real& dividend, const Real& divisor) {
     if (divisor == 0) {
-        throw Error(dividend == 0 ? message::kInvalidOperation : message::kZeroDivide);
+        throw Error(dividend == 0 ? Message::InvalidOperation : Message::ZeroDivide);
     }
     return dividend / divisor;
 }
 
 Surd SquareRoot(const Real& value) {
     if (value < 0) {
-        throw Error(message::kInvalidOperation);
+        throw Error(Message::InvalidOperation);
     }
     return {0, 1, value, 1};
 }
@@ -103,7 +107,7 @@ Surd SurdQuotient(const Real& offset, int sign, const Real& radicand, const Real
         // offset + sign·√radicand is zero exactly when sign·offset ≤ 0 and
         // offset² = radicand.
         const bool zeroDividend = sgn(offset) * sign <= 0 && offset * offset == radicand;
-        throw Error(zeroDividend ? message::kInvalidOperation : message::kZeroDivide);
+        throw Error(zeroDividend ? Message::InvalidOperation : Message::ZeroDivide);
     }
     return {offset, sign, radicand, divisor};
 }

@@ -25,7 +25,7 @@ namespace {
 double storeDouble(Extended value) {
     const auto stored = static_cast<double>(value);
     if (std::isinf(stored)) {
-        throw Error(message::kOverflow);
+        throw Error(Message::Overflow);
     }
     return stored;
 }
@@ -192,20 +192,16 @@ std::string_view trimmed(std::string_view text) {
 // working with the reason.
 [[noreturn]] void rejectReal(std::string_view text, Working* working, std::string_view name,
                              bool tooLarge) {
-    const std::string message = message::NotAReal(text);
-    if (working == nullptr) {
-        throw Error(message);
-    }
     const std::string_view typed = trimmed(text);
     if (tooLarge) {
-        Fail(working, notation::BoxSubject(name, notation::Signed(typed)), reason::kTooLarge,
-             message);
+        Fail(working, notation::BoxSubject(name, notation::Signed(typed)), Reason::TooLarge,
+             Message::NotAReal, std::string(text));
     }
     if (typed.empty()) {
-        Fail(working, notation::Indexed(name), reason::kEmpty, message);
+        Fail(working, notation::Indexed(name), Reason::Empty, Message::NotAReal, std::string(text));
     }
-    Fail(working, notation::BoxSubject(name, notation::Quoted(typed)), reason::kNotANumber,
-         message);
+    Fail(working, notation::BoxSubject(name, notation::Quoted(typed)), Reason::NotANumber,
+         Message::NotAReal, std::string(text));
 }
 
 // Applies the reading rules; throws the conversion error when they reject the
@@ -257,7 +253,7 @@ Real ReadReal(std::string_view text, char32_t decimalSymbol, Format format, Work
             heldAsZero = storeDouble(accepted.magnitude) == 0;
         } catch (const Error& error) {
             Fail(working, notation::BoxSubject(name, notation::Signed(trimmed(text))),
-                 reason::kTooLarge, error.what());
+                 Reason::TooLarge, error.failure().message);
         }
     }
     return heldAsZero ? Real(0) : exactValue(accepted.parsed);

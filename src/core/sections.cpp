@@ -6,6 +6,7 @@
 #include "core/gcd.h"
 #include "core/integer_conversions.h"
 #include "core/linear.h"
+#include "core/notation_writer.h"
 #include "core/quadratic.h"
 #include "core/real_reading.h"
 #include "core/shown_texts.h"
@@ -38,6 +39,16 @@ constexpr std::string_view kFractionBoxes[] = {
     "знаменник другого дробу",
 };
 
+// Reads a box: a failure names the box, by its place among the task's boxes.
+template <typename Read> auto atBox(std::size_t index, Read read) {
+    try {
+        return read();
+    } catch (Error& error) {
+        error.failure().box = index;
+        throw;
+    }
+}
+
 // The boxes of one task, read one after the other in their order; a failed
 // reading ends the working with its reason, naming the box.
 class Reader {
@@ -46,62 +57,37 @@ class Reader {
            char32_t decimalSymbol, Working* working)
         : boxes_(boxes), names_(names), decimalSymbol_(decimalSymbol), working_(working) {}
 
+    // Reads every box of a task: real numbers within `format`'s range, or
+    // integers. A box missing from the texts reads as empty.
+    void readAll(BoxNumbers numbers) {
+        for (std::size_t index = 0; index < names_.size(); ++index) {
+            if (numbers == BoxNumbers::Integers) {
+                integers_.push_back(atBox(
+                    index, [&] { return TextToInteger(text(index), working_, names_[index]); }));
+            } else {
+                const Format format =
+                    numbers == BoxNumbers::Extended ? Format::Extended : Format::Double;
+                reals_.push_back(atBox(index, [&] {
+                    return ReadReal(text(index), decimalSymbol_, format, working_, names_[index]);
+                }));
+            }
+        }
+    }
+
+    // The numbers read so far, in the boxes' order.
+    TaskNumbers numbers() const { return {reals_, integers_}; }
+
+  private:
     std::string_view text(std::size_t index) const {
         return index < boxes_.size() ? std::string_view(boxes_[index]) : std::string_view();
     }
 
-    // The next box as a real number within `format`'s range: by default a
-    // coefficient of the equation sections, which hold their numbers within
-    // the double range.
-    Real coefficient(Format format = Format::Double) {
-        const std::size_t index = next_++;
-        Real value = ReadReal(text(index), decimalSymbol_, format, working_, names_[index]);
-        if (working_ != nullptr) {
-            reals_.push_back(value);
-        }
-        return value;
-    }
-
-    std::int32_t integer() {
-        const std::size_t index = next_++;
-        const std::int32_t value = TextToInteger(text(index), working_, names_[index]);
-        integers_.push_back(value);
-        return value;
-    }
-
-    // The numbers read so far, in the boxes' order (the real ones only when a
-    // working is kept).
-    std::span<const Real> reals() const { return reals_; }
-    std::span<const Wide> integers() const { return integers_; }
-
-  private:
     std::span<const std::string> boxes_;
     std::span<const std::string_view> names_;
     char32_t decimalSymbol_;
     Working* working_;
-    std::size_t next_ = 0;
     std::vector<Real> reals_;
     std::vector<Wide> integers_;
-};
-
-// Each task's boxes and result controls.
-constexpr std::pair<Task, TaskBoxes> kTaskBoxes[] = {
-    {Task::CalculatorSum, {kTwoNumberBoxes, 1}},
-    {Task::CalculatorDifference, {kTwoNumberBoxes, 1}},
-    {Task::CalculatorProduct, {kTwoNumberBoxes, 1}},
-    {Task::CalculatorQuotient, {kTwoNumberBoxes, 1}},
-    {Task::CalculatorSquareRoot, {std::span(kTwoNumberBoxes).first(1), 1}},
-    {Task::Linear, {kLinearBoxes, 1}},
-    {Task::Quadratic, {kQuadraticBoxes, 2}},
-    {Task::IncompleteQuadratic, {kIncompleteBoxes, 2}},
-    {Task::System, {kSystemBoxes, 3}},
-    {Task::Gcd, {kTwoNumberBoxes, 1}},
-    {Task::Lcm, {kTwoNumberBoxes, 1}},
-    {Task::Reduction, {kReductionBoxes, 2}},
-    {Task::FractionSum, {kFractionBoxes, 2}},
-    {Task::FractionDifference, {kFractionBoxes, 2}},
-    {Task::FractionProduct, {kFractionBoxes, 2}},
-    {Task::FractionQuotient, {kFractionBoxes, 2}},
 };
 
 // The calculator's buttons, each with its operation.
@@ -123,173 +109,193 @@ template <typename Key> const std::pair<Task, Operation>& CalculatorRow(Key key)
     return kCalculatorTasks[0];
 }
 
-using FractionComputation = Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                         Working*);
-
-FractionComputation FractionComputationOf(Task task) {
+FractionOperation FractionOperationOf(Task task) {
     switch (task) {
     case Task::FractionDifference:
-        return SubtractFractions;
+        return FractionOperation::Subtract;
     case Task::FractionProduct:
-        return MultiplyFractions;
+        return FractionOperation::Multiply;
     case Task::FractionQuotient:
-        return DivideFractions;
+        return FractionOperation::Divide;
     default:
-        return AddFractions;
+        return FractionOperation::Add;
     }
 }
 
-PictureSource::Kind FractionPictureOf(Task task) {
-    switch (task) {
-    case Task::FractionDifference:
-        return PictureSource::Kind::Difference;
-    case Task::FractionProduct:
-        return PictureSource::Kind::Product;
-    case Task::FractionQuotient:
-        return PictureSource::Kind::Quotient;
-    default:
-        return PictureSource::Kind::Sum;
-    }
+// Each task's computation on its numbers (TaskSolve): its solution, and the
+// texts the notation writes from it.
+Solution solveCalculator(Task task, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
+                         std::vector<std::string>& shown) {
+    const Operation operation = CalculatorRow(task).second;
+    // The square root reads the first box only.
+    Solution solution =
+        SolveCalculationExactly(operation, n.reals[0], n.reals.size() > 1 ? n.reals[1] : Real(0));
+    shown = {Notation(decimalSymbol).WriteCalculation(operation, solution, working)};
+    return solution;
 }
 
-// Runs the task, writing into `shown` what the section writes into its
-// result controls as it writes it, so that a failure leaves the texts written
-// before it. Throws core::Error on failure. Once the computation has
-// succeeded, the working keeps the numbers its picture is drawn from.
-void Run(Task task, Reader& read, char32_t decimalSymbol, Working* working,
-         std::vector<std::string>& shown) {
-    const auto picture = [working](PictureSource::Kind kind, std::vector<Real> numbers,
-                                   std::vector<Wide> integers = {}) {
-        if (working != nullptr) {
-            working->picture = {kind, std::move(numbers), std::move(integers)};
-        }
-    };
-    switch (task) {
-    case Task::CalculatorSum:
-    case Task::CalculatorDifference:
-    case Task::CalculatorProduct:
-    case Task::CalculatorQuotient:
-    case Task::CalculatorSquareRoot: {
-        // The sum, difference and product read their numbers within the
-        // extended range, the quotient and the square root within the double
-        // range, the first before the second; the square root reads the
-        // first box only.
-        const Format format = task == Task::CalculatorQuotient || task == Task::CalculatorSquareRoot
-                                  ? Format::Double
-                                  : Format::Extended;
-        const Real a = read.coefficient(format);
-        const Real b = task == Task::CalculatorSquareRoot ? Real(0) : read.coefficient(format);
-        shown = {Calculate(CalculatorRow(task).second, a, b, decimalSymbol, working)};
-        return;
-    }
-    case Task::Linear: {
-        const Real a = read.coefficient();
-        const Real c = read.coefficient();
-        shown = {SolveLinear(a, c, decimalSymbol, working)};
-        picture(PictureSource::Kind::Linear, {a, c});
-        return;
-    }
-    case Task::Quadratic: {
-        const Real a = read.coefficient();
-        const Real b = read.coefficient();
-        const Real c = read.coefficient();
-        QuadraticAnswer answer = SolveQuadratic(a, b, c, decimalSymbol, working);
-        // An answer without a second line empties it, so no root of an
-        // earlier equation stays beside it.
-        shown = {std::move(answer.firstLine), std::move(answer.secondLine).value_or("")};
-        picture(PictureSource::Kind::Quadratic, {a, b, c});
-        return;
-    }
-    case Task::IncompleteQuadratic: {
-        const Real a = read.coefficient();
-        const Real b = read.coefficient();
-        // The first root is always zero and shows before the division; the
-        // second line is emptied with it, so a failed division leaves no
-        // earlier second root.
-        shown = {std::string(answer::kIncompleteFirstRoot), std::string()};
-        shown[1] = SolveIncompleteQuadratic(a, b, decimalSymbol, working);
-        picture(PictureSource::Kind::Quadratic, {a, b, 0});
-        return;
-    }
-    case Task::System: {
-        Real k[std::size(kSystemBoxes)];
-        for (Real& coefficient : k) {
-            coefficient = read.coefficient();
-        }
-        SystemAnswer answer =
-            SolveSystem(k[0], k[1], k[2], k[3], k[4], k[5], decimalSymbol, working);
-        // The verdict, then the two solution lines: a verdict empties the
-        // solution lines and a solution empties the verdict.
-        shown = {std::move(answer.verdict), std::move(answer.xLine), std::move(answer.yLine)};
-        picture(PictureSource::Kind::System, {k[0], k[1], k[2], k[3], k[4], k[5]});
-        return;
-    }
-    case Task::Gcd:
-    case Task::Lcm: {
-        const std::int32_t first = read.integer();
-        const std::int32_t second = read.integer();
-        shown = {task == Task::Gcd
-                     ? std::string(answer::kGcd) +
-                           IntegerToText(SubtractiveGcd(first, second, working))
-                     : std::string(answer::kLcm) +
-                           IntegerToText(LeastCommonMultiple(first, second, working))};
-        picture(task == Task::Gcd ? PictureSource::Kind::Gcd : PictureSource::Kind::Lcm, {},
-                {first, second});
-        return;
-    }
-    case Task::Reduction: {
-        const std::int32_t numerator = read.integer();
-        const std::int32_t denominator = read.integer();
-        const Fraction reduced = ReduceFraction(numerator, denominator, working);
-        shown = {IntegerToText(reduced.numerator), IntegerToText(reduced.denominator)};
-        picture(PictureSource::Kind::Reduction, {}, {numerator, denominator});
-        return;
-    }
-    case Task::FractionSum:
-    case Task::FractionDifference:
-    case Task::FractionProduct:
-    case Task::FractionQuotient: {
-        const std::int32_t a = read.integer();
-        const std::int32_t b = read.integer();
-        const std::int32_t c = read.integer();
-        const std::int32_t d = read.integer();
-        const Fraction result = FractionComputationOf(task)(a, b, c, d, working);
-        shown = {IntegerToText(result.numerator), IntegerToText(result.denominator)};
-        picture(FractionPictureOf(task), {}, {a, b, c, d});
-        return;
-    }
-    }
+Solution solveLinear(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
+                     std::vector<std::string>& shown) {
+    Solution solution = SolveLinearExactly(n.reals[0], n.reals[1]);
+    shown = {Notation(decimalSymbol).WriteLinear(solution, working)};
+    return solution;
 }
+
+Solution solveQuadratic(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol,
+                        Working* working, std::vector<std::string>& shown) {
+    Solution solution = SolveQuadraticExactly(n.reals[0], n.reals[1], n.reals[2]);
+    QuadraticAnswer answer = Notation(decimalSymbol).WriteQuadratic(solution, working);
+    // An answer without a second line empties it, so no root of an earlier
+    // equation stays beside it.
+    shown = {std::move(answer.firstLine), std::move(answer.secondLine).value_or("")};
+    return solution;
+}
+
+Solution solveIncomplete(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol,
+                         Working* working, std::vector<std::string>& shown) {
+    // The first root is always zero and shows before the division; the
+    // second line is emptied with it, so a failed division leaves no earlier
+    // second root.
+    shown = {std::string(answer::kIncompleteFirstRoot), std::string()};
+    Solution solution = SolveIncompleteExactly(n.reals[0], n.reals[1]);
+    shown[1] = Notation(decimalSymbol).WriteIncomplete(solution, working);
+    return solution;
+}
+
+Solution solveSystem(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
+                     std::vector<std::string>& shown) {
+    const std::span<const Real> k = n.reals;
+    Solution solution = SolveSystemExactly(k[0], k[1], k[2], k[3], k[4], k[5]);
+    SystemAnswer answer = Notation(decimalSymbol).WriteSystem(solution, working);
+    // The verdict, then the two solution lines: a verdict empties the
+    // solution lines and a solution empties the verdict.
+    shown = {std::move(answer.verdict), std::move(answer.xLine), std::move(answer.yLine)};
+    return solution;
+}
+
+Solution solveDivisors(Task task, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
+                       std::vector<std::string>& shown) {
+    const Notation notation(decimalSymbol);
+    if (task == Task::Gcd) {
+        Solution solution = SolveGcdExactly(n.integers[0], n.integers[1]);
+        shown = {std::string(answer::kGcd) + IntegerToText(notation.WriteGcd(solution, working))};
+        return solution;
+    }
+    Solution solution = SolveLcmExactly(n.integers[0], n.integers[1]);
+    shown = {std::string(answer::kLcm) + IntegerToText(notation.WriteLcm(solution, working))};
+    return solution;
+}
+
+Solution solveReduction(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol,
+                        Working* working, std::vector<std::string>& shown) {
+    Solution solution = SolveReductionExactly(n.integers[0], n.integers[1]);
+    const Fraction reduced = Notation(decimalSymbol).WriteReduction(solution, working);
+    shown = {IntegerToText(reduced.numerator), IntegerToText(reduced.denominator)};
+    return solution;
+}
+
+Solution solveFractions(Task task, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
+                        std::vector<std::string>& shown) {
+    const std::span<const Wide> k = n.integers;
+    const FractionOperation operation = FractionOperationOf(task);
+    Solution solution = SolveFractionsExactly(operation, k[0], k[1], k[2], k[3]);
+    const Fraction result = Notation(decimalSymbol).WriteFractions(operation, solution, working);
+    shown = {IntegerToText(result.numerator), IntegerToText(result.denominator)};
+    return solution;
+}
+
+using Kind = PictureSource::Kind;
+
+// Every task. The sum, difference and product read their numbers within the
+// extended range, the quotient and the square root within the double range,
+// the equations within the double range.
+constexpr TaskDescriptor kDescriptors[] = {
+    {Task::CalculatorSum, "calculator", "add", "A B", "A + B", kTwoNumberBoxes,
+     BoxNumbers::Extended, 1, "перше число + друге число", solveCalculator, Kind::None},
+    {Task::CalculatorDifference, "calculator", "subtract", "A B", "A - B", kTwoNumberBoxes,
+     BoxNumbers::Extended, 1, "перше число − друге число", solveCalculator, Kind::None},
+    {Task::CalculatorProduct, "calculator", "multiply", "A B", "A * B", kTwoNumberBoxes,
+     BoxNumbers::Extended, 1, "перше число·друге число", solveCalculator, Kind::None},
+    {Task::CalculatorQuotient, "calculator", "divide", "A B", "A : B", kTwoNumberBoxes,
+     BoxNumbers::Double, 1, "перше число : друге число", solveCalculator, Kind::None},
+    {Task::CalculatorSquareRoot, "calculator", "sqrt", "A", "the square root of A",
+     std::span(kTwoNumberBoxes).first(1), BoxNumbers::Double, 1, "√(перше число)", solveCalculator,
+     Kind::None},
+    {Task::Linear, "linear", "", "A C", "a*x = c", kLinearBoxes, BoxNumbers::Double, 1, "ax = c",
+     solveLinear, Kind::Linear},
+    {Task::Quadratic, "quadratic", "", "A B C", "a*x^2 + b*x + c = 0", kQuadraticBoxes,
+     BoxNumbers::Double, 2, "ax² + bx + c = 0", solveQuadratic, Kind::Quadratic},
+    {Task::IncompleteQuadratic, "incomplete", "", "A B", "a*x^2 + b*x = 0", kIncompleteBoxes,
+     BoxNumbers::Double, 2, "ax² + bx = 0", solveIncomplete, Kind::Quadratic},
+    {Task::System, "system", "", "A1 B1 C1 A2 B2 C2", "a1*x + b1*y = c1, a2*x + b2*y = c2",
+     kSystemBoxes, BoxNumbers::Double, 3, "a₁x + b₁y = c₁; a₂x + b₂y = c₂", solveSystem,
+     Kind::System},
+    {Task::Gcd, "gcd", "", "A B", "the greatest common divisor", kTwoNumberBoxes,
+     BoxNumbers::Integers, 1, "НСД(перше число; друге число)", solveDivisors, Kind::Gcd},
+    {Task::Lcm, "lcm", "", "A B", "the least common multiple", kTwoNumberBoxes,
+     BoxNumbers::Integers, 1, "НСК(перше число; друге число)", solveDivisors, Kind::Lcm},
+    {Task::Reduction, "reduce", "", "N D", "the fraction N/D in lowest terms", kReductionBoxes,
+     BoxNumbers::Integers, 2, "чисельник/знаменник", solveReduction, Kind::Reduction},
+    {Task::FractionSum, "fractions", "add", "A B C D", "A/B + C/D", kFractionBoxes,
+     BoxNumbers::Integers, 2, "перший дріб + другий дріб", solveFractions, Kind::Sum},
+    {Task::FractionDifference, "fractions", "subtract", "A B C D", "A/B - C/D", kFractionBoxes,
+     BoxNumbers::Integers, 2, "перший дріб − другий дріб", solveFractions, Kind::Difference},
+    {Task::FractionProduct, "fractions", "multiply", "A B C D", "A/B * C/D", kFractionBoxes,
+     BoxNumbers::Integers, 2, "(перший дріб)·(другий дріб)", solveFractions, Kind::Product},
+    {Task::FractionQuotient, "fractions", "divide", "A B C D", "A/B : C/D", kFractionBoxes,
+     BoxNumbers::Integers, 2, "(перший дріб) : (другий дріб)", solveFractions, Kind::Quotient},
+};
 
 } // namespace
+
+std::span<const TaskDescriptor> Tasks() {
+    return kDescriptors;
+}
+
+const TaskDescriptor& Describe(Task task) {
+    for (const TaskDescriptor& descriptor : kDescriptors) {
+        if (descriptor.task == task) {
+            return descriptor;
+        }
+    }
+    return kDescriptors[0];
+}
 
 Task CalculatorTask(Operation operation) {
     return CalculatorRow(operation).first;
 }
 
 TaskBoxes BoxesOf(Task task) {
-    for (const auto& [each, boxes] : kTaskBoxes) {
-        if (each == task) {
-            return boxes;
-        }
-    }
-    return {};
+    const TaskDescriptor& descriptor = Describe(task);
+    return {descriptor.boxes, descriptor.results};
 }
 
 Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
               bool withWorking) {
+    const TaskDescriptor& descriptor = Describe(task);
     Outcome outcome;
     Working* working = withWorking ? &outcome.working : nullptr;
-    Reader read(boxes, BoxesOf(task).inputs, decimalSymbol, working);
+    Reader read(boxes, descriptor.boxes, decimalSymbol, working);
     try {
-        Run(task, read, decimalSymbol, working, outcome.shown);
+        read.readAll(descriptor.numbers);
+        Solution solution =
+            descriptor.solve(task, read.numbers(), decimalSymbol, working, outcome.shown);
+        // Once the computation has succeeded, the working keeps the numbers
+        // and the solution its picture is drawn from.
+        if (working != nullptr && descriptor.picture != PictureSource::Kind::None) {
+            const TaskNumbers numbers = read.numbers();
+            working->picture = {descriptor.picture,
+                                {numbers.reals.begin(), numbers.reals.end()},
+                                std::move(solution)};
+        }
     } catch (const Error& error) {
-        outcome.error = error.what();
+        outcome.failure = error.failure();
     }
     if (working != nullptr) {
         // The task comes first, whether or not its computation succeeded.
+        const TaskNumbers numbers = read.numbers();
         std::vector<std::string> taskLines =
-            TaskLines(task, read.reals(), read.integers(), decimalSymbol);
+            TaskLines(task, numbers.reals, numbers.integers, decimalSymbol);
         working->lines.insert(working->lines.begin(), std::make_move_iterator(taskLines.begin()),
                               std::make_move_iterator(taskLines.end()));
     }

@@ -14,41 +14,7 @@ using notation::Term;
 // by their coefficients' letters, the other tasks by their boxes' names, as
 // the line that follows names the box that failed.
 std::string_view inLetters(Task task) {
-    switch (task) {
-    case Task::CalculatorSum:
-        return "перше число + друге число";
-    case Task::CalculatorDifference:
-        return "перше число − друге число";
-    case Task::CalculatorProduct:
-        return "перше число·друге число";
-    case Task::CalculatorQuotient:
-        return "перше число : друге число";
-    case Task::CalculatorSquareRoot:
-        return "√(перше число)";
-    case Task::Linear:
-        return "ax = c";
-    case Task::Quadratic:
-        return "ax² + bx + c = 0";
-    case Task::IncompleteQuadratic:
-        return "ax² + bx = 0";
-    case Task::System:
-        return "a₁x + b₁y = c₁; a₂x + b₂y = c₂";
-    case Task::Gcd:
-        return "НСД(перше число; друге число)";
-    case Task::Lcm:
-        return "НСК(перше число; друге число)";
-    case Task::Reduction:
-        return "чисельник/знаменник";
-    case Task::FractionSum:
-        return "перший дріб + другий дріб";
-    case Task::FractionDifference:
-        return "перший дріб − другий дріб";
-    case Task::FractionProduct:
-        return "(перший дріб)·(другий дріб)";
-    case Task::FractionQuotient:
-        return "(перший дріб) : (другий дріб)";
-    }
-    return {};
+    return Describe(task).inLetters;
 }
 
 // One equation of the system: a·x + b·y = c.

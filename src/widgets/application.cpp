@@ -1,5 +1,7 @@
 #include "widgets/application.h"
 
+#include "core/decimal_symbol.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -24,8 +26,7 @@ QString ApplicationTitle() {
 }
 
 char32_t DecimalSymbolOf(const QString& decimalPoint) {
-    const QList<uint> characters = decimalPoint.toUcs4();
-    return characters.size() == 1 ? char32_t{characters.front()} : U'.';
+    return core::DecimalSymbolOf(decimalPoint.toStdString());
 }
 
 char32_t DecimalSymbolOf(const QLocale& locale) {

@@ -1,5 +1,6 @@
 #include "widgets/dialogs.h"
 
+#include "core/failure.h"
 #include "widgets/accessible.h"
 #include "widgets/application.h"
 
@@ -164,11 +165,7 @@ void ShowErrorBox(QWidget* owner, const QString& message) {
 }
 
 QString ErrorText(const QString& message) {
-    const QList<uint> characters = message.toUcs4();
-    if (!characters.isEmpty() && characters.back() > u'.') {
-        return message + u'.';
-    }
-    return message;
+    return QString::fromStdString(core::WithFullStop(message.toStdString()));
 }
 
 void SetDialogObserver(DialogObserver observer) {

@@ -21,10 +21,8 @@ void ShowMessage(QWidget* owner, const QString& text);
 // the message is shown in a paragraph, not a label of the box.
 void ShowErrorBox(QWidget* owner, const QString& message);
 
-// An error message as the error box shows it: a full stop is appended when
-// the message is not empty and its last character comes after "." in code
-// order ("Division by zero" gets one; a message ending in an apostrophe,
-// blank, comma or full stop does not).
+// An error message as the error box shows it, with core's closing full stop
+// (core::WithFullStop).
 QString ErrorText(const QString& message);
 
 // Lets tests see the dialogs: while set, the observer is called with each

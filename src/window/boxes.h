@@ -22,7 +22,8 @@ namespace window::sections {
 // the shown texts go into `results`, one per control in order. A failure
 // writes the texts written before the failing step, empties the other result
 // controls, so that no earlier answer stays beside the new numbers, and then
-// throws core::Error with the error box's message. The boxes are never
+// throws core::Error with the typed failure, which the handler's guard shows
+// in the error box. The boxes are never
 // written.
 template <typename... Results>
 void Compute(core::Task task, std::initializer_list<const QLineEdit*> boxes, char32_t decimalSymbol,
@@ -43,8 +44,8 @@ void Compute(core::Task task, std::initializer_list<const QLineEdit*> boxes, cha
         ++next;
     };
     (write(results), ...);
-    if (outcome.error) {
-        throw core::Error(*outcome.error);
+    if (outcome.failure) {
+        throw core::Error(std::move(*outcome.failure));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "window/guard.h"
 
+#include "core/error.h"
 #include "widgets/dialogs.h"
 
 #include <QString>
@@ -10,8 +11,9 @@ namespace window {
 void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const core::Error& error) {
+        widgets::ShowErrorBox(owner, QString::fromStdString(core::ErrorBoxText(error.failure())));
     } catch (const std::exception& error) {
-        // core::Error among them: its message is the error box's text.
         widgets::ShowErrorBox(owner, QString::fromStdString(error.what()));
     }
 }

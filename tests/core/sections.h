@@ -24,8 +24,8 @@ inline std::string answer(core::Task task, std::initializer_list<std::string> bo
                           char32_t decimalSymbol = U'.') {
     const std::vector<std::string> texts(boxes);
     const core::Outcome outcome = core::Solve(task, texts, decimalSymbol, false);
-    if (outcome.error) {
-        return *outcome.error;
+    if (outcome.failure) {
+        return core::ErrorBoxMessage(*outcome.failure);
     }
     std::string joined;
     for (const std::string& text : outcome.shown) {
@@ -55,7 +55,7 @@ inline std::string quadratic(const std::string& a, const std::string& b, const s
 inline std::string incompleteQuadratic(const std::string& a, const std::string& b) {
     const core::Outcome outcome =
         core::Solve(core::Task::IncompleteQuadratic, std::vector<std::string>{a, b}, U'.', false);
-    return outcome.error ? *outcome.error : outcome.shown.back();
+    return outcome.failure ? core::ErrorBoxMessage(*outcome.failure) : outcome.shown.back();
 }
 
 // The coefficients in the order the window reads them: a1, b1, c1, a2, b2, c2.

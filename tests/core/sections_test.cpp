@@ -25,27 +25,38 @@ struct Case {
     Texts boxes;
     Texts shown;
     std::optional<std::string> error = std::nullopt;
-    // The reason the last line of a failed working gives.
-    std::string_view reason = {};
+    // Why it failed, which the last line of its working gives.
+    std::optional<core::Reason> reason = std::nullopt;
     char32_t decimalSymbol = U'.';
 };
+
+// The error box's message of a failed outcome.
+std::optional<std::string> messageOf(const core::Outcome& outcome) {
+    if (!outcome.failure) {
+        return std::nullopt;
+    }
+    return core::ErrorBoxMessage(*outcome.failure);
+}
 
 void expectOutcomes(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const core::Outcome outcome = core::Solve(c.task, c.boxes, c.decimalSymbol);
         EXPECT_EQ(outcome.shown, c.shown);
-        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(messageOf(outcome), c.error);
         EXPECT_EQ(outcome.working.failed, c.error.has_value());
         ASSERT_FALSE(outcome.working.lines.empty());
-        if (!c.reason.empty()) {
-            EXPECT_TRUE(std::string_view(outcome.working.lines.back()).ends_with(c.reason))
+        if (c.reason) {
+            ASSERT_TRUE(outcome.failure);
+            EXPECT_EQ(outcome.failure->reason, *c.reason);
+            EXPECT_TRUE(std::string_view(outcome.working.lines.back())
+                            .ends_with(core::FailureReasonText(*c.reason)))
                 << outcome.working.lines.back();
         }
         // Without a working, the same texts and the same error.
         const core::Outcome bare = core::Solve(c.task, c.boxes, c.decimalSymbol, false);
         EXPECT_EQ(bare.shown, outcome.shown);
-        EXPECT_EQ(bare.error, outcome.error);
+        EXPECT_EQ(bare.failure, outcome.failure);
         EXPECT_TRUE(bare.working.lines.empty());
     }
 }
@@ -89,64 +100,64 @@ TEST(Sections, AnswerTheSchoolExampleOfEachSection) {
 
 TEST(Sections, StopAtTheStepThatFails) {
     using namespace core::message;
-    namespace why = core::reason;
+    using why = core::Reason;
     expectOutcomes({
         {"not a number",
          Task::Linear,
          {"2x", "1"},
          {},
          "'2x' is not a valid floating point value",
-         why::kNotANumber},
+         why::NotANumber},
         {"an empty box",
          Task::CalculatorSum,
          {"1", ""},
          {},
          "'' is not a valid floating point value",
-         why::kEmpty},
+         why::Empty},
         {"a missing box reads as empty",
          Task::Linear,
          {"2"},
          {},
          "'' is not a valid floating point value",
-         why::kEmpty},
+         why::Empty},
         {"a coefficient past the double range",
          Task::Quadratic,
          {"1e400", "1", "1"},
          {},
          kOverflow,
-         why::kTooLarge},
+         why::TooLarge},
         {"a point where the locale has a comma",
          Task::Linear,
          {"1.5", "1"},
          {},
          "'1.5' is not a valid floating point value",
-         why::kNotANumber,
+         why::NotANumber,
          U','},
         {"division by zero",
          Task::CalculatorQuotient,
          {"1", "0"},
          {},
          kZeroDivide,
-         why::kDivisionByZero},
+         why::DivisionByZero},
         {"root of a negative number",
          Task::CalculatorSquareRoot,
          {"-4"},
          {},
          kInvalidOperation,
-         why::kNegativeRoot},
+         why::NegativeRoot},
         {"discriminant past the double range", Task::Quadratic, {"1", "1e200", "1"}, {}, kOverflow},
         {"not an integer",
          Task::Gcd,
          {"1.5", "2"},
          {},
          "'1.5' is not a valid integer value",
-         why::kNotAnInteger},
+         why::NotAnInteger},
         {"past the 32-bit range",
          Task::Reduction,
          {"1", "2147483648"},
          {},
          "'2147483648' is not a valid integer value",
-         why::kIntegerRange},
+         why::IntegerRange},
         {"НСК(0; 0)", Task::Lcm, {"0", "0"}, {}, kDivisionByZero},
         {"a zero denominator", Task::Reduction, {"1", "0"}, {}, kDivisionByZero},
         {"dividing by a zero fraction",
@@ -211,14 +222,182 @@ TEST(Sections, WriteTheFirstRootBeforeTheDivisionFails) {
     });
 }
 
+TEST(Sections, TellWhyWhereAndWhichBox) {
+    // The failure as a value: why, the error box's message, the box it
+    // concerns (one that could not be read, a zero denominator, a quadratic's
+    // a) and the step the working stops at, the same with or without a
+    // working.
+    // A quadratic with a = 0 stops at a ≠ 0 with the message its division
+    // by 2a would give: overflow when b² is past the double range, else an
+    // invalid operation when −b − |b| is zero (b ≤ 0), else a division by
+    // zero.
+    using core::Message;
+    using core::Reason;
+    struct Failing {
+        const char* what;
+        Task task;
+        Texts boxes;
+        Reason reason;
+        Message message;
+        std::optional<std::size_t> box = std::nullopt;
+        std::string step = {}; // empty: not checked
+    };
+    const Failing cases[] = {
+        {"a box that is no number",
+         Task::Linear,
+         {"2x", "1"},
+         Reason::NotANumber,
+         Message::NotAReal,
+         0},
+        {"the first equation's c",
+         Task::System,
+         {"1", "1", "c1", "a2", "1", "1"},
+         Reason::NotANumber,
+         Message::NotAReal,
+         2},
+        {"b2 of the second equation",
+         Task::System,
+         {"1", "1", "1", "1", "", "c2"},
+         Reason::Empty,
+         Message::NotAReal,
+         4},
+        {"a denominator past the range",
+         Task::FractionSum,
+         {"1", "2", "3", "4294967296"},
+         Reason::IntegerRange,
+         Message::NotAnInteger,
+         3},
+        {"a zero denominator",
+         Task::FractionSum,
+         {"1", "0", "3", "4"},
+         Reason::DivisionByZero,
+         Message::DivisionByZero,
+         1,
+         "знаменник першого дробу = 0"},
+        {"a = 0, b > 0",
+         Task::Quadratic,
+         {"0", "1", "1"},
+         Reason::NotQuadratic,
+         Message::ZeroDivide,
+         0,
+         "a = 0"},
+        {"a = 0, b < 0",
+         Task::Quadratic,
+         {"0", "-1", "1"},
+         Reason::NotQuadratic,
+         Message::InvalidOperation,
+         0,
+         "a = 0"},
+        {"a = 0, b = 0",
+         Task::Quadratic,
+         {"0", "0", "5"},
+         Reason::NotQuadratic,
+         Message::InvalidOperation,
+         0,
+         "a = 0"},
+        {"a = 0, b² past the range",
+         Task::Quadratic,
+         {"0", "1e200", "1"},
+         Reason::NotQuadratic,
+         Message::Overflow,
+         0,
+         "a = 0"},
+        {"a = 0 in the incomplete form",
+         Task::IncompleteQuadratic,
+         {"0", "3"},
+         Reason::NotQuadratic,
+         Message::ZeroDivide,
+         0,
+         "a = 0"},
+        {"a = 0 and b = 0 in the incomplete form",
+         Task::IncompleteQuadratic,
+         {"0", "0"},
+         Reason::NotQuadratic,
+         Message::InvalidOperation,
+         0,
+         "a = 0"},
+        {"a zero divisor",
+         Task::CalculatorQuotient,
+         {"1", "0"},
+         Reason::DivisionByZero,
+         Message::ZeroDivide,
+         1,
+         "друге число = 0"},
+        {"dividing by a zero fraction",
+         Task::FractionQuotient,
+         {"1", "2", "0", "3"},
+         Reason::DivisionByZero,
+         Message::DivisionByZero,
+         2,
+         "чисельник другого дробу = 0"},
+        {"the discriminant past the range",
+         Task::Quadratic,
+         {"1", "1e200", "1"},
+         Reason::TooLarge,
+         Message::Overflow},
+        {"НСК(0; 0)",
+         Task::Lcm,
+         {"0", "0"},
+         Reason::GcdIsZero,
+         Message::DivisionByZero,
+         std::nullopt,
+         "НСК(0; 0)"},
+    };
+    for (const Failing& c : cases) {
+        SCOPED_TRACE(c.what);
+        const core::Outcome outcome = core::Solve(c.task, c.boxes, U'.');
+        ASSERT_TRUE(outcome.failure);
+        const core::Failure& failure = *outcome.failure;
+        EXPECT_EQ(failure.reason, c.reason);
+        EXPECT_EQ(failure.message, c.message);
+        EXPECT_EQ(failure.box, c.box);
+        if (!c.step.empty()) {
+            EXPECT_EQ(failure.step, c.step);
+        }
+        // The working's last line is the step and why it stopped there.
+        ASSERT_FALSE(outcome.working.lines.empty());
+        EXPECT_TRUE(outcome.working.lines.back().starts_with(failure.step + ": "))
+            << outcome.working.lines.back();
+        // The typed text of a box that could not be read is its own.
+        if (c.box && (c.message == Message::NotAReal || c.message == Message::NotAnInteger)) {
+            EXPECT_EQ(failure.typed, c.boxes[*c.box]);
+        }
+        EXPECT_EQ(core::Solve(c.task, c.boxes, U'.', false).failure, outcome.failure);
+    }
+}
+
+TEST(Sections, EndTheErrorBoxMessageWithAFullStop) {
+    // After a letter or a closing quote's letter, not after an apostrophe,
+    // blank, comma or full stop; a character past ASCII counts as after ".".
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Division by zero", "Division by zero."},
+        {"'x' is not a valid integer value", "'x' is not a valid integer value."},
+        {"ends in an apostrophe'", "ends in an apostrophe'"},
+        {"ends in a blank ", "ends in a blank "},
+        {"ends in a comma,", "ends in a comma,"},
+        {"ends in a stop.", "ends in a stop."},
+        {"ends in a hyphen-", "ends in a hyphen-"},
+        {"ends in a digit 7", "ends in a digit 7."},
+        {"закінчується кирилицею", "закінчується кирилицею."},
+        {"", ""},
+    };
+    for (const auto& [message, shown] : cases) {
+        EXPECT_EQ(core::WithFullStop(message), shown) << message;
+    }
+    EXPECT_EQ(core::ErrorBoxText(
+                  {core::Reason::NotANumber, core::Message::NotAReal, "2,5", "a = «2,5»", 0}),
+              "'2,5' is not a valid floating point value.");
+}
+
 TEST(Sections, ListTheBoxesOfEachTask) {
-    for (const Task task : core::kTasks) {
+    for (const core::TaskDescriptor& descriptor : core::Tasks()) {
+        const Task task = descriptor.task;
         const core::TaskBoxes boxes = core::BoxesOf(task);
         EXPECT_FALSE(boxes.inputs.empty());
         // A click that succeeds writes every result control.
         const Texts ones(boxes.inputs.size(), "1");
         const core::Outcome outcome = core::Solve(task, ones, U'.');
-        ASSERT_FALSE(outcome.error) << *outcome.error;
+        ASSERT_FALSE(outcome.failure) << core::ErrorBoxMessage(*outcome.failure);
         EXPECT_EQ(outcome.shown.size(), boxes.results);
     }
 }

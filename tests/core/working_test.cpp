@@ -41,8 +41,8 @@ Computation section(core::Task task, std::vector<std::string> boxes,
         if (w != nullptr) {
             *w = std::move(outcome.working);
         }
-        if (outcome.error) {
-            throw core::Error(*outcome.error);
+        if (outcome.failure) {
+            throw core::Error(*outcome.failure);
         }
         std::string joined;
         for (const std::string& text : outcome.shown) {
@@ -808,7 +808,7 @@ TEST(Working, EveryLineHoldsAtFaceValueNearTheEdges) {
         }
         SCOPED_TRACE(trace);
         const core::Outcome outcome = core::Solve(edge.task, edge.boxes, U'.');
-        EXPECT_FALSE(outcome.error.has_value()) << *outcome.error;
+        EXPECT_FALSE(outcome.failure.has_value()) << core::ErrorBoxMessage(*outcome.failure);
         expectSchoolNotation(outcome.working.lines);
         if (!edge.line.empty()) {
             EXPECT_NE(
@@ -936,7 +936,8 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
             SCOPED_TRACE(static_cast<int>(task));
             expectTask(task, texts, core::Solve(task, texts, U'.').working.lines);
         };
-        for (const core::Task task : core::kTasks) {
+        for (const core::TaskDescriptor& descriptor : core::Tasks()) {
+            const core::Task task = descriptor.task;
             const std::size_t count = core::BoxesOf(task).inputs.size();
             const bool integer = task >= core::Task::Gcd;
             taskStated(

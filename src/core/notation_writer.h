@@ -1,0 +1,76 @@
+#pragma once
+
+// The edge where a solution becomes text: the notation object knows the
+// decimal symbol and the school notation's rules (core/notation.h), and
+// writes from a solution the answers the window shows, the working's lines
+// and the command line's output. Each shown number is rounded once here, for
+// every place it appears.
+
+#include "core/fractions.h"
+#include "core/quadratic.h"
+#include "core/solution.h"
+#include "core/system.h"
+#include "core/working.h"
+
+#include <string>
+
+namespace core {
+
+class Notation {
+  public:
+    explicit Notation(char32_t decimalSymbol) : decimalSymbol_(decimalSymbol) {}
+
+    char32_t decimalSymbol() const { return decimalSymbol_; }
+
+    // The quadratic's answer lines, and with `working` its working: D with
+    // the numbers put in and its value, how many roots its sign gives, √D
+    // and each root's formula with the numbers put in where, shown rounded,
+    // they still give its value. A failed solution ends the working with the
+    // step it stopped at and why, then throws core::Error with the failure,
+    // its step written.
+    QuadraticAnswer WriteQuadratic(const Solution& solution, Working* working) const;
+
+    // The incomplete form's second answer line, and with `working` its
+    // working: x(a·x + b) = 0 with the numbers put in, x₁ = 0 and
+    // x₂ = −b : a; for b = 0, a·x² = 0 and its one root x₁ = x₂ = 0.
+    std::string WriteIncomplete(const Solution& solution, Working* working) const;
+
+    // The linear equation's answer, and with `working` its working: why it
+    // has every number or none for a root, or x = c : a with the numbers put
+    // in where, shown rounded, they still give x, and its value.
+    std::string WriteLinear(const Solution& solution, Working* working) const;
+
+    // The system's answer, and with `working` its working: Δ, Δ₁ and Δ₂
+    // with the numbers put in, x = Δ₁ : Δ, y = Δ₂ : Δ and the point (x; y),
+    // or for Δ = 0 why there are infinitely many solutions or none.
+    SystemAnswer WriteSystem(const Solution& solution, Working* working) const;
+
+    // The calculator's answer, and with `working` its one line: the
+    // operation with its operands and its value, or why it stopped.
+    std::string WriteCalculation(core::Operation operation, const Solution& solution,
+                                 Working* working) const;
+
+    // The greatest common divisor's working: the magnitudes, a line per
+    // division of Euclid's algorithm, "НСД(a; b) = g". Returns НСД.
+    Wide WriteGcd(const Solution& solution, Working* working) const;
+
+    // The least common multiple's working: the greatest common divisor's,
+    // then НСК(a; b) = a·b : НСД(a; b) with the numbers put in, or why it
+    // fails. Returns НСК.
+    Wide WriteLcm(const Solution& solution, Working* working) const;
+
+    // A reduction's working: the sign moved to the numerator, НСД of the
+    // numerator and the denominator and the division of both by it. Returns
+    // the reduced fraction.
+    Fraction WriteReduction(const Solution& solution, Working* working) const;
+
+    // The working of an operation on two fractions, then its reduction.
+    // Returns the reduced result.
+    Fraction WriteFractions(FractionOperation operation, const Solution& solution,
+                            Working* working) const;
+
+  private:
+    char32_t decimalSymbol_;
+};
+
+} // namespace core
