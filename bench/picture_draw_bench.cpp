@@ -80,7 +80,7 @@ void Painting(benchmark::State& state, const core::PictureSource& source, int sc
     font.setPixelSize(14);
     for (auto _ : state) {
         QPainter painter(&image);
-        SolutionPicture::Paint(painter, QRectF(0, 0, 480, 320), picture, palette, font);
+        window::SolutionPicture::Paint(painter, QRectF(0, 0, 480, 320), picture, palette, font);
     }
 }
 

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         const QString png = folder.filePath(QString("%1/%2.png").arg(size).arg(name));
-        if (!QDir().mkpath(QFileInfo(png).path()) || !app::EmblemImage(size).save(png, "PNG")) {
+        if (!QDir().mkpath(QFileInfo(png).path()) || !window::EmblemImage(size).save(png, "PNG")) {
             std::fprintf(stderr, "emblem_export: cannot write %s\n", qPrintable(png));
             return 1;
         }
@@ -47,6 +47,6 @@ int main(int argc, char** argv) {
     generator.setViewBox(QRect(0, 0, kScalableSize, kScalableSize));
     generator.setTitle(name);
     QPainter painter(&generator);
-    app::PaintEmblem(painter, kScalableSize);
+    window::PaintEmblem(painter, kScalableSize);
     return painter.end() ? 0 : 1;
 }

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     widgets::InstallQtTranslation();
     std::thread imageFormats = startup::LoadImageFormats();
 
-    MainWindow window;
+    window::MainWindow window;
     startup::Finish(imageFormats);
     window.show();
     application.exec();

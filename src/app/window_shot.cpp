@@ -39,6 +39,8 @@
 
 namespace {
 
+using window::MainWindow;
+
 // Chooses the section at tab `index` from the menu, types `texts` into the
 // boxes of its panel named (inside `form`, a panel within it, when given),
 // in order, and presses the button named `button` there, as a user would.

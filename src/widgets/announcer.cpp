@@ -30,8 +30,4 @@ void Announcer::say(const QString& news) {
     Announce(shown);
 }
 
-QString Announcer::lastSaid() const {
-    return notice_->accessibleName();
-}
-
 } // namespace widgets

@@ -22,8 +22,6 @@ class Announcer : public QWidget {
 
     // Tells screen readers `news`; an empty text tells nothing.
     void say(const QString& news);
-    // The last news told, for tests.
-    QString lastSaid() const;
 
     // The notification whose showing screen readers are told of.
     QWidget* notice() const { return notice_; }

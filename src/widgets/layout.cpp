@@ -56,7 +56,7 @@ QWidget* Create(const Row& row, QWidget* parent) {
 
 } // namespace
 
-void Build(PixelWindow& window, std::initializer_list<Row> rows) {
+void Build(PixelWindow& window, std::span<const Row> rows) {
     QList<QWidget*> lowered;
     // The parents met so far and the controls built, by name: the rows of a
     // table share a few parents, and searching the window for each row

@@ -10,6 +10,7 @@
 #include "widgets/tab_strip.h"
 
 #include <initializer_list>
+#include <span>
 #include <variant>
 
 namespace widgets {
@@ -46,7 +47,12 @@ struct Row {
 // Builds the controls of a table in its order (which is their creation
 // order), stores each in its member and names it. Controls start visible
 // within their parent; hide panels that start hidden afterwards. Labels and
-// images lie beneath their parent's other controls.
-void Build(PixelWindow& window, std::initializer_list<Row> rows);
+// images lie beneath their parent's other controls. The rows may be written
+// out in the call, or made by a loop over a table of what sets several
+// alike groups of controls apart.
+void Build(PixelWindow& window, std::span<const Row> rows);
+inline void Build(PixelWindow& window, std::initializer_list<Row> rows) {
+    Build(window, std::span<const Row>(rows.begin(), rows.size()));
+}
 
 } // namespace widgets

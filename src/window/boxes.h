@@ -1,7 +1,8 @@
 #pragma once
 
 // Running a section's computation on its boxes and writing its results, and
-// emptying boxes and result labels.
+// emptying boxes and result labels: what every section's handlers call, as
+// sections::Compute and sections::Clear.
 
 #include "core/error.h"
 #include "core/sections.h"
@@ -14,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace sections {
+namespace window::sections {
 
 // One click of a compute button: core runs `task` on the texts of `boxes`
 // (given in the order core reads them) and its working replaces `*working`;
@@ -53,4 +54,4 @@ template <typename... Controls> void Clear(Controls*... controls) {
     (controls->setText(QString()), ...);
 }
 
-} // namespace sections
+} // namespace window::sections

@@ -6,11 +6,12 @@
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/boxes.h"
-#include "window/main_window.h"
 
 using namespace widgets;
 
-CalculatorSection::CalculatorSection(MainWindow& window, Panel* panel) : Section(window, panel) {
+namespace window {
+
+CalculatorSection::CalculatorSection(SectionHost& host, Panel* panel) : Section(host, panel) {
     const Font box = Bold(19);
     const Font caption = Bold(32);
     const Font sign = Bold(48);
@@ -83,3 +84,5 @@ void CalculatorSection::clear() {
     sections::Clear(firstBox, secondBox, resultBox);
     clearWorking();
 }
+
+} // namespace window

@@ -12,10 +12,12 @@ class AutoLabel;
 class NumberBox;
 } // namespace widgets
 
+namespace window {
+
 class CalculatorSection : public Section {
     Q_OBJECT
   public:
-    CalculatorSection(MainWindow& window, widgets::Panel* panel);
+    CalculatorSection(SectionHost& host, widgets::Panel* panel);
 
   private:
     void add();
@@ -39,3 +41,5 @@ class CalculatorSection : public Section {
     QPushButton* divideButton = nullptr;
     QPushButton* clearButton = nullptr;
 };
+
+} // namespace window

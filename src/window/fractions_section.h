@@ -17,10 +17,12 @@ class Panel;
 class RadioGroup;
 } // namespace widgets
 
+namespace window {
+
 class FractionsSection : public Section {
     Q_OBJECT
   public:
-    FractionsSection(MainWindow& window, widgets::Panel* panel);
+    FractionsSection(SectionHost& host, widgets::Panel* panel);
 
   private:
     // One operation's panel and its controls: a fraction bar under each
@@ -57,3 +59,5 @@ class FractionsSection : public Section {
     // division.
     std::array<Operation, 4> operations;
 };
+
+} // namespace window

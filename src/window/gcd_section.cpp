@@ -5,11 +5,12 @@
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/boxes.h"
-#include "window/main_window.h"
 
 using namespace widgets;
 
-GcdSection::GcdSection(MainWindow& window, Panel* panel) : Section(window, panel) {
+namespace window {
+
+GcdSection::GcdSection(SectionHost& host, Panel* panel) : Section(host, panel) {
     const Font caption = Bold(19);
     const Font box = Bold(16);
     // clang-format off
@@ -40,3 +41,5 @@ void GcdSection::computeLcm() {
     sections::Compute(core::Task::Lcm, {firstBox, secondBox}, decimalSymbol(), newWorking(),
                       resultLine);
 }
+
+} // namespace window

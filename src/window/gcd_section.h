@@ -10,10 +10,12 @@ class GlyphButton;
 class NumberBox;
 } // namespace widgets
 
+namespace window {
+
 class GcdSection : public Section {
     Q_OBJECT
   public:
-    GcdSection(MainWindow& window, widgets::Panel* panel);
+    GcdSection(SectionHost& host, widgets::Panel* panel);
 
   private:
     void computeGcd();
@@ -28,3 +30,5 @@ class GcdSection : public Section {
     widgets::GlyphButton* gcdButton = nullptr; // the default button
     widgets::GlyphButton* lcmButton = nullptr;
 };
+
+} // namespace window

@@ -6,7 +6,7 @@
 #include <QString>
 #include <exception>
 
-namespace app {
+namespace window {
 
 void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
     try {
@@ -18,4 +18,4 @@ void RunGuarded(QWidget* owner, const std::function<void()>& handler) {
     }
 }
 
-} // namespace app
+} // namespace window

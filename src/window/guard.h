@@ -4,11 +4,11 @@
 
 class QWidget;
 
-namespace app {
+namespace window {
 
 // Runs an event handler. A core::Error (or any other exception) that escapes
 // it ends the handler there and is shown in the error box over `owner`; no
 // exception reaches Qt's event loop.
 void RunGuarded(QWidget* owner, const std::function<void()>& handler);
 
-} // namespace app
+} // namespace window

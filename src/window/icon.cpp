@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace app {
+namespace window {
 
 void PaintEmblem(QPainter& p, qreal s) {
     p.setRenderHint(QPainter::Antialiasing);
@@ -73,4 +73,4 @@ QIcon WindowIcon() {
     return icon;
 }
 
-} // namespace app
+} // namespace window

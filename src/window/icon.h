@@ -5,7 +5,7 @@
 
 class QPainter;
 
-namespace app {
+namespace window {
 
 // The window's icon: a glossy round emblem, blue above and yellow below,
 // drawn in code at 128, 96, 72, 64, 48, 32, 24 and 16 pixels.
@@ -19,4 +19,4 @@ void PaintEmblem(QPainter& painter, qreal size);
 // The emblem as a square image with an alpha channel.
 QImage EmblemImage(int size);
 
-} // namespace app
+} // namespace window

@@ -5,11 +5,12 @@
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/boxes.h"
-#include "window/main_window.h"
 
 using namespace widgets;
 
-LinearSection::LinearSection(MainWindow& window, Panel* panel) : Section(window, panel) {
+namespace window {
+
+LinearSection::LinearSection(SectionHost& host, Panel* panel) : Section(host, panel) {
     const Font large = Bold(32);
     // The hint of aBox ends in the Cyrillic а, that of cBox in the Latin c.
     const char* const hintA = "Введіть \u0430";
@@ -47,3 +48,5 @@ void LinearSection::clear() {
     sections::Clear(aBox, cBox, rootBox);
     clearWorking();
 }
+
+} // namespace window

@@ -10,10 +10,12 @@ class GlyphButton;
 class NumberBox;
 } // namespace widgets
 
+namespace window {
+
 class LinearSection : public Section {
     Q_OBJECT
   public:
-    LinearSection(MainWindow& window, widgets::Panel* panel);
+    LinearSection(SectionHost& host, widgets::Panel* panel);
 
   private:
     void solve();
@@ -31,3 +33,5 @@ class LinearSection : public Section {
     widgets::GlyphButton* solveButton = nullptr;
     widgets::GlyphButton* clearButton = nullptr;
 };
+
+} // namespace window

@@ -25,6 +25,8 @@
 
 using namespace widgets;
 
+namespace window {
+
 namespace {
 
 // The window's outer size laid out is 696 × 513 with its frame, caption bar
@@ -42,8 +44,8 @@ const char* const kNothingYet = "Обчисліть відповідь, щоб �
 // The working's text, as large as the numbers in the sections' boxes.
 constexpr int kWorkingPixels = 19;
 
-template <typename Kind> Section* Make(MainWindow& window, Panel* panel) {
-    return new Kind(window, panel);
+template <typename Kind> Section* Make(SectionHost& host, Panel* panel) {
+    return new Kind(host, panel);
 }
 
 // One section of the window, by its tab index: the tab's caption (also the
@@ -53,7 +55,7 @@ template <typename Kind> Section* Make(MainWindow& window, Panel* panel) {
 struct SectionRow {
     const char* caption;
     const char* menuItem;
-    Section* (*make)(MainWindow&, Panel*);
+    Section* (*make)(SectionHost&, Panel*);
     const char* panelName;
     int left;
     int width;
@@ -85,7 +87,7 @@ MainWindow::MainWindow(QWidget* parent) : PixelWindow(parent) {
     // The icon's eight images and the sections not yet needed wait until the
     // window has been drawn.
     AfterFirstDrawing(*this, [this] {
-        setWindowIcon(app::WindowIcon());
+        setWindowIcon(WindowIcon());
         pages_->buildRest();
     });
 
@@ -207,7 +209,7 @@ void MainWindow::chooseSection(int index) {
 // from the keyboard focus: screen readers are told it, once. A clear button
 // computes nothing and tells nothing; a failure is told by the error box.
 void MainWindow::run(const std::function<void()>& handler, const QAbstractButton* button) {
-    app::RunGuarded(this, [this, &handler, button] {
+    RunGuarded(this, [this, &handler, button] {
         computing_ = false;
         try {
             handler();
@@ -222,6 +224,11 @@ void MainWindow::run(const std::function<void()>& handler, const QAbstractButton
             announce(AnswerIn(button->parentWidget()));
         }
     });
+}
+
+void MainWindow::runSectionHandler(const std::function<void()>& handler,
+                                   const QAbstractButton* button) {
+    run(handler, button);
 }
 
 void MainWindow::onTrigger(QAction* item, std::function<void()> handler) {
@@ -285,3 +292,5 @@ void MainWindow::showWorking() {
     }
     workingWindow_->setWorking(lines, std::move(picture));
 }
+
+} // namespace window

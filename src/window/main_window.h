@@ -14,6 +14,7 @@
 // window is whole, as if built at once.
 
 #include "widgets/pixel_window.h"
+#include "window/section_host.h"
 
 #include <array>
 #include <functional>
@@ -21,8 +22,6 @@
 class QAction;
 class QAbstractButton;
 class QMenu;
-class Section;
-class SectionPages;
 
 namespace widgets {
 class AutoLabel;
@@ -31,9 +30,13 @@ class Panel;
 class TabStrip;
 } // namespace widgets
 
+namespace window {
+
+class Section;
+class SectionPages;
 class WorkingWindow;
 
-class MainWindow : public widgets::PixelWindow {
+class MainWindow : public widgets::PixelWindow, private SectionHost {
     Q_OBJECT
   public:
     // The sections by their tab index.
@@ -83,7 +86,11 @@ class MainWindow : public widgets::PixelWindow {
     WorkingWindow* workingWindow() const { return workingWindow_; }
 
   private:
-    friend class Section;
+    // What the sections ask of the window (SectionHost).
+    widgets::PixelWindow& sectionWindow() override { return *this; }
+    void runSectionHandler(const std::function<void()>& handler,
+                           const QAbstractButton* button) override;
+    void computationBegun() override { computing_ = true; }
 
     void createShell();
     void createMenu();
@@ -116,6 +123,8 @@ class MainWindow : public widgets::PixelWindow {
     SectionPages* pages_ = nullptr;
     std::array<QAction*, kSectionCount> sectionItems_ = {};
     WorkingWindow* workingWindow_ = nullptr;
-    // Whether the handler running has begun a computation (newWorking).
+    // Whether the handler running has begun a computation.
     bool computing_ = false;
 };
+
+} // namespace window

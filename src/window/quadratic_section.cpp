@@ -7,11 +7,12 @@
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/boxes.h"
-#include "window/main_window.h"
 
 #include <initializer_list>
 
 using namespace widgets;
+
+namespace window {
 
 namespace {
 
@@ -20,7 +21,7 @@ enum Form : int { kFullForm, kIncompleteForm };
 
 } // namespace
 
-QuadraticSection::QuadraticSection(MainWindow& window, Panel* panel) : Section(window, panel) {
+QuadraticSection::QuadraticSection(SectionHost& host, Panel* panel) : Section(host, panel) {
     const Font large = Bold(32);
     const Font box = Bold(19);
     const Font result = Bold(24);
@@ -144,3 +145,5 @@ void QuadraticSection::clearIncomplete() {
     sections::Clear(incompleteABox, incompleteBBox, zeroRootLine, otherRootLine);
     clearWorking(kIncompleteForm);
 }
+
+} // namespace window

@@ -14,10 +14,12 @@ class Panel;
 class RadioGroup;
 } // namespace widgets
 
+namespace window {
+
 class QuadraticSection : public Section {
     Q_OBJECT
   public:
-    QuadraticSection(MainWindow& window, widgets::Panel* panel);
+    QuadraticSection(SectionHost& host, widgets::Panel* panel);
 
     // A switch of section shows the full form again; the radio group keeps
     // its item.
@@ -68,3 +70,5 @@ class QuadraticSection : public Section {
     widgets::GlyphButton* incompleteSolveButton = nullptr;
     widgets::GlyphButton* incompleteClearButton = nullptr;
 };
+
+} // namespace window

@@ -5,11 +5,12 @@
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/boxes.h"
-#include "window/main_window.h"
 
 using namespace widgets;
 
-ReductionSection::ReductionSection(MainWindow& window, Panel* panel) : Section(window, panel) {
+namespace window {
+
+ReductionSection::ReductionSection(SectionHost& host, Panel* panel) : Section(host, panel) {
     const Font bar = Bold(32);
     const Font heading = Bold(19);
     const Font text = Bold(16);
@@ -52,3 +53,5 @@ void ReductionSection::clear() {
     sections::Clear(numeratorBox, denominatorBox, reducedNumeratorBox, reducedDenominatorBox);
     clearWorking();
 }
+
+} // namespace window

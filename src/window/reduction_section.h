@@ -11,10 +11,12 @@ class AutoLabel;
 class NumberBox;
 } // namespace widgets
 
+namespace window {
+
 class ReductionSection : public Section {
     Q_OBJECT
   public:
-    ReductionSection(MainWindow& window, widgets::Panel* panel);
+    ReductionSection(SectionHost& host, widgets::Panel* panel);
 
   private:
     void reduce();
@@ -35,3 +37,5 @@ class ReductionSection : public Section {
     QPushButton* reduceButton = nullptr;
     QPushButton* clearButton = nullptr;
 };
+
+} // namespace window

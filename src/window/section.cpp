@@ -1,30 +1,33 @@
 #include "window/section.h"
 
+#include "widgets/pixel_window.h"
 #include "widgets/radio_group.h"
-#include "window/main_window.h"
 
 #include <QAbstractButton>
 #include <utility>
 
-Section::Section(MainWindow& window, widgets::Panel* panel)
-    : QObject(&window), window_(window), panel_(panel) {}
+namespace window {
+
+Section::Section(SectionHost& host, widgets::Panel* panel)
+    : QObject(&host.sectionWindow()), host_(host), panel_(panel) {}
 
 char32_t Section::decimalSymbol() const {
-    return window_.decimalSymbol();
+    return host_.sectionWindow().decimalSymbol();
 }
 
 void Section::onClick(QAbstractButton* button, std::function<void()> handler) {
-    connect(button, &QAbstractButton::clicked, this,
-            [this, button, handler = std::move(handler)] { window_.run(handler, button); });
+    connect(button, &QAbstractButton::clicked, this, [this, button, handler = std::move(handler)] {
+        host_.runSectionHandler(handler, button);
+    });
 }
 
 void Section::onClick(widgets::RadioGroup* group, std::function<void()> handler) {
     connect(group, &widgets::RadioGroup::click, this,
-            [this, handler = std::move(handler)] { window_.run(handler); });
+            [this, handler = std::move(handler)] { host_.runSectionHandler(handler, nullptr); });
 }
 
 core::Working* Section::newWorking(int form) {
-    window_.computing_ = true;
+    host_.computationBegun();
     working_ = {};
     form_ = form;
     return &working_;
@@ -35,3 +38,5 @@ void Section::clearWorking(int form) {
         working_ = {};
     }
 }
+
+} // namespace window

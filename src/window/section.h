@@ -1,16 +1,18 @@
 #pragma once
 
 // Section: one page of the window's tab strip, such as the calculator or the
-// quadratic equation. The main window (window/main_window.h) makes each
-// section's panel from its table of sections as it opens, and the section,
-// which fills the panel, when the section is first needed.
+// quadratic equation. The main window makes each section's panel from its
+// table of sections as it opens, and the section, which fills the panel,
+// when the section is first needed. A section knows the window only as its
+// host (window/section_host.h): where its controls are built, the guard its
+// handlers run through, and that a computation has begun.
 //
 // How a section is built (src/window/<name>_section.h/.cpp):
 //
 // 1. Members. The section's class derives from Section and owns its controls
 //    as private members named for what they are, `widgets::NumberBox* aBox =
 //    nullptr;`, and one private method per handler, `void solve();`. Its
-//    constructor takes the window and the panel (already built, hidden, at
+//    constructor takes the host and the panel (already built, hidden, at
 //    its place on the tab strip and named as in the table of sections). It
 //    may run after the window has opened, so it builds only inside its panel.
 //
@@ -79,22 +81,25 @@
 //    which its tab also gives.
 
 #include "core/working.h"
+#include "window/section_host.h"
 
 #include <QObject>
 #include <functional>
 
-class MainWindow;
 class QAbstractButton;
 
 namespace widgets {
 class Panel;
+class PixelWindow;
 class RadioGroup;
 } // namespace widgets
+
+namespace window {
 
 class Section : public QObject {
     Q_OBJECT
   public:
-    Section(MainWindow& window, widgets::Panel* panel);
+    Section(SectionHost& host, widgets::Panel* panel);
 
     widgets::Panel* panel() const { return panel_; }
     // The working of the section's last computation, empty when there is
@@ -106,7 +111,8 @@ class Section : public QObject {
     virtual void switched() {}
 
   protected:
-    MainWindow& window() const { return window_; }
+    // The window the section's controls are built in.
+    widgets::PixelWindow& window() const { return host_.sectionWindow(); }
     // The decimal symbol of the user's locale, as the boxes are read.
     char32_t decimalSymbol() const;
 
@@ -125,8 +131,10 @@ class Section : public QObject {
     void clearWorking(int form = 0);
 
   private:
-    MainWindow& window_;
+    SectionHost& host_;
     widgets::Panel* panel_;
     core::Working working_;
     int form_ = 0;
 };
+
+} // namespace window

@@ -1,13 +1,15 @@
 #include "window/section_pages.h"
 
 #include "widgets/panel.h"
-#include "window/main_window.h"
+#include "widgets/pixel_window.h"
 #include "window/section.h"
 
 #include <QTimer>
 #include <algorithm>
 
-SectionPages::SectionPages(MainWindow& window) : QObject(&window), window_(window) {}
+namespace window {
+
+SectionPages::SectionPages(SectionHost& host) : QObject(&host.sectionWindow()), host_(host) {}
 
 void SectionPages::add(widgets::Panel* panel, Make make) {
     panels_.push_back(panel);
@@ -18,7 +20,7 @@ void SectionPages::add(widgets::Panel* panel, Make make) {
 Section* SectionPages::section(int index) {
     Section*& built = sections_.at(index);
     if (!built) {
-        built = makes_[index](window_, panels_[index]);
+        built = makes_[index](host_, panels_[index]);
     }
     return built;
 }
@@ -59,3 +61,5 @@ int SectionPages::shown() const {
     }
     return -1;
 }
+
+} // namespace window

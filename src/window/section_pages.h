@@ -9,19 +9,22 @@
 #include <QObject>
 #include <vector>
 
-class MainWindow;
-class Section;
-
 namespace widgets {
 class Panel;
 } // namespace widgets
 
+namespace window {
+
+class Section;
+class SectionHost;
+
 class SectionPages : public QObject {
     Q_OBJECT
   public:
-    using Make = Section* (*)(MainWindow&, widgets::Panel*);
+    using Make = Section* (*)(SectionHost&, widgets::Panel*);
 
-    explicit SectionPages(MainWindow& window);
+    // The pages belong to `host`'s window; their sections are built for it.
+    explicit SectionPages(SectionHost& host);
 
     // Adds the next page: its panel, already built, and what builds its
     // section in it.
@@ -42,9 +45,11 @@ class SectionPages : public QObject {
     int shown() const;
 
   private:
-    MainWindow& window_;
+    SectionHost& host_;
     std::vector<widgets::Panel*> panels_;
     std::vector<Make> makes_;
     // Null until built.
     std::vector<Section*> sections_;
 };
+
+} // namespace window

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace window {
+
 namespace {
 
 // Between the picture and the edge of its area, and between its parts.
@@ -449,3 +451,5 @@ void SolutionPicture::paintEvent(QPaintEvent* /*event*/) {
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
+
+} // namespace window

@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace window {
+
 // The picture beside the working: a graph, Euclid's rectangle or fraction
 // bars, painted from core::Picture, the geometry worked out in core.
 //
@@ -51,3 +53,5 @@ class SolutionPicture : public QWidget {
   private:
     core::Picture picture_;
 };
+
+} // namespace window

@@ -5,12 +5,13 @@
 #include "widgets/accessible.h"
 #include "widgets/layout.h"
 #include "window/boxes.h"
-#include "window/main_window.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 using namespace widgets;
+
+namespace window {
 
 namespace {
 
@@ -66,7 +67,7 @@ void PaintSystem(QPainter& painter) {
 
 } // namespace
 
-SystemSection::SystemSection(MainWindow& window, Panel* panel) : Section(window, panel) {
+SystemSection::SystemSection(SectionHost& host, Panel* panel) : Section(host, panel) {
     const Font small = Bold(19);
     // The heading's calligraphic face is replaced by the window's serif
     // face (see widgets/font.h), bold italic, which has Cyrillic.
@@ -131,3 +132,5 @@ void SystemSection::solve() {
     sections::Compute(core::Task::System, {a1Box, b1Box, c1Box, a2Box, b2Box, c2Box},
                       decimalSymbol(), newWorking(), verdictLine, xLine, yLine);
 }
+
+} // namespace window

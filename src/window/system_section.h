@@ -11,10 +11,12 @@ class NumberBox;
 class PictureView;
 } // namespace widgets
 
+namespace window {
+
 class SystemSection : public Section {
     Q_OBJECT
   public:
-    SystemSection(MainWindow& window, widgets::Panel* panel);
+    SystemSection(SectionHost& host, widgets::Panel* panel);
 
   private:
     void clear();
@@ -40,3 +42,5 @@ class SystemSection : public Section {
     widgets::GlyphButton* clearButton = nullptr;
     widgets::GlyphButton* solveButton = nullptr; // the default button
 };
+
+} // namespace window

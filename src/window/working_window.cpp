@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+namespace window {
+
 namespace {
 
 // Around the text and the picture in a saved or copied image.
@@ -257,3 +259,5 @@ bool WorkingWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return widgets::TextWindow::eventFilter(watched, event);
 }
+
+} // namespace window

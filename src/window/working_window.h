@@ -5,8 +5,11 @@
 
 #include <QImage>
 
-class SolutionPicture;
 class QPushButton;
+
+namespace window {
+
+class SolutionPicture;
 
 // The window "Хід розв'язання": the working's lines, the picture under them,
 // and two buttons that take both out of the program:
@@ -27,7 +30,6 @@ class WorkingWindow : public widgets::TextWindow {
     void setWorking(const QStringList& lines, core::Picture picture);
 
     SolutionPicture* solutionPicture() const { return picture_; }
-    QPushButton* saveButton() const { return save_; }
     QPushButton* copyButton() const { return copy_; }
 
     // The file name offered when saving, without its folder and suffix.
@@ -59,3 +61,5 @@ class WorkingWindow : public widgets::TextWindow {
     QPushButton* save_;
     QPushButton* copy_;
 };
+
+} // namespace window

@@ -5,6 +5,7 @@
 #include "core/calculator.h"
 #include "core/error.h"
 #include "core/integer_conversions.h"
+#include "core/school_reader.h"
 #include "core/sections.h"
 #include "core/shown_texts.h"
 #include "core/working.h"
@@ -12,10 +13,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -512,6 +515,88 @@ void endsAtTheAnswer(const std::string& answer, const Lines& lines) {
     EXPECT_EQ(lastNumber(lines.back()), inWorking(answer));
 }
 
+// A decimal number as a box holds it or a working line ends at it ("-12.5",
+// "−0.25", "7"), read digit by digit here rather than by the notation's
+// reader, so that a fault in that reader cannot hide a wrong value.
+mpq_class decimal(std::string text) {
+    bool negative = false;
+    if (text.starts_with("-") || text.starts_with("−")) {
+        negative = true;
+        text.erase(0, text.starts_with("-") ? 1 : std::string_view("−").size());
+    }
+    mpz_class digits = 0;
+    mpz_class scale = 1;
+    bool fraction = false;
+    for (const char c : text) {
+        if (c == '.') {
+            EXPECT_FALSE(fraction) << text;
+            fraction = true;
+            continue;
+        }
+        EXPECT_TRUE(c >= '0' && c <= '9') << text;
+        digits = digits * 10 + (c - '0');
+        if (fraction) {
+            scale *= 10;
+        }
+    }
+    mpq_class value(digits, scale);
+    value.canonicalize();
+    return negative ? mpq_class(-value) : value;
+}
+
+// The line of `lines` that starts with `start`, or nothing.
+std::optional<std::string> lineStarting(const Lines& lines, std::string_view start) {
+    for (const std::string& line : lines) {
+        if (line.starts_with(start)) {
+            return line;
+        }
+    }
+    return std::nullopt;
+}
+
+// Where a working states the discriminant, the determinants or the НСД, the
+// value it ends at is the one the boxes give, computed here from the typed
+// numbers. School numbers keep these values short enough to be shown whole.
+void expectKeyValues(core::Task task, const std::vector<std::string>& boxes) {
+    const core::Outcome outcome = core::Solve(task, boxes, U'.');
+    const Lines& lines = outcome.working.lines;
+    std::vector<mpq_class> k;
+    k.reserve(boxes.size());
+    for (const std::string& box : boxes) {
+        k.push_back(decimal(box));
+    }
+    // Only a quadratic with a = 0 fails on school numbers.
+    ASSERT_EQ(outcome.error.has_value(), task == core::Task::Quadratic && k[0] == 0);
+    const auto endsAt = [&](const std::string& start, const mpq_class& value) {
+        const auto line = lineStarting(lines, start);
+        ASSERT_TRUE(line.has_value()) << start << testing::PrintToString(lines);
+        EXPECT_EQ(decimal(lastNumber(*line)), value) << *line;
+    };
+    const auto unsignedText = [](const std::string& text) {
+        return text.starts_with('-') ? text.substr(1) : text;
+    };
+    switch (task) {
+    case core::Task::Quadratic:
+        // a is checked first: a zero leaves no discriminant.
+        if (k[0] != 0) {
+            endsAt("D = b² − 4ac = ", k[1] * k[1] - 4 * k[0] * k[2]);
+        }
+        break;
+    case core::Task::System:
+        endsAt("Δ = a₁b₂ − a₂b₁ = ", k[0] * k[4] - k[3] * k[1]);
+        endsAt("Δ₁ = c₁b₂ − c₂b₁ = ", k[2] * k[4] - k[5] * k[1]);
+        endsAt("Δ₂ = a₁c₂ − a₂c₁ = ", k[0] * k[5] - k[3] * k[2]);
+        break;
+    case core::Task::Gcd:
+        // The last step names the numbers without their signs.
+        endsAt("НСД(" + unsignedText(boxes[0]) + "; " + unsignedText(boxes[1]) + ") = ",
+               mpq_class(mpz_class(gcd(k[0].get_num(), k[1].get_num()))));
+        break;
+    default:
+        break;
+    }
+}
+
 // The faults the notation check finds, one kind of fault to a line, each of
 // them what the working once wrote.
 TEST(Working, NotationCheckFindsWhatATeacherMarks) {
@@ -544,15 +629,15 @@ std::string withMinusSign(const std::string& text) {
 
 // The exact value of a box's decimal text.
 mpq_class valueOf(const std::string& box) {
-    const auto value = school_notation::ExactValue(withMinusSign(box));
+    const auto value = core::reader::ExactValue(withMinusSign(box));
     EXPECT_TRUE(value.has_value()) << box;
     return value.value_or(0);
 }
 
 // The equation a·x² + b·x + c = 0, or a·x + b·y = c, read as the coefficients
 // of left side minus right side.
-school_notation::Coefficients terms(std::initializer_list<std::pair<std::string, mpq_class>> list) {
-    school_notation::Coefficients coefficients;
+core::reader::Coefficients terms(std::initializer_list<std::pair<std::string, mpq_class>> list) {
+    core::reader::Coefficients coefficients;
     for (const auto& [monomial, value] : list) {
         if (value != 0) {
             coefficients[monomial] = value;
@@ -579,28 +664,28 @@ void expectTask(core::Task task, const std::vector<std::string>& boxes, const Li
     }
     const std::string formula =
         first.substr(0, std::min({first.find(" = "), first.find(" ≈ "), reason}));
-    using school_notation::Equations;
-    using V = std::vector<school_notation::Coefficients>;
+    using core::reader::Equations;
+    using V = std::vector<core::reader::Coefficients>;
     switch (task) {
     case core::Task::CalculatorSum:
-        EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] + k[1]));
+        EXPECT_EQ(core::reader::ExactValue(formula), mpq_class(k[0] + k[1]));
         break;
     case core::Task::CalculatorDifference:
-        EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] - k[1]));
+        EXPECT_EQ(core::reader::ExactValue(formula), mpq_class(k[0] - k[1]));
         break;
     case core::Task::CalculatorProduct:
-        EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] * k[1]));
+        EXPECT_EQ(core::reader::ExactValue(formula), mpq_class(k[0] * k[1]));
         break;
     case core::Task::CalculatorQuotient:
         if (k[1] != 0) {
-            EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] / k[1]));
+            EXPECT_EQ(core::reader::ExactValue(formula), mpq_class(k[0] / k[1]));
         } else {
             EXPECT_EQ(first, withMinusSign(boxes[0]) + " : 0");
         }
         break;
     case core::Task::CalculatorSquareRoot:
         ASSERT_TRUE(formula.starts_with("√"));
-        EXPECT_EQ(school_notation::ExactValue(formula.substr(std::string_view("√").size())), k[0]);
+        EXPECT_EQ(core::reader::ExactValue(formula.substr(std::string_view("√").size())), k[0]);
         break;
     case core::Task::Linear:
         EXPECT_EQ(Equations(first), V{terms({{"x", k[0]}, {"", -k[1]}})});
@@ -624,7 +709,7 @@ void expectTask(core::Task task, const std::vector<std::string>& boxes, const Li
         break;
     case core::Task::Reduction:
         if (k[1] != 0) {
-            EXPECT_EQ(school_notation::ExactValue(first), mpq_class(k[0] / k[1]));
+            EXPECT_EQ(core::reader::ExactValue(first), mpq_class(k[0] / k[1]));
         }
         break;
     case core::Task::FractionSum:
@@ -634,7 +719,7 @@ void expectTask(core::Task task, const std::vector<std::string>& boxes, const Li
         if (k[1] != 0 && k[3] != 0 && (task != core::Task::FractionQuotient || k[2] != 0)) {
             const mpq_class x = k[0] / k[1];
             const mpq_class y = k[2] / k[3];
-            EXPECT_EQ(school_notation::ExactValue(first),
+            EXPECT_EQ(core::reader::ExactValue(first),
                       task == core::Task::FractionSum          ? mpq_class(x + y)
                       : task == core::Task::FractionDifference ? mpq_class(x - y)
                       : task == core::Task::FractionProduct    ? mpq_class(x * y)
@@ -646,8 +731,8 @@ void expectTask(core::Task task, const std::vector<std::string>& boxes, const Li
 
 // The reader of task lines that the checks above rely on.
 TEST(Working, TaskLinesReadBack) {
-    using school_notation::Coefficients;
-    using school_notation::Equations;
+    using core::reader::Coefficients;
+    using core::reader::Equations;
     using V = std::vector<Coefficients>;
     EXPECT_EQ(Equations("2x² − 0.6x − 0.2 = 0"),
               (V{{{"x²", 2}, {"x", mpq_class(-3, 5)}, {"", mpq_class(-1, 5)}}}));
@@ -661,10 +746,10 @@ TEST(Working, TaskLinesReadBack) {
          {"ax² + bx + c = 0", "D = b² − 4ac = 1", "x₁ = 0", "2x − = 0", "НСД(12; 18)"}) {
         EXPECT_EQ(Equations(notATask), std::nullopt) << notATask;
     }
-    EXPECT_EQ(school_notation::ExactValue("1/2 − (−1/3)"), mpq_class(5, 6));
-    EXPECT_EQ(school_notation::ExactValue("НСК(4; −6)"), 12);
-    EXPECT_EQ(school_notation::ExactValue("(1/2) : (0/4)"), std::nullopt);
-    EXPECT_EQ(school_notation::ExactValue("√2"), std::nullopt);
+    EXPECT_EQ(core::reader::ExactValue("1/2 − (−1/3)"), mpq_class(5, 6));
+    EXPECT_EQ(core::reader::ExactValue("НСК(4; −6)"), 12);
+    EXPECT_EQ(core::reader::ExactValue("(1/2) : (0/4)"), std::nullopt);
+    EXPECT_EQ(core::reader::ExactValue("√2"), std::nullopt);
 }
 
 // Near the edges of what the boxes hold (a tiny or huge coefficient, a
@@ -839,6 +924,11 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
                                       core::Task::FractionProduct, core::Task::FractionQuotient}) {
             expectSameOutcome(section(task, integers), endsAtTheFraction);
         }
+
+        // The key values, checked without the notation's reader.
+        expectKeyValues(core::Task::Quadratic, boxes(3));
+        expectKeyValues(core::Task::System, boxes(6));
+        expectKeyValues(core::Task::Gcd, pair);
 
         // Every working, whether its computation succeeds or not, states its
         // task first.

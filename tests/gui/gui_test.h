@@ -76,6 +76,8 @@ using widgets::NumberBox;
 using widgets::Panel;
 using widgets::PictureView;
 using widgets::RadioGroup;
+using window::MainWindow;
+using window::WorkingWindow;
 
 // A control of the window by the object names on its way down, "/" between
 // them: a section's panel (named as in the window's table of sections), a

@@ -25,6 +25,8 @@
 
 namespace {
 
+using window::SolutionPicture;
+
 // One computation as the user makes it, its first box and the picture it
 // gives.
 struct Example {
