@@ -566,7 +566,7 @@ void expectKeyValues(core::Task task, const std::vector<std::string>& boxes) {
         k.push_back(decimal(box));
     }
     // Only a quadratic with a = 0 fails on school numbers.
-    ASSERT_EQ(outcome.error.has_value(), task == core::Task::Quadratic && k[0] == 0);
+    ASSERT_EQ(outcome.failure.has_value(), task == core::Task::Quadratic && k[0] == 0);
     const auto endsAt = [&](const std::string& start, const mpq_class& value) {
         const auto line = lineStarting(lines, start);
         ASSERT_TRUE(line.has_value()) << start << testing::PrintToString(lines);
