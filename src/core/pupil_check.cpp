@@ -364,6 +364,8 @@ std::string RemarkOf(Mistake mistake) {
         return "ділене і дільник переставлено";
     case Mistake::CountWrong:
         return "перевірте, скільки розв’язків має завдання";
+    case Mistake::FromWrongStep:
+        return "обчислено з неправильного D: спершу виправте D";
     default:
         return {};
     }
@@ -1190,6 +1192,9 @@ class Checker {
             if (*right) {
                 return true;
             }
+            if (!last.value.approximate) {
+                pupilD_ = last.value.number;
+            }
             const mpq_class bb = k[1] * k[1], ac4 = 4 * k[0] * k[2];
             for (const mpq_class& sign :
                  {mpq_class(bb + ac4), mpq_class(-bb - ac4), mpq_class(-bb + ac4)}) {
@@ -1392,6 +1397,12 @@ class Checker {
                 break;
             }
             for (const int sign : {1, -1}) {
+                if (pupilD_ && *pupilD_ >= 0 && *pupilD_ != D &&
+                    near(Surd{-k[1], sign, *pupilD_, 2 * k[0]})) {
+                    return Mistake::FromWrongStep;
+                }
+            }
+            for (const int sign : {1, -1}) {
                 if (near(Surd{-k[1], sign, D, k[0]})) {
                     return Mistake::DenominatorA;
                 }
@@ -1449,6 +1460,8 @@ class Checker {
     Finding last_;
     std::optional<core::Verdict> lastClaim_;
     std::optional<Value> lastValue_;
+    // The value of D in the pupil's line that named it wrongly.
+    std::optional<mpq_class> pupilD_;
     bool lastRounded_ = false;
     std::size_t lastDigits_ = 0;
     bool lastFraction_ = false;
@@ -1535,6 +1548,49 @@ std::optional<CheckedAttempt> CheckTask(Task task, std::span<const std::string> 
         return std::nullopt;
     }
     return CheckAttempt(task, solution, numbers, lines);
+}
+
+std::optional<CheckedAttempt> CheckTasks(std::span<const Task> tasks,
+                                         std::span<const std::string> boxes, char32_t decimalSymbol,
+                                         std::span<const std::string> lines, Failure& failure) {
+    std::optional<CheckedAttempt> best;
+    std::size_t bestWrong = 0;
+    std::optional<Failure> firstFailure;
+    for (const Task task : tasks) {
+        Failure failed;
+        auto attempt = CheckTask(task, boxes, decimalSymbol, lines, failed);
+        if (!attempt) {
+            if (!firstFailure) {
+                firstFailure = failed;
+            }
+            continue;
+        }
+        if (attempt->verdict == AnswerVerdict::Right) {
+            return attempt;
+        }
+        const std::size_t wrong = static_cast<std::size_t>(std::ranges::count_if(
+            attempt->lines, [](const CheckedLine& line) { return line.mark != LineMark::Right; }));
+        if (!best || wrong < bestWrong) {
+            best = std::move(attempt);
+            bestWrong = wrong;
+        }
+    }
+    if (!best && firstFailure) {
+        failure = *firstFailure;
+    }
+    return best;
+}
+
+std::string_view MarkWords(LineMark mark) {
+    switch (mark) {
+    case LineMark::Right:
+        return "правильно";
+    case LineMark::Wrong:
+        return "неправильно";
+    case LineMark::Unreadable:
+        break;
+    }
+    return "не прочитано";
 }
 
 std::string_view MarkSign(LineMark mark) {

@@ -75,6 +75,7 @@ enum class Mistake {
     DeterminantsSwapped, // Δ₁ and Δ₂ swapped
     SignLost,            // a sign lost squaring or subtracting a negative number
     QuotientInverted,    // c : a in place of a : c, or the reverse
+    FromWrongStep,       // right from a wrong value of an earlier line (a wrong D)
 };
 
 struct CheckedLine {
@@ -108,6 +109,19 @@ CheckedAttempt CheckAttempt(Task task, const Solution& solution, const TaskNumbe
 std::optional<CheckedAttempt> CheckTask(Task task, std::span<const std::string> boxes,
                                         char32_t decimalSymbol, std::span<const std::string> lines,
                                         Failure& failure);
+
+// For boxes that serve several tasks (the calculator's operations, НСД and
+// НСК): the check against the task the lines are about, the first whose
+// answer comes out right, else the one with the fewest lines wrong or
+// unreadable, else the first. Nothing, with `failure` set, when no task can
+// be solved on the boxes.
+std::optional<CheckedAttempt> CheckTasks(std::span<const Task> tasks,
+                                         std::span<const std::string> boxes, char32_t decimalSymbol,
+                                         std::span<const std::string> lines, Failure& failure);
+
+// The mark in words, as a screen reader says it: "правильно",
+// "неправильно", "не прочитано".
+std::string_view MarkWords(LineMark mark);
 
 // The mark as shown: "✓", "✗" or "?".
 std::string_view MarkSign(LineMark mark);

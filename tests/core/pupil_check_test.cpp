@@ -102,6 +102,14 @@ const std::vector<Attempt> kAttempts = {
      {N, Mistake::DenominatorA, Mistake::DenominatorA},
      1,
      Wrong},
+    {"roots worked out from a wrong D",
+     Task::Quadratic,
+     {"1", "-5", "6"},
+     {"D = 25 + 24 = 49", "x₁ = (5 − 7) : 2 = −1", "x₂ = (5 + 7) : 2 = 6"},
+     {W, W, W},
+     {Mistake::DiscriminantSign, Mistake::FromWrongStep, Mistake::FromWrongStep},
+     0,
+     Wrong},
     {"−b forgotten",
      Task::Quadratic,
      {"1", "-5", "6"},
@@ -478,6 +486,39 @@ TEST(PupilCheckTask, EmptyLinesAreLeftOutAndNoLinesGiveNoAnswer) {
     ASSERT_TRUE(none.has_value());
     EXPECT_EQ(none->verdict, AnswerVerdict::NotGiven);
     EXPECT_FALSE(none->firstWrong.has_value());
+}
+
+// Boxes that serve several tasks: the pupil's lines say which.
+TEST(PupilCheckTasks, TheLinesChooseTheOperation) {
+    struct Case {
+        std::vector<Task> tasks;
+        std::vector<std::string> boxes;
+        std::string line;
+        AnswerVerdict verdict;
+    };
+    const std::vector<Task> calculator = {Task::CalculatorSum, Task::CalculatorDifference,
+                                          Task::CalculatorProduct, Task::CalculatorQuotient,
+                                          Task::CalculatorSquareRoot};
+    const std::vector<Task> divisors = {Task::Gcd, Task::Lcm};
+    const Case cases[] = {
+        {calculator, {"6", "3"}, "6 − 3 = 3", AnswerVerdict::Right},
+        {calculator, {"6", "3"}, "6 : 3 = 2", AnswerVerdict::Right},
+        {calculator, {"9", "3"}, "√9 = 3", AnswerVerdict::Right},
+        {calculator, {"6", "3"}, "6 · 3 = 19", AnswerVerdict::Wrong},
+        {divisors, {"4", "6"}, "НСК(4; 6) = 12", AnswerVerdict::Right},
+        {divisors, {"4", "6"}, "НСД(4; 6) = 2", AnswerVerdict::Right},
+    };
+    for (const Case& c : cases) {
+        core::Failure failure;
+        const std::vector<std::string> lines = {c.line};
+        const auto checked = core::CheckTasks(c.tasks, c.boxes, U',', lines, failure);
+        ASSERT_TRUE(checked.has_value()) << c.line;
+        EXPECT_EQ(checked->verdict, c.verdict) << c.line;
+    }
+    core::Failure failure;
+    const std::vector<std::string> lines = {"x = 1"};
+    EXPECT_FALSE(core::CheckTasks(divisors, {{"x", "6"}}, U',', lines, failure));
+    EXPECT_EQ(failure.box, 0U);
 }
 
 // Every task has a check.
