@@ -852,6 +852,16 @@ class Checker {
             links.push_back(std::move(link));
         }
 
+        // The pupil's own D, which the roots on later lines may be worked
+        // out from, right or wrong.
+        if (std::ranges::find(names, Name::D) != names.end()) {
+            for (const LinkValue& link : links) {
+                if (link.hasValue && !link.unknowns && !link.point && !link.value.approximate) {
+                    pupilD_ = link.value.number;
+                }
+            }
+        }
+
         // Each "=" and "≈" between two links.
         for (std::size_t i = 1; i < links.size(); ++i) {
             const LinkValue& left = links[i - 1];

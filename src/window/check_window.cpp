@@ -48,6 +48,10 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
                          std::function<void()> showWorking)
     : QWidget(owner, Qt::Window), task_(std::move(task)) {
     setWindowTitle(QString::fromUtf8(kCaption));
+    // The pupil's lines as large as the working's, the signs easy to hit.
+    QFont large = font();
+    large.setPixelSize(17);
+    setFont(large);
     auto* layout = new QVBoxLayout(this);
     auto* howTo = new QLabel(QString::fromUtf8(kHowTo), this);
     howTo->setWordWrap(true);
@@ -61,6 +65,9 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
 
     verdict_ = new QLabel(this);
     verdict_->setObjectName("verdictLabel");
+    QFont bold = large;
+    bold.setBold(true);
+    verdict_->setFont(bold);
     verdict_->setAccessibleName(QString::fromUtf8("Відповідь"));
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(verdict_);
@@ -85,7 +92,7 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
         button->setAccessibleName(QString::fromUtf8(sign.spoken));
         // The keyboard stays in the line while a sign is typed.
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedWidth(40);
+        button->setFixedWidth(44);
         connect(button, &QPushButton::clicked, this,
                 [this, text = QString::fromUtf8(sign.sign)] { insert(text); });
         signRow->addWidget(button);
@@ -115,7 +122,7 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     connect(again, &QPushButton::clicked, this, [this] { restart(); });
     connect(save_, &QPushButton::clicked, this, [this] { saveWithDialog(); });
 
-    resize(560, 420);
+    resize(640, 460);
     recheck(false);
 }
 
