@@ -95,18 +95,32 @@ std::string SectionList() {
                tasks[end].arguments == tasks[first].arguments) {
             ++end;
         }
-        std::string call = "  " + std::string(tasks[first].section);
+        // Appended piece by piece: GCC 12 at -O3 warns of an overlap that
+        // cannot happen in "…" + std::string(…).
+        std::string call = "  ";
+        call += tasks[first].section;
         std::string meaning;
         for (std::size_t i = first; i < end; ++i) {
             if (!tasks[i].operation.empty()) {
-                call += (i == first ? " " : "|") + std::string(tasks[i].operation);
+                call += i == first ? ' ' : '|';
+                call += tasks[i].operation;
             }
-            meaning += (i == first ? "" : ", ") + std::string(tasks[i].meaning);
+            if (i != first) {
+                meaning += ", ";
+            }
+            meaning += tasks[i].meaning;
         }
-        call += " " + std::string(tasks[first].arguments);
-        list += call.size() < kColumn ? call + std::string(kColumn - call.size(), ' ')
-                                      : call + "\n" + std::string(kColumn, ' ');
-        list += meaning + "\n";
+        call += ' ';
+        call += tasks[first].arguments;
+        list += call;
+        if (call.size() < kColumn) {
+            list.append(kColumn - call.size(), ' ');
+        } else {
+            list += '\n';
+            list.append(kColumn, ' ');
+        }
+        list += meaning;
+        list += '\n';
         first = end;
     }
     return list;

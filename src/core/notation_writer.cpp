@@ -104,7 +104,7 @@ QuadraticAnswer Notation::WriteQuadratic(const Solution& solution, Working* work
         if (working != nullptr) {
             AddLine(working, Chain(formula).Result(discriminant, ds).Line());
             AddLine(working, "D = 0: " + notation::RootsText(notation::Roots::One));
-            const Shown minusBShown = Show(RealOf(root.operands[0]), ds);
+            const Shown minusBShown = Show(RealOf(solution.operand(root, 0)), ds);
             const notation::Term quotient = Number(minusBShown) + " : (2·" + aFactor + ")";
             Chain line{std::string(root.formula)};
             if (!quotient.rounded ||
@@ -133,7 +133,8 @@ QuadraticAnswer Notation::WriteQuadratic(const Solution& solution, Working* work
                              .Result(root, rootShown)
                              .Line());
         const bool rational = RationalValue(root).has_value();
-        const Shown minusBShown = Show(RealOf(solution.step(StepKind::FirstRoot)->operands[0]), ds);
+        const Shown minusBShown =
+            Show(RealOf(solution.operand(*solution.step(StepKind::FirstRoot), 0)), ds);
         numbers = {Number(minusBShown),
                    rational ? Number(rootShown) : discriminantRoot,
                    aFactor,
@@ -188,7 +189,7 @@ std::string Notation::WriteLinear(const Solution& solution, Working* working) co
         AddLine(working, formula.Line());
         Fail(working, Chain("x").Result(x, ds).Line(), *solution.failure);
     }
-    const Real& held = RealOf(solution.results.front());
+    const Real& held = RealOf(solution.result(0));
     Shown shown = Show(held, ds);
     AddLine(working, Chain(formula).Result(x, held, shown).Line());
     return std::move(shown.text);
@@ -304,7 +305,7 @@ ShownUnknown writeUnknown(const Solution& solution, const Step& step, std::size_
     if (&step == &solution.steps.back() && solution.failure) {
         failPastRange(solution, step, line, decimalSymbol, working);
     }
-    const Real& held = RealOf(solution.results[result]);
+    const Real& held = RealOf(solution.result(result));
     Shown shown = Show(held, decimalSymbol);
     if (working == nullptr) {
         return {std::move(shown), false};
@@ -456,7 +457,7 @@ std::string Notation::WriteCalculation(Operation operation, const Solution& solu
             AddLine(working, formula.Line());
             Fail(working, notation::Signed(RealToText(result, ds)), *solution.failure);
         }
-        const Real& held = RealOf(solution.results.front());
+        const Real& held = RealOf(solution.result(0));
         Shown shown = Show(held, ds);
         AddLine(working, Chain(formula).Result(result, held, shown).Line());
         return std::move(shown.text);
@@ -470,7 +471,7 @@ std::string Notation::WriteCalculation(Operation operation, const Solution& solu
             }
             Fail(working, std::string(kSecondNumber) + " = 0", *solution.failure);
         }
-        const Real& quotient = RealOf(solution.results.front());
+        const Real& quotient = RealOf(solution.result(0));
         Shown shown = Show(quotient, ds);
         if (working != nullptr) {
             const Chain formula(formulaOf(operation, a, b, quotient, ds, working));
@@ -485,7 +486,7 @@ std::string Notation::WriteCalculation(Operation operation, const Solution& solu
         if (solution.failure) {
             Fail(working, formula.Line(), *solution.failure);
         }
-        const Surd& root = std::get<Surd>(solution.results.front());
+        const Surd& root = std::get<Surd>(solution.result(0));
         Shown shown = Show(root, ds);
         AddLine(working, Chain(formula).Result(root, shown).Line());
         return std::move(shown.text);
@@ -508,7 +509,7 @@ std::string magnitudeText(Wide value) {
 
 // The reduced fraction of a solution's two results.
 Fraction reducedOf(const Solution& solution) {
-    return {WideOf(solution.results[0]), WideOf(solution.results[1])};
+    return {WideOf(solution.result(0)), WideOf(solution.result(1))};
 }
 
 // A fraction after "+" or "−": in brackets when negative.
@@ -538,7 +539,7 @@ void writeReduced(const Solution& solution, Wide numerator, Wide denominator, Wo
         return;
     }
     const Step& reducing = *solution.step(StepKind::ReducingDivisor);
-    const Wide magnitude = WideOf(reducing.operands[0]);
+    const Wide magnitude = WideOf(solution.operand(reducing, 0));
     const Wide g = WideOf(reducing.value);
     AddLine(working, notation::Gcd(Integer(magnitude), Integer(denominator)) + " = " + Integer(g));
     if (g == 1) {
@@ -604,9 +605,10 @@ Wide Notation::WriteGcd(const Solution& solution, Working* working) const {
             continue;
         }
         const Wide remainder = WideOf(step.value);
-        std::string line = magnitudeText(WideOf(step.operands[0])) + " = " +
-                           magnitudeText(WideOf(step.operands[2])) + std::string(notation::kTimes) +
-                           magnitudeText(WideOf(step.operands[1]));
+        std::string line = magnitudeText(WideOf(solution.operand(step, 0))) + " = " +
+                           magnitudeText(WideOf(solution.operand(step, 2))) +
+                           std::string(notation::kTimes) +
+                           magnitudeText(WideOf(solution.operand(step, 1)));
         if (remainder != 0) {
             line += std::string(notation::kPlus) + magnitudeText(remainder);
         }
@@ -624,7 +626,7 @@ Wide Notation::WriteLcm(const Solution& solution, Working* working) const {
     if (solution.failure) {
         FailGcdIsZero(working, lcm, notation::Gcd(Integer(first), Integer(second)));
     }
-    const Wide multiple = WideOf(solution.results.front());
+    const Wide multiple = WideOf(solution.result(0));
     if (working != nullptr) {
         // НСК(a; b) = a·b : НСД(a; b), with |a·b| when a factor is negative.
         std::string factors =
@@ -709,15 +711,16 @@ Fraction Notation::WriteFractions(FractionOperation operation, const Solution& s
                              std::string(notation::kSeparator) + Integer(denominator) +
                              std::string(notation::kDivide) + Integer(second.second) + " = " +
                              Integer(WideOf(secondFactor->value)));
-        expression += " = " + FractionOf(WideOf(numeratorStep.operands[0]), denominator) +
-                      std::string(sign) + addendOf(WideOf(numeratorStep.operands[1]), denominator);
+        expression += " = " + FractionOf(WideOf(solution.operand(numeratorStep, 0)), denominator) +
+                      std::string(sign) +
+                      addendOf(WideOf(solution.operand(numeratorStep, 1)), denominator);
         break;
     }
     case FractionOperation::Multiply:
     case FractionOperation::Divide: {
         const Step& denominatorStep = *solution.step(StepKind::Denominator);
-        const Wide factorNumerator = WideOf(numeratorStep.operands[1]);
-        const Wide factorDenominator = WideOf(denominatorStep.operands[1]);
+        const Wide factorNumerator = WideOf(solution.operand(numeratorStep, 1));
+        const Wide factorDenominator = WideOf(solution.operand(denominatorStep, 1));
         denominator = WideOf(denominatorStep.value);
         if (operation == FractionOperation::Divide) {
             // Dividing is multiplying by the reciprocal.
@@ -761,10 +764,10 @@ std::string Notation::WriteIncomplete(const Solution& solution, Working* working
             AddLine(working, "x₁ = 0");
         }
     }
-    const Real& x = RealOf(solution.results[1]);
+    const Real& x = RealOf(solution.result(1));
     const Shown shown = Show(x, ds);
     if (quotient != nullptr && working != nullptr) {
-        const Shown minusBShown = Show(RealOf(quotient->operands[0]), ds);
+        const Shown minusBShown = Show(RealOf(solution.operand(*quotient, 0)), ds);
         const Shown aShown = Show(a, ds);
         const notation::Term written = Number(minusBShown) + notation::kDivide + Factor(aShown);
         Chain line{std::string(quotient->formula)};

@@ -525,7 +525,8 @@ class Checker {
             return x && y ? AnswerVerdict::Right : AnswerVerdict::NotGiven;
         }
         // Every root of the solution among those given.
-        for (const Exact& result : solution_.results) {
+        for (std::size_t r = 0; r < solution_.results.size(); ++r) {
+            const Exact& result = solution_.result(r);
             const Value wanted = ValueOf(result);
             const bool given =
                 std::ranges::any_of(roots, [&](const Value& root) { return Same(root, wanted); });
@@ -555,7 +556,7 @@ class Checker {
         }
         const bool fractions = IsFractionTask();
         const Value wanted =
-            fractions ? Value{FractionResult(), false} : ValueOf(solution_.results.front());
+            fractions ? Value{FractionResult(), false} : ValueOf(solution_.result(0));
         const bool same =
             lastRounded_ ? RoundsTo(wanted, *lastValue_, lastDigits_) : Same(*lastValue_, wanted);
         // A true line that ends on another value is a step on the way, not
@@ -612,8 +613,8 @@ class Checker {
         if (solution_.results.size() < 2) {
             return 0;
         }
-        mpq_class value(mpz_class(IntegerToText(WideOf(solution_.results[0]))),
-                        mpz_class(IntegerToText(WideOf(solution_.results[1]))));
+        mpq_class value(mpz_class(IntegerToText(WideOf(solution_.result(0)))),
+                        mpz_class(IntegerToText(WideOf(solution_.result(1)))));
         value.canonicalize();
         return value;
     }
@@ -644,8 +645,8 @@ class Checker {
                     ? SolveLcmExactly(IntegerAt(numbers_, 0), IntegerAt(numbers_, 1))
                     : SolveGcdExactly(IntegerAt(numbers_, 0), IntegerAt(numbers_, 1));
             return !other.failure && !other.results.empty() &&
-                   ValueOf(other.results.front()).number == value &&
-                   value != ValueOf(solution_.results.front()).number;
+                   ValueOf(other.result(0)).number == value &&
+                   value != ValueOf(solution_.result(0)).number;
         }
         return false;
     }
@@ -658,10 +659,11 @@ class Checker {
             return points;
         }
         if (task_ == Task::System && solution_.results.size() == 2) {
-            points.emplace_back(ValueOf(solution_.results[0]).number,
-                                ValueOf(solution_.results[1]).number);
+            points.emplace_back(ValueOf(solution_.result(0)).number,
+                                ValueOf(solution_.result(1)).number);
         } else if (task_ != Task::System) {
-            for (const Exact& result : solution_.results) {
+            for (std::size_t r = 0; r < solution_.results.size(); ++r) {
+                const Exact& result = solution_.result(r);
                 const Value value = ValueOf(result);
                 if (!value.approximate) {
                     points.emplace_back(value.number, 0);
@@ -1248,11 +1250,11 @@ class Checker {
                     const mpq_class wanted = values.front().number;
                     const std::span<const Step> steps = solution_.steps;
                     for (const Step& step : steps) {
-                        if (step.kind == kind && step.operands.size() == 4) {
-                            const mpq_class first =
-                                ValueOf(step.operands[0]).number * ValueOf(step.operands[1]).number;
-                            const mpq_class second =
-                                ValueOf(step.operands[2]).number * ValueOf(step.operands[3]).number;
+                        if (step.kind == kind && step.operandCount == 4) {
+                            const mpq_class first = ValueOf(solution_.operand(step, 0)).number *
+                                                    ValueOf(solution_.operand(step, 1)).number;
+                            const mpq_class second = ValueOf(solution_.operand(step, 2)).number *
+                                                     ValueOf(solution_.operand(step, 3)).number;
                             if (!last.value.approximate && wanted == first - second &&
                                 (last.value.number == first + second ||
                                  last.value.number == -first - second ||
@@ -1283,7 +1285,7 @@ class Checker {
             if (solution_.verdict != core::Verdict::OneRoot || solution_.results.size() < 2) {
                 return wrong(Mistake::CountWrong);
             }
-            const Value x = ValueOf(solution_.results[0]), y = ValueOf(solution_.results[1]);
+            const Value x = ValueOf(solution_.result(0)), y = ValueOf(solution_.result(1));
             if (Same(last.value, x) && Same(last.second, y)) {
                 finding.xGiven = finding.yGiven = true;
                 return true;
@@ -1368,9 +1370,10 @@ class Checker {
             if (solution_.results.size() < 2) {
                 return wrong(Mistake::CountWrong);
             }
-            wanted.push_back(ValueOf(solution_.results[name == Name::Y ? 1 : 0]));
+            wanted.push_back(ValueOf(solution_.result(name == Name::Y ? 1 : 0)));
         } else {
-            for (const Exact& result : solution_.results) {
+            for (std::size_t r = 0; r < solution_.results.size(); ++r) {
+                const Exact& result = solution_.result(r);
                 wanted.push_back(ValueOf(result));
             }
         }

@@ -74,11 +74,15 @@ const Real& CheckOverflow(const Real& value, Format format) {
     return value;
 }
 
+bool HeldAsZero(const Real& value, Format format) {
+    const Thresholds& limits = thresholds(format);
+    return value != 0 && binaryMagnitude(value) <= limits.underflowBits + 1 &&
+           abs(value) <= limits.underflow;
+}
+
 Real Fit(const Real& value, Format format) {
     CheckOverflow(value, format);
-    const Thresholds& limits = thresholds(format);
-    if (value != 0 && binaryMagnitude(value) <= limits.underflowBits + 1 &&
-        abs(value) <= limits.underflow) {
+    if (HeldAsZero(value, format)) {
         return 0;
     }
     return value;

@@ -24,6 +24,10 @@ enum class Format {
 // would round past the largest number of `format`.
 const Real& CheckOverflow(const Real& value, Format format);
 
+// Whether `format` would hold a value within its range as zero: a nonzero
+// value of at most half its smallest denormal in magnitude.
+bool HeldAsZero(const Real& value, Format format);
+
 // A result as `format` would hold it: overflow as CheckOverflow, and a value
 // that `format` would round to zero (at most half its smallest denormal in
 // magnitude) is zero. Every other value stays exact.

@@ -22,6 +22,99 @@ Message notQuadraticMessage(const Real& b) {
     return b <= 0 ? Message::InvalidOperation : Message::ZeroDivide;
 }
 
+// The places an operand or a result is named by.
+Operand inputAt(std::size_t index) {
+    return {Operand::From::Input, static_cast<std::uint16_t>(index)};
+}
+
+Operand stepAt(std::size_t index) {
+    return {Operand::From::Step, static_cast<std::uint16_t>(index)};
+}
+
+// Keeps `value` among the solution's other numbers and names it.
+Operand keep(Solution& solution, Exact value) {
+    solution.numbers.push_back(std::move(value));
+    return {Operand::From::Number, static_cast<std::uint16_t>(solution.numbers.size() - 1)};
+}
+
+// Adds a step and returns where its value is kept.
+Operand addStep(Solution& solution, StepKind kind, std::string_view formula,
+                std::initializer_list<Operand> operands, Exact value) {
+    Step step{kind, formula, {}, static_cast<std::uint8_t>(operands.size()), std::move(value)};
+    std::size_t i = 0;
+    for (const Operand& operand : operands) {
+        step.operands[i++] = operand;
+    }
+    solution.steps.push_back(std::move(step));
+    return stepAt(solution.steps.size() - 1);
+}
+
+// The value of the step just added.
+const Real& lastValue(const Solution& solution) {
+    return std::get<Real>(solution.steps.back().value);
+}
+
+// A step's value as `format` holds it, kept as a result: the value itself,
+// or zero for a value below the range.
+void holdAsResult(Solution& solution, Operand step, Format format) {
+    solution.results.push_back(
+        HeldAsZero(std::get<Real>(solution.value(step)), format) ? keep(solution, Real(0)) : step);
+}
+
+// Euclid's algorithm on |first| and |second|, a step per division, ending at
+// the greatest common divisor: what the subtractions of SubtractiveGcd reach,
+// since a run of subtractions of one value is a division with remainder.
+// The inputs are the first two numbers.
+Operand euclid(Wide first, Wide second, Solution& solution) {
+    UnsignedWide a = Magnitude(first);
+    UnsignedWide b = Magnitude(second);
+    if (a != 0 && b != 0) {
+        if (a < b) {
+            std::swap(a, b);
+        }
+        Operand dividend = keep(solution, static_cast<Wide>(a));
+        Operand divisor = keep(solution, static_cast<Wide>(b));
+        for (;;) {
+            const UnsignedWide quotient = a / b;
+            const UnsignedWide remainder = a % b;
+            const Operand step =
+                addStep(solution, StepKind::Division, "a = q·b + r",
+                        {dividend, divisor, keep(solution, static_cast<Wide>(quotient))},
+                        static_cast<Wide>(remainder));
+            if (remainder == 0) {
+                break;
+            }
+            a = b;
+            b = remainder;
+            dividend = divisor;
+            divisor = step;
+        }
+    }
+    const auto divisor = static_cast<Wide>(a == 0 || b == 0 ? a | b : b);
+    return addStep(solution, StepKind::GreatestDivisor, "НСД(a; b)", {inputAt(0), inputAt(1)},
+                   divisor);
+}
+
+// The signs of numerator/denominator moved to the numerator.
+std::pair<Wide, Wide> normalised(Wide numerator, Wide denominator) {
+    return denominator < 0 ? std::pair{-numerator, -denominator}
+                           : std::pair{numerator, denominator};
+}
+
+// Reduces numerator/denominator, denominator positive, into the results.
+void reduce(Wide numerator, Wide denominator, Solution& solution) {
+    solution.verdict = Verdict::Value;
+    if (numerator == 0 || denominator == 1) {
+        solution.results = {keep(solution, numerator), keep(solution, Wide{1})};
+        return;
+    }
+    const Wide magnitude = numerator < 0 ? -numerator : numerator;
+    const Wide divisor = SubtractiveGcd(magnitude, denominator);
+    addStep(solution, StepKind::ReducingDivisor, "НСД(a; b)",
+            {keep(solution, magnitude), keep(solution, denominator)}, divisor);
+    solution.results = {keep(solution, numerator / divisor), keep(solution, denominator / divisor)};
+}
+
 } // namespace
 
 const Real& RealOf(const Exact& value) {
@@ -41,83 +134,56 @@ const Step* Solution::step(StepKind kind) const {
     return nullptr;
 }
 
+const Exact& Solution::value(Operand where) const {
+    switch (where.from) {
+    case Operand::From::Input:
+        return inputs[where.index];
+    case Operand::From::Step:
+        return steps[where.index].value;
+    case Operand::From::Number:
+        break;
+    }
+    return numbers[where.index];
+}
+
 std::string_view NameOf(const Step& step) {
     return step.formula.substr(0, step.formula.find(" = "));
 }
 
-Solution SolveSystemExactly(const Real& a1, const Real& b1, const Real& c1, const Real& a2,
-                            const Real& b2, const Real& c2) {
-    Solution solution{{a1, b1, c1, a2, b2, c2}, {}, Verdict::Failed, {}, std::nullopt};
-    const Real delta = a1 * b2 - a2 * b1;
-    solution.steps.push_back({StepKind::Determinant, "Δ = a₁b₂ − a₂b₁", {a1, b2, a2, b1}, delta});
-    if (!WithinRange(delta, Format::Double, solution)) {
-        return solution;
+bool WithinRange(const Real& value, Format format, Solution& solution) {
+    try {
+        CheckOverflow(value, format);
+    } catch (const Error& error) {
+        solution.failure = Failure{Reason::TooLarge, error.failure().message};
+        return false;
     }
-    const Real first = c1 * b2 - c2 * b1;
-    const Real second = a1 * c2 - a2 * c1;
-    if (delta == 0) {
-        if (a1 == 0 && b1 == 0 && a2 == 0 && b2 == 0) {
-            // 0·x + 0·y = c₁ and 0·x + 0·y = c₂.
-            solution.verdict = c1 == 0 && c2 == 0 ? Verdict::Infinitely : Verdict::NoRoots;
-            return solution;
-        }
-        // Δ₁ and Δ₂ of Cramer's rule: both are zero exactly when the
-        // right-hand sides are in the proportion of the coefficients.
-        solution.steps.push_back(
-            {StepKind::FirstDeterminant, "Δ₁ = c₁b₂ − c₂b₁", {c1, b2, c2, b1}, first});
-        solution.steps.push_back(
-            {StepKind::SecondDeterminant, "Δ₂ = a₁c₂ − a₂c₁", {a1, c2, a2, c1}, second});
-        solution.verdict = first == 0 && second == 0 ? Verdict::Infinitely : Verdict::NoRoots;
-        return solution;
-    }
-    solution.steps.push_back(
-        {StepKind::FirstDeterminant, "Δ₁ = c₁b₂ − c₂b₁", {c1, b2, c2, b1}, first});
-    if (!WithinRange(first, Format::Double, solution)) {
-        return solution;
-    }
-    solution.steps.push_back(
-        {StepKind::SecondDeterminant, "Δ₂ = a₁c₂ − a₂c₁", {a1, c2, a2, c1}, second});
-    if (!WithinRange(second, Format::Double, solution)) {
-        return solution;
-    }
-    const Real x = first / delta;
-    solution.steps.push_back({StepKind::UnknownX, "x = Δ₁ : Δ", {first, delta}, x});
-    if (!WithinRange(x, Format::Double, solution)) {
-        return solution;
-    }
-    // x is held before y is computed, as the answer shows it.
-    solution.results.emplace_back(Fit(x, Format::Double));
-    const Real y = second / delta;
-    solution.steps.push_back({StepKind::UnknownY, "y = Δ₂ : Δ", {second, delta}, y});
-    if (!WithinRange(y, Format::Double, solution)) {
-        return solution;
-    }
-    solution.results.emplace_back(Fit(y, Format::Double));
-    solution.verdict = Verdict::OneRoot;
-    return solution;
+    return true;
 }
 
 Solution SolveCalculationExactly(Operation operation, const Real& a, const Real& b) {
     Solution solution;
-    solution.inputs =
-        operation == Operation::SquareRoot ? std::vector<Exact>{a} : std::vector<Exact>{a, b};
+    solution.inputs.reserve(2);
+    solution.inputs.emplace_back(a);
+    if (operation != Operation::SquareRoot) {
+        solution.inputs.emplace_back(b);
+    }
     switch (operation) {
     case Operation::Sum:
     case Operation::Difference:
     case Operation::Product: {
-        const Real result = operation == Operation::Sum          ? Real(a + b)
-                            : operation == Operation::Difference ? Real(a - b)
-                                                                 : Real(a * b);
-        solution.steps.push_back({StepKind::Calculation,
-                                  operation == Operation::Sum ? "перше число + друге число"
-                                  : operation == Operation::Difference ? "перше число − друге число"
-                                                                       : "перше число·друге число",
-                                  {a, b},
-                                  result});
-        if (!WithinRange(result, Format::Extended, solution)) {
+        const Operand result =
+            addStep(solution, StepKind::Calculation,
+                    operation == Operation::Sum ? "перше число + друге число"
+                    : operation == Operation::Difference ? "перше число − друге число"
+                                                         : "перше число·друге число",
+                    {inputAt(0), inputAt(1)},
+                    operation == Operation::Sum          ? Real(a + b)
+                    : operation == Operation::Difference ? Real(a - b)
+                                                         : Real(a * b));
+        if (!WithinRange(lastValue(solution), Format::Extended, solution)) {
             return solution;
         }
-        solution.results.emplace_back(Fit(result, Format::Extended));
+        holdAsResult(solution, result, Format::Extended);
         break;
     }
     case Operation::Quotient: {
@@ -129,10 +195,11 @@ Solution SolveCalculationExactly(Operation operation, const Real& a, const Real&
                                        1};
             return solution;
         }
-        const Real quotient = a / b;
-        solution.steps.push_back(
-            {StepKind::Calculation, "перше число : друге число", {a, b}, quotient});
-        solution.results.emplace_back(quotient);
+        // The quotient of two numbers of the double range always fits the
+        // extended one.
+        solution.results.push_back(addStep(solution, StepKind::Calculation,
+                                           "перше число : друге число", {inputAt(0), inputAt(1)},
+                                           Real(a / b)));
         break;
     }
     case Operation::SquareRoot: {
@@ -140,9 +207,8 @@ Solution SolveCalculationExactly(Operation operation, const Real& a, const Real&
             solution.failure = Failure{Reason::NegativeRoot, Message::InvalidOperation};
             return solution;
         }
-        const Surd root = SquareRoot(a);
-        solution.steps.push_back({StepKind::Calculation, "√(перше число)", {a}, root});
-        solution.results.emplace_back(root);
+        solution.results.push_back(addStep(solution, StepKind::Calculation, "√(перше число)",
+                                           {inputAt(0)}, SquareRoot(a)));
         break;
     }
     }
@@ -150,90 +216,172 @@ Solution SolveCalculationExactly(Operation operation, const Real& a, const Real&
     return solution;
 }
 
-namespace {
+Solution SolveLinearExactly(const Real& a, const Real& c) {
+    Solution solution{{a, c}, {}, {}, Verdict::Failed, {}, std::nullopt};
+    if (a == 0) {
+        // 0·x is 0 for every x.
+        solution.verdict = c == 0 ? Verdict::Infinitely : Verdict::NoRoots;
+        return solution;
+    }
+    const Operand x =
+        addStep(solution, StepKind::LinearRoot, "x = c : a", {inputAt(1), inputAt(0)}, Real(c / a));
+    if (!WithinRange(lastValue(solution), Format::Double, solution)) {
+        return solution;
+    }
+    solution.verdict = Verdict::OneRoot;
+    holdAsResult(solution, x, Format::Double);
+    return solution;
+}
 
-// Euclid's algorithm on |first| and |second|, a step per division, ending at
-// the greatest common divisor: what the subtractions of SubtractiveGcd reach,
-// since a run of subtractions of one value is a division with remainder.
-Wide euclid(Wide first, Wide second, Solution& solution) {
-    UnsignedWide a = Magnitude(first);
-    UnsignedWide b = Magnitude(second);
-    if (a != 0 && b != 0) {
-        if (a < b) {
-            std::swap(a, b);
+Solution SolveIncompleteExactly(const Real& a, const Real& b) {
+    Solution solution{{a, b}, {}, {}, Verdict::Failed, {}, std::nullopt};
+    if (a == 0) {
+        // The division −b : a is what fails.
+        solution.failure = Failure{Reason::NotQuadratic,
+                                   b == 0 ? Message::InvalidOperation : Message::ZeroDivide,
+                                   {},
+                                   {},
+                                   0};
+        return solution;
+    }
+    const Operand zero = keep(solution, Real(0));
+    if (b == 0) {
+        // a·x² = 0 has the one root 0, counted twice.
+        solution.verdict = Verdict::OneRoot;
+        solution.results = {zero, zero};
+        return solution;
+    }
+    const Operand minusB = keep(solution, Real(-b));
+    const Operand x = addStep(solution, StepKind::QuotientRoot, "x₂ = −b : a", {minusB, inputAt(0)},
+                              Real(-b / a));
+    solution.verdict = Verdict::TwoRoots;
+    solution.results = {zero, x};
+    return solution;
+}
+
+Solution SolveQuadraticExactly(const Real& a, const Real& b, const Real& c) {
+    Solution solution{{a, b, c}, {}, {}, Verdict::Failed, {}, std::nullopt};
+    if (a == 0) {
+        solution.failure = Failure{Reason::NotQuadratic, notQuadraticMessage(b), {}, {}, 0};
+        return solution;
+    }
+    solution.steps.reserve(4);
+    const Operand d = addStep(solution, StepKind::Discriminant, "D = b² − 4ac",
+                              {inputAt(1), inputAt(0), inputAt(2)}, Real(b * b - 4 * a * c));
+    const Real& discriminant = lastValue(solution);
+    if (!WithinRange(discriminant, Format::Double, solution)) {
+        return solution;
+    }
+    if (discriminant < 0) {
+        solution.verdict = Verdict::NoRoots;
+        return solution;
+    }
+    const Operand minusB = keep(solution, Real(-b));
+    if (discriminant == 0) {
+        // a ≠ 0: the division cannot fail.
+        solution.results.push_back(addStep(solution, StepKind::OneRoot, "x = −b : (2a)",
+                                           {minusB, inputAt(0)}, Real(-b / (2 * a))));
+        solution.verdict = Verdict::OneRoot;
+        return solution;
+    }
+    addStep(solution, StepKind::DiscriminantRoot, "√D", {d}, SquareRoot(discriminant));
+    const Real twiceA = 2 * a;
+    const Real& minusBValue = RealOf(solution.value(minusB));
+    solution.results.push_back(addStep(solution, StepKind::FirstRoot, "x₁ = (−b − √D) : (2a)",
+                                       {minusB, d, inputAt(0)},
+                                       SurdQuotient(minusBValue, -1, discriminant, twiceA)));
+    solution.results.push_back(addStep(solution, StepKind::SecondRoot, "x₂ = (−b + √D) : (2a)",
+                                       {minusB, d, inputAt(0)},
+                                       SurdQuotient(minusBValue, 1, discriminant, twiceA)));
+    solution.verdict = Verdict::TwoRoots;
+    return solution;
+}
+
+Solution SolveSystemExactly(const Real& a1, const Real& b1, const Real& c1, const Real& a2,
+                            const Real& b2, const Real& c2) {
+    Solution solution{{a1, b1, c1, a2, b2, c2}, {}, {}, Verdict::Failed, {}, std::nullopt};
+    solution.steps.reserve(5);
+    const Operand delta =
+        addStep(solution, StepKind::Determinant, "Δ = a₁b₂ − a₂b₁",
+                {inputAt(0), inputAt(4), inputAt(3), inputAt(1)}, Real(a1 * b2 - a2 * b1));
+    const Real& determinant = lastValue(solution);
+    if (!WithinRange(determinant, Format::Double, solution)) {
+        return solution;
+    }
+    const auto addDeterminants = [&solution, &a1, &b1, &c1, &a2, &b2, &c2] {
+        addStep(solution, StepKind::FirstDeterminant, "Δ₁ = c₁b₂ − c₂b₁",
+                {inputAt(2), inputAt(4), inputAt(5), inputAt(1)}, Real(c1 * b2 - c2 * b1));
+        addStep(solution, StepKind::SecondDeterminant, "Δ₂ = a₁c₂ − a₂c₁",
+                {inputAt(0), inputAt(5), inputAt(3), inputAt(2)}, Real(a1 * c2 - a2 * c1));
+    };
+    if (determinant == 0) {
+        if (a1 == 0 && b1 == 0 && a2 == 0 && b2 == 0) {
+            // 0·x + 0·y = c₁ and 0·x + 0·y = c₂.
+            solution.verdict = c1 == 0 && c2 == 0 ? Verdict::Infinitely : Verdict::NoRoots;
+            return solution;
         }
-        for (;;) {
-            const UnsignedWide quotient = a / b;
-            const UnsignedWide remainder = a % b;
-            solution.steps.push_back(
-                {StepKind::Division,
-                 "a = q·b + r",
-                 {static_cast<Wide>(a), static_cast<Wide>(b), static_cast<Wide>(quotient)},
-                 static_cast<Wide>(remainder)});
-            if (remainder == 0) {
-                break;
-            }
-            a = b;
-            b = remainder;
-        }
+        // Δ₁ and Δ₂ of Cramer's rule: both are zero exactly when the
+        // right-hand sides are in the proportion of the coefficients.
+        addDeterminants();
+        solution.verdict =
+            RealOf(solution.steps[1].value) == 0 && RealOf(solution.steps[2].value) == 0
+                ? Verdict::Infinitely
+                : Verdict::NoRoots;
+        return solution;
     }
-    const auto divisor = static_cast<Wide>(a == 0 || b == 0 ? a | b : b);
-    solution.steps.push_back({StepKind::GreatestDivisor, "НСД(a; b)", {first, second}, divisor});
-    return divisor;
-}
-
-// The signs of numerator/denominator moved to the numerator.
-std::pair<Wide, Wide> normalised(Wide numerator, Wide denominator) {
-    return denominator < 0 ? std::pair{-numerator, -denominator}
-                           : std::pair{numerator, denominator};
-}
-
-// Reduces numerator/denominator, denominator positive, into the results.
-void reduce(Wide numerator, Wide denominator, Solution& solution) {
-    solution.verdict = Verdict::Value;
-    if (numerator == 0) {
-        solution.results = {Wide{0}, Wide{1}};
-        return;
+    addDeterminants();
+    const Real& first = RealOf(solution.steps[1].value);
+    const Real& second = RealOf(solution.steps[2].value);
+    if (!WithinRange(first, Format::Double, solution)) {
+        // Δ₁ past the range: the working stops there, before Δ₂.
+        solution.steps.pop_back();
+        return solution;
     }
-    if (denominator == 1) {
-        solution.results = {numerator, Wide{1}};
-        return;
+    if (!WithinRange(second, Format::Double, solution)) {
+        return solution;
     }
-    const Wide magnitude = numerator < 0 ? -numerator : numerator;
-    const Wide divisor = SubtractiveGcd(magnitude, denominator);
-    solution.steps.push_back(
-        {StepKind::ReducingDivisor, "НСД(a; b)", {magnitude, denominator}, divisor});
-    solution.results = {numerator / divisor, denominator / divisor};
+    const Operand x = addStep(solution, StepKind::UnknownX, "x = Δ₁ : Δ", {stepAt(1), delta},
+                              Real(first / determinant));
+    if (!WithinRange(lastValue(solution), Format::Double, solution)) {
+        return solution;
+    }
+    // x is held before y is computed, as the answer shows it.
+    holdAsResult(solution, x, Format::Double);
+    const Operand y = addStep(solution, StepKind::UnknownY, "y = Δ₂ : Δ", {stepAt(2), delta},
+                              Real(second / determinant));
+    if (!WithinRange(lastValue(solution), Format::Double, solution)) {
+        return solution;
+    }
+    holdAsResult(solution, y, Format::Double);
+    solution.verdict = Verdict::OneRoot;
+    return solution;
 }
-
-} // namespace
 
 Solution SolveGcdExactly(Wide first, Wide second) {
-    Solution solution{{first, second}, {}, Verdict::Value, {}, std::nullopt};
-    solution.results.emplace_back(euclid(first, second, solution));
+    Solution solution{{first, second}, {}, {}, Verdict::Value, {}, std::nullopt};
+    solution.results.push_back(euclid(first, second, solution));
     return solution;
 }
 
 Solution SolveLcmExactly(Wide first, Wide second) {
-    Solution solution{{first, second}, {}, Verdict::Failed, {}, std::nullopt};
-    const Wide divisor = euclid(first, second, solution);
+    Solution solution{{first, second}, {}, {}, Verdict::Failed, {}, std::nullopt};
+    const Operand gcd = euclid(first, second, solution);
+    const Wide divisor = WideOf(solution.value(gcd));
     if (divisor == 0) {
         solution.failure = Failure{Reason::GcdIsZero, Message::DivisionByZero};
         return solution;
     }
     const UnsignedWide product = Magnitude(first) * Magnitude(second);
     const auto multiple = static_cast<Wide>(product / static_cast<UnsignedWide>(divisor));
-    solution.steps.push_back({StepKind::LeastMultiple,
-                              "НСК(a; b) = |a·b| : НСД(a; b)",
-                              {first, second, divisor},
-                              multiple});
+    solution.results.push_back(addStep(solution, StepKind::LeastMultiple,
+                                       "НСК(a; b) = |a·b| : НСД(a; b)",
+                                       {inputAt(0), inputAt(1), gcd}, multiple));
     solution.verdict = Verdict::Value;
-    solution.results.emplace_back(multiple);
     return solution;
 }
 
 Solution SolveReductionExactly(Wide numerator, Wide denominator) {
-    Solution solution{{numerator, denominator}, {}, Verdict::Failed, {}, std::nullopt};
+    Solution solution{{numerator, denominator}, {}, {}, Verdict::Failed, {}, std::nullopt};
     if (denominator == 0) {
         solution.failure = Failure{Reason::DivisionByZero, Message::DivisionByZero, {}, {}, 1};
         return solution;
@@ -244,7 +392,7 @@ Solution SolveReductionExactly(Wide numerator, Wide denominator) {
 }
 
 Solution SolveFractionsExactly(FractionOperation operation, Wide a, Wide b, Wide c, Wide d) {
-    Solution solution{{a, b, c, d}, {}, Verdict::Failed, {}, std::nullopt};
+    Solution solution{{a, b, c, d}, {}, {}, Verdict::Failed, {}, std::nullopt};
     const auto failAt = [&solution](std::size_t box) {
         solution.failure = Failure{Reason::DivisionByZero, Message::DivisionByZero, {}, {}, box};
         return solution;
@@ -271,20 +419,22 @@ Solution SolveFractionsExactly(FractionOperation operation, Wide a, Wide b, Wide
         denominator = d1;
         if (d1 != d2) {
             denominator = LeastCommonMultiple(d1, d2);
-            solution.steps.push_back(
-                {StepKind::CommonDenominator, "НСК(b; d)", {d1, d2}, denominator});
+            const Operand firstDenominator = keep(solution, d1);
+            const Operand secondDenominator = keep(solution, d2);
+            const Operand common = addStep(solution, StepKind::CommonDenominator, "НСК(b; d)",
+                                           {firstDenominator, secondDenominator}, denominator);
             const Wide firstFactor = denominator / d1;
             const Wide secondFactor = denominator / d2;
-            solution.steps.push_back(
-                {StepKind::AdditionalFactor, "НСК(b; d) : b", {denominator, d1}, firstFactor});
-            solution.steps.push_back(
-                {StepKind::AdditionalFactor, "НСК(b; d) : d", {denominator, d2}, secondFactor});
+            addStep(solution, StepKind::AdditionalFactor, "НСК(b; d) : b",
+                    {common, firstDenominator}, firstFactor);
+            addStep(solution, StepKind::AdditionalFactor, "НСК(b; d) : d",
+                    {common, secondDenominator}, secondFactor);
             first = n1 * firstFactor;
             second = n2 * secondFactor;
         }
         numerator = add ? first + second : first - second;
-        solution.steps.push_back(
-            {StepKind::Numerator, add ? "a + c" : "a − c", {first, second}, numerator});
+        addStep(solution, StepKind::Numerator, add ? "a + c" : "a − c",
+                {keep(solution, first), keep(solution, second)}, numerator);
         break;
     }
     case FractionOperation::Multiply:
@@ -294,102 +444,14 @@ Solution SolveFractionsExactly(FractionOperation operation, Wide a, Wide b, Wide
             operation == FractionOperation::Divide ? normalised(d2, n2) : std::pair{n2, d2};
         numerator = n1 * factorNumerator;
         denominator = d1 * factorDenominator;
-        solution.steps.push_back({StepKind::Numerator, "a·c", {n1, factorNumerator}, numerator});
-        solution.steps.push_back(
-            {StepKind::Denominator, "b·d", {d1, factorDenominator}, denominator});
+        addStep(solution, StepKind::Numerator, "a·c",
+                {keep(solution, n1), keep(solution, factorNumerator)}, numerator);
+        addStep(solution, StepKind::Denominator, "b·d",
+                {keep(solution, d1), keep(solution, factorDenominator)}, denominator);
         break;
     }
     }
     reduce(numerator, denominator, solution);
-    return solution;
-}
-
-bool WithinRange(const Real& value, Format format, Solution& solution) {
-    try {
-        CheckOverflow(value, format);
-    } catch (const Error& error) {
-        solution.failure = Failure{Reason::TooLarge, error.failure().message};
-        return false;
-    }
-    return true;
-}
-
-Solution SolveLinearExactly(const Real& a, const Real& c) {
-    Solution solution{{a, c}, {}, Verdict::Failed, {}, std::nullopt};
-    if (a == 0) {
-        // 0·x is 0 for every x.
-        solution.verdict = c == 0 ? Verdict::Infinitely : Verdict::NoRoots;
-        return solution;
-    }
-    const Real x = c / a;
-    solution.steps.push_back({StepKind::LinearRoot, "x = c : a", {c, a}, x});
-    if (!WithinRange(x, Format::Double, solution)) {
-        return solution;
-    }
-    solution.verdict = Verdict::OneRoot;
-    solution.results.emplace_back(Fit(x, Format::Double));
-    return solution;
-}
-
-Solution SolveIncompleteExactly(const Real& a, const Real& b) {
-    Solution solution{{a, b}, {}, Verdict::Failed, {}, std::nullopt};
-    if (a == 0) {
-        // The division −b : a is what fails.
-        solution.failure = Failure{Reason::NotQuadratic,
-                                   b == 0 ? Message::InvalidOperation : Message::ZeroDivide,
-                                   {},
-                                   {},
-                                   0};
-        return solution;
-    }
-    if (b == 0) {
-        // a·x² = 0 has the one root 0, counted twice.
-        solution.verdict = Verdict::OneRoot;
-        solution.results = {Real(0), Real(0)};
-        return solution;
-    }
-    const Real minusB = -b;
-    const Real x = minusB / a;
-    solution.steps.push_back({StepKind::QuotientRoot, "x₂ = −b : a", {minusB, a}, x});
-    solution.verdict = Verdict::TwoRoots;
-    solution.results = {Real(0), x};
-    return solution;
-}
-
-Solution SolveQuadraticExactly(const Real& a, const Real& b, const Real& c) {
-    Solution solution{{a, b, c}, {}, Verdict::Failed, {}, std::nullopt};
-    if (a == 0) {
-        solution.failure = Failure{Reason::NotQuadratic, notQuadraticMessage(b), {}, {}, 0};
-        return solution;
-    }
-    const Real discriminant = b * b - 4 * a * c;
-    solution.steps.push_back({StepKind::Discriminant, "D = b² − 4ac", {b, a, c}, discriminant});
-    if (!WithinRange(discriminant, Format::Double, solution)) {
-        return solution;
-    }
-    if (discriminant < 0) {
-        solution.verdict = Verdict::NoRoots;
-        return solution;
-    }
-    const Real minusB = -b;
-    if (discriminant == 0) {
-        // a ≠ 0: the division cannot fail.
-        const Real x = minusB / (2 * a);
-        solution.steps.push_back({StepKind::OneRoot, "x = −b : (2a)", {minusB, a}, x});
-        solution.verdict = Verdict::OneRoot;
-        solution.results.emplace_back(x);
-        return solution;
-    }
-    solution.steps.push_back(
-        {StepKind::DiscriminantRoot, "√D", {discriminant}, SquareRoot(discriminant)});
-    const Surd x1 = SurdQuotient(minusB, -1, discriminant, 2 * a);
-    const Surd x2 = SurdQuotient(minusB, 1, discriminant, 2 * a);
-    solution.steps.push_back(
-        {StepKind::FirstRoot, "x₁ = (−b − √D) : (2a)", {minusB, discriminant, a}, x1});
-    solution.steps.push_back(
-        {StepKind::SecondRoot, "x₂ = (−b + √D) : (2a)", {minusB, discriminant, a}, x2});
-    solution.verdict = Verdict::TwoRoots;
-    solution.results = {x1, x2};
     return solution;
 }
 

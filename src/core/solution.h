@@ -11,6 +11,8 @@
 #include "core/real.h"
 #include "core/wide.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -55,10 +57,22 @@ enum class StepKind {
     ReducingDivisor,   // НСД(|numerator|; denominator) used to reduce; those two
 };
 
+// Where an exact number of a solution is kept, so that no number is copied
+// to be an operand or a result: one of the inputs, the value of a step, or
+// one of the solution's other numbers (−b, a numerator on the common
+// denominator, a result held as zero, …).
+struct Operand {
+    enum class From : std::uint8_t { Input, Step, Number };
+    From from = From::Input;
+    std::uint16_t index = 0;
+};
+
 struct Step {
     StepKind kind;
-    std::string_view formula;    // in letters, as the working writes it
-    std::vector<Exact> operands; // the exact numbers the formula takes
+    std::string_view formula; // in letters, as the working writes it
+    // The exact numbers the formula takes, in the order StepKind gives.
+    std::array<Operand, 4> operands{};
+    std::uint8_t operandCount = 0;
     Exact value;
 };
 
@@ -77,12 +91,18 @@ enum class Verdict {
 struct Solution {
     std::vector<Exact> inputs;
     std::vector<Step> steps;
+    std::vector<Exact> numbers; // the other numbers its operands and results name
     Verdict verdict = Verdict::Failed;
-    std::vector<Exact> results;
+    std::vector<Operand> results;
     std::optional<Failure> failure;
 
     // The step of `kind`, or null.
     const Step* step(StepKind kind) const;
+    // The number `where` names.
+    const Exact& value(Operand where) const;
+    // The `i`th operand of `step`, and the `i`th result.
+    const Exact& operand(const Step& step, std::size_t i) const { return value(step.operands[i]); }
+    const Exact& result(std::size_t i) const { return value(results[i]); }
 };
 
 // A value known to be a rational number, or an integer.

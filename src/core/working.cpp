@@ -37,17 +37,4 @@ void FailGcdIsZero(Working* working, std::string step, std::string_view gcd) {
              FailureReasonText(Reason::GcdIsZero, gcd));
 }
 
-void CheckRange(const Real& value, Format format, const notation::Chain& formula,
-                std::string_view name, char32_t decimalSymbol, Working* working) {
-    try {
-        CheckOverflow(value, format);
-    } catch (const Error& error) {
-        AddLine(working, formula.Line());
-        Fail(working,
-             name.empty() ? notation::Signed(RealToText(value, decimalSymbol))
-                          : notation::Chain(std::string(name)).Result(value, decimalSymbol).Line(),
-             Reason::TooLarge, error.failure().message);
-    }
-}
-
 } // namespace core

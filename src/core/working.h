@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/failure.h"
-#include "core/notation.h"
 #include "core/picture.h"
-#include "core/real.h"
 
 #include <string>
 #include <string_view>
@@ -14,10 +12,11 @@ namespace core {
 
 // The working behind one answer, as a school notebook writes it: lines of
 // UTF-8 text with the numbers shown as the section shows them. Its first line
-// states the task (core/task_line.h), also when the computation fails. A
-// computation given a Working appends its lines as it computes, from the same
-// exact values as its answer. When it fails, `failed` is set and the last line says in
-// plain words why the computation stopped. `picture` holds the exact numbers
+// states the task (core/task_line.h), also when the computation fails. The
+// notation (core/notation_writer.h) writes the other lines from the task's
+// solution, the same exact values as its answer; a box that cannot be read
+// ends it as it is read. When the computation fails, `failed` is set and the
+// last line says in plain words why it stopped. `picture` holds the exact numbers
 // the picture beside the working is drawn from; the section sets it once its
 // computation has succeeded.
 struct Working {
@@ -42,13 +41,5 @@ inline void AddLine(Working* working, std::string line) {
 [[noreturn]] void Fail(Working* working, std::string step, const Failure& failure);
 // The same for a least common multiple whose НСД, written `gcd`, is zero.
 [[noreturn]] void FailGcdIsZero(Working* working, std::string step, std::string_view gcd);
-
-// The range rule, the same for every section: `value` must lie within
-// `format`'s range. Past it, a kept working writes `formula` as it stands
-// and then that the number is too large, the number written as `name` = its
-// value (the value alone when `name` is empty), and the computation fails
-// with the overflow message.
-void CheckRange(const Real& value, Format format, const notation::Chain& formula,
-                std::string_view name, char32_t decimalSymbol, Working* working);
 
 } // namespace core

@@ -111,13 +111,13 @@ TEST(QuadraticSolution, StepsVerdictAndRoots) {
     const core::Solution school = core::SolveQuadraticExactly(2, exactOf("-0.6"), exactOf("-0.2"));
     const core::Step& d = school.steps.front();
     EXPECT_EQ(d.formula, "D = b² − 4ac");
-    ASSERT_EQ(d.operands.size(), 3U);
-    EXPECT_EQ(core::RealOf(d.operands[0]), exactOf("-0.6"));
-    EXPECT_EQ(core::RealOf(d.operands[1]), 2);
-    EXPECT_EQ(core::RealOf(d.operands[2]), exactOf("-0.2"));
+    ASSERT_EQ(d.operandCount, 3U);
+    EXPECT_EQ(core::RealOf(school.operand(d, 0)), exactOf("-0.6"));
+    EXPECT_EQ(core::RealOf(school.operand(d, 1)), 2);
+    EXPECT_EQ(core::RealOf(school.operand(d, 2)), exactOf("-0.2"));
     EXPECT_EQ(std::get<core::Real>(d.value), exactOf("1.96"));
-    EXPECT_EQ(core::RationalValue(std::get<core::Surd>(school.results[0])), exactOf("-0.2"));
-    EXPECT_EQ(core::RationalValue(std::get<core::Surd>(school.results[1])), exactOf("0.5"));
+    EXPECT_EQ(core::RationalValue(std::get<core::Surd>(school.result(0))), exactOf("-0.2"));
+    EXPECT_EQ(core::RationalValue(std::get<core::Surd>(school.result(1))), exactOf("0.5"));
 }
 
 TEST(QuadraticSolution, EachStepCarriesTheValueItsLineShows) {
@@ -283,9 +283,9 @@ void expectStepsShown(const Worked& w) {
             ASSERT_LT(division, divisions.size());
             const std::vector<long>& numbers = divisions[division++];
             const long remainder = numbers.size() > 3 ? numbers[3] : 0;
-            EXPECT_EQ(numbers[0], static_cast<long>(core::WideOf(step.operands[0])));
-            EXPECT_EQ(numbers[1], static_cast<long>(core::WideOf(step.operands[2])));
-            EXPECT_EQ(numbers[2], static_cast<long>(core::WideOf(step.operands[1])));
+            EXPECT_EQ(numbers[0], static_cast<long>(core::WideOf(w.solution.operand(step, 0))));
+            EXPECT_EQ(numbers[1], static_cast<long>(core::WideOf(w.solution.operand(step, 2))));
+            EXPECT_EQ(numbers[2], static_cast<long>(core::WideOf(w.solution.operand(step, 1))));
             EXPECT_EQ(remainder, static_cast<long>(core::WideOf(step.value)));
             break;
         }
@@ -315,7 +315,7 @@ void expectStepsShown(const Worked& w) {
             // its denominator.
             const std::vector<long> numbers = integersOf(lineStarting("додаткові множники: "));
             ASSERT_EQ(numbers.size(), 6U);
-            const long denominator = static_cast<long>(core::WideOf(step.operands[1]));
+            const long denominator = static_cast<long>(core::WideOf(w.solution.operand(step, 1)));
             const std::size_t at = numbers[1] == denominator ? 0 : 3;
             EXPECT_EQ(numbers[at + 1], denominator);
             EXPECT_EQ(numbers[at + 2], static_cast<long>(core::WideOf(step.value)));
@@ -323,19 +323,17 @@ void expectStepsShown(const Worked& w) {
         }
         case StepKind::Numerator:
         case StepKind::Denominator: {
-            // The operation's line ends with the fraction before reduction.
+            // The operation's line, the first with a fraction and "=" that
+            // is not the least common denominator's, the factors' or a НСД,
+            // ends with the fraction before reduction.
             std::string line;
             for (const std::string& each : w.lines) {
-                if (each.find(")/") != std::string::npos || each.find("/") != std::string::npos) {
-                    if (line.empty() && each.find(" = ") != std::string::npos &&
-                        !each.starts_with("НСД") && !each.starts_with("спільний") &&
-                        !each.starts_with("додаткові")) {
-                        line = each;
-                    }
+                if (line.empty() && each.find('/') != std::string::npos &&
+                    each.find(" = ") != std::string::npos && !each.starts_with("НСД") &&
+                    !each.starts_with("спільний") && !each.starts_with("додаткові")) {
+                    line = each;
                 }
             }
-            // The first such line after the signs are moved, whose value
-            // is the unreduced fraction.
             const std::vector<long> numbers = integersOf(lastValue(line).first);
             ASSERT_EQ(numbers.size(), 2U) << line;
             EXPECT_EQ(numbers[step.kind == StepKind::Numerator ? 0 : 1],
