@@ -800,7 +800,9 @@ class Checker {
                 break;
             }
             names.push_back(found);
-            nameTexts.push_back(name);
+            // As the pupil spelt it ("x1"), for the remarks.
+            const std::size_t rawFrom = normal.origin[at];
+            nameTexts.push_back(line.substr(rawFrom, normal.origin[at + name.size()] - rawFrom));
             ++first;
         }
         lastUnnamed_ = names.empty() || names.front() == Name::Answer;
