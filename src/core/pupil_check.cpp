@@ -428,7 +428,83 @@ class Checker {
         points_ = SolutionPoints();
     }
 
+    // A line with a comparison, as the working writes the sign of D: "D =
+    // 25 − 24 = 1 > 0: два корені". What comes before the sign is checked
+    // as a line, the comparison must hold, and the words after it, how many
+    // roots there are, must be so.
+    CheckedLine CheckComparison(std::string_view line, std::size_t sign) {
+        CheckedLine checked = Check(line.substr(0, sign));
+        checked.text = std::string(line);
+        const bool greater = line[sign] == '>';
+        std::string_view rest = line.substr(sign + 1);
+        // The bound ends at ":", ";" or a comma that is no decimal comma.
+        std::size_t end = std::string_view::npos;
+        for (std::size_t k = 0; k < rest.size(); ++k) {
+            if (rest[k] == ':' || rest[k] == ';' ||
+                (rest[k] == ',' && !(k + 1 < rest.size() && IsDigitByte(rest[k + 1])))) {
+                end = k;
+                break;
+            }
+        }
+        const std::string_view bound = rest.substr(0, end);
+        const std::string_view words = end == std::string_view::npos ? "" : rest.substr(end + 1);
+        if (checked.mark != LineMark::Right) {
+            return checked;
+        }
+        const Mapped normal = Normalized(bound, 0);
+        const Reading reading = reader::ReadFormula(normal.text);
+        if (reading.stop != Stop::Read || !statementValue_) {
+            checked.mark = LineMark::Unreadable;
+            checked.mistake = Mistake::NotRead;
+            checked.stoppedAt = sign;
+            checked.remark = "незрозуміло, починаючи з «" + std::string(line.substr(sign)) + "»";
+            return checked;
+        }
+        const mpq_class& value = statementValue_->number;
+        const mpq_class& than = reading.value.number;
+        if (greater ? !(value > than) : !(value < than)) {
+            checked.mark = LineMark::Wrong;
+            checked.mistake = Mistake::EqualityFails;
+            checked.remark =
+                "«" +
+                std::string(line.substr(sign, end == std::string_view::npos ? std::string_view::npos
+                                                                            : end + 1)) +
+                "» не виконується";
+            return checked;
+        }
+        const std::optional<core::Verdict> count = RootCount(words);
+        if (count && *count != solution_.verdict) {
+            checked.mark = LineMark::Wrong;
+            checked.mistake = Mistake::CountWrong;
+            checked.remark = RemarkOf(Mistake::CountWrong);
+        }
+        return checked;
+    }
+
+    static std::optional<core::Verdict> RootCount(std::string_view words) {
+        for (const std::string_view two : {"два корені", "2 корені", "два розв"}) {
+            if (words.find(two) != std::string_view::npos) {
+                return core::Verdict::TwoRoots;
+            }
+        }
+        for (const std::string_view one : {"один корінь", "1 корінь", "один розв"}) {
+            if (words.find(one) != std::string_view::npos) {
+                return core::Verdict::OneRoot;
+            }
+        }
+        return std::nullopt;
+    }
+
     CheckedLine Check(std::string_view line) {
+        // "D = 1 > 0: два корені": a comparison outside the words of a claim.
+        if (!WordClaim(line)) {
+            const std::size_t sign = line.find_first_of("<>");
+            if (sign != std::string_view::npos && sign > 0) {
+                CheckedLine checked = CheckComparison(line, sign);
+                last_.answer = false;
+                return checked;
+            }
+        }
         CheckedLine checked;
         checked.text = std::string(line);
         if (const auto claim = WordClaim(line)) {
@@ -765,6 +841,7 @@ class Checker {
     Finding Statement(const Mapped& normal, std::size_t from, std::size_t to, std::string_view line,
                       bool saysAnswer) {
         Finding finding;
+        statementValue_.reset();
         // The links at "=" and "≈".
         struct Bound {
             std::size_t from, to;
@@ -906,6 +983,9 @@ class Checker {
             if (link.hasValue && !link.unknowns) {
                 last = &link;
             }
+        }
+        if (last != nullptr && !last->point) {
+            statementValue_ = last->value;
         }
         if (names.empty()) {
             RememberValue(last, links, saysAnswer);
@@ -1475,6 +1555,8 @@ class Checker {
     Finding last_;
     std::optional<core::Verdict> lastClaim_;
     std::optional<Value> lastValue_;
+    // The value the last statement checked comes to.
+    std::optional<Value> statementValue_;
     // The value of D in the pupil's line that named it wrongly.
     std::optional<mpq_class> pupilD_;
     bool lastRounded_ = false;
