@@ -29,6 +29,34 @@ core::PictureSource Reals(Kind kind, const std::vector<std::string>& texts) {
     return source;
 }
 
+// The picture source of an integer task: its solution, as the section
+// solves it.
+core::PictureSource Integers(Kind kind, std::vector<core::Wide> v) {
+    core::PictureSource source{kind, {}, {}};
+    switch (kind) {
+    case Kind::Gcd:
+        source.solution = core::SolveGcdExactly(v.at(0), v.at(1));
+        break;
+    case Kind::Lcm:
+        source.solution = core::SolveLcmExactly(v.at(0), v.at(1));
+        break;
+    case Kind::Reduction:
+        source.solution = core::SolveReductionExactly(v.at(0), v.at(1));
+        break;
+    default: {
+        const core::FractionOperation operation =
+            kind == Kind::Difference ? core::FractionOperation::Subtract
+            : kind == Kind::Product  ? core::FractionOperation::Multiply
+            : kind == Kind::Quotient ? core::FractionOperation::Divide
+                                     : core::FractionOperation::Add;
+        source.solution =
+            core::SolveFractionsExactly(operation, v.at(0), v.at(1), v.at(2), v.at(3));
+        break;
+    }
+    }
+    return source;
+}
+
 std::string Digits(int count, const std::string& exponent = "") {
     std::string text;
     for (int i = 0; i < count; ++i) {
@@ -54,14 +82,14 @@ std::vector<Case> Cases() {
         {"system/school", Reals(Kind::System, {"2", "1", "5", "1", "-1", "1"})},
         {"system/300 digits", Reals(Kind::System, {big, "1", big, "1", tiny, "2"})},
         {"system/parallel e308", Reals(Kind::System, {"1e308", "1e308", "1", "1", "1", "1e-308"})},
-        {"gcd/1071 462", {Kind::Gcd, {}, {1071, 462}}},
-        {"gcd/2147483647 1", {Kind::Gcd, {}, {2147483647, 1}}},
-        {"gcd/Fibonacci", {Kind::Gcd, {}, {1836311903, 1134903170}}},
-        {"lcm/2147483647 2147483646", {Kind::Lcm, {}, {2147483647, 2147483646}}},
-        {"sum/school", {Kind::Sum, {}, {1, 4, 1, 6}}},
-        {"sum/2147483647", {Kind::Sum, {}, {2147483647, 2147483646, 1, 2147483647}}},
-        {"quotient/2147483647 1", {Kind::Quotient, {}, {2147483647, 1, 1, 2147483647}}},
-        {"product/area", {Kind::Product, {}, {47, 48, 45, 46}}},
+        {"gcd/1071 462", Integers(Kind::Gcd, {1071, 462})},
+        {"gcd/2147483647 1", Integers(Kind::Gcd, {2147483647, 1})},
+        {"gcd/Fibonacci", Integers(Kind::Gcd, {1836311903, 1134903170})},
+        {"lcm/2147483647 2147483646", Integers(Kind::Lcm, {2147483647, 2147483646})},
+        {"sum/school", Integers(Kind::Sum, {1, 4, 1, 6})},
+        {"sum/2147483647", Integers(Kind::Sum, {2147483647, 2147483646, 1, 2147483647})},
+        {"quotient/2147483647 1", Integers(Kind::Quotient, {2147483647, 1, 1, 2147483647})},
+        {"product/area", Integers(Kind::Product, {47, 48, 45, 46})},
     };
 }
 

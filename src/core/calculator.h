@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/operation.h"
 #include "core/real.h"
 #include "core/working.h"
 
@@ -7,8 +8,6 @@
 #include <string_view>
 
 namespace core {
-
-enum class Operation { Sum, Difference, Product, Quotient, SquareRoot };
 
 // The calculator's computation: reads the texts as the exact numbers typed,
 // computes exactly and returns the result rounded once for showing. The sum,

@@ -1,5 +1,6 @@
 #include "core/picture.h"
 
+#include "core/gcd.h"
 #include "core/integer_conversions.h"
 #include "core/notation.h"
 #include "core/real_showing.h"
@@ -461,8 +462,16 @@ std::string StepsText(int count) {
     return std::to_string(count) + " кроків";
 }
 
-Picture EuclidPicture(Wide first, Wide second, bool lcm) {
+// Euclid's rectangle of a НСД or НСК solution: each division of Euclid's
+// algorithm cuts as many squares of the divisor's side as its quotient, along
+// the width and the height in turn; the last divisor is the НСД.
+Picture EuclidPicture(const Solution& solution, bool lcm) {
     Picture result;
+    if (solution.inputs.size() != 2) {
+        return result;
+    }
+    const Wide first = WideOf(solution.inputs[0]);
+    const Wide second = WideOf(solution.inputs[1]);
     const UnsignedWide p = Magnitude(first);
     const UnsignedWide q = Magnitude(second);
     const std::string pText = IntegerToText(static_cast<Wide>(p));
@@ -482,15 +491,17 @@ Picture EuclidPicture(Wide first, Wide second, bool lcm) {
     e.height = static_cast<double>(static_cast<long double>(shorter) / unit);
     e.widthLabel = IntegerToText(static_cast<Wide>(longer));
     e.heightLabel = IntegerToText(static_cast<Wide>(shorter));
-    // The part of the rectangle not yet cut, at (x, y) of size w × h.
+    // The part of the rectangle not yet cut starts at (x, y).
     double x = 0, y = 0;
-    UnsignedWide w = longer, h = shorter;
     int step = 0;
     bool shown = true;
-    while (w != 0 && h != 0) {
-        const bool across = w >= h; // squares along the width
-        const UnsignedWide side = across ? h : w;
-        const UnsignedWide count = (across ? w : h) / side;
+    for (const Step& division : solution.steps) {
+        if (division.kind != StepKind::Division) {
+            continue;
+        }
+        const bool across = step % 2 == 0; // squares along the width
+        const auto side = static_cast<UnsignedWide>(WideOf(solution.operand(division, 1)));
+        const auto count = static_cast<UnsignedWide>(WideOf(solution.operand(division, 2)));
         const double s = static_cast<double>(static_cast<long double>(side) / unit);
         if (s < kSmallestSquare) {
             shown = false;
@@ -503,11 +514,11 @@ Picture EuclidPicture(Wide first, Wide second, bool lcm) {
             ++e.shownSteps;
             e.sides.push_back(IntegerToText(static_cast<Wide>(side)));
         }
-        (across ? w : h) -= count * side;
         ++step;
     }
     e.steps = step;
-    const UnsignedWide gcd = w + h;
+    const auto gcd =
+        static_cast<UnsignedWide>(WideOf(solution.step(StepKind::GreatestDivisor)->value));
     const std::string gcdText = IntegerToText(static_cast<Wide>(gcd));
     e.result = "НСД = " + gcdText;
     result.description = "Прямокутник " + pText + " × " + qText + " розрізано на квадрати за " +
@@ -520,7 +531,7 @@ Picture EuclidPicture(Wide first, Wide second, bool lcm) {
         result.description += " " + result.note;
     }
     if (lcm) {
-        const Wide multiple = static_cast<Wide>(p / gcd * q);
+        const Wide multiple = WideOf(solution.step(StepKind::LeastMultiple)->value);
         e.result =
             "НСК = " + pText + "·" + qText + " : " + gcdText + " = " + IntegerToText(multiple);
         result.description += " " + e.result + ".";
@@ -537,16 +548,6 @@ constexpr int kMostWholes = 12;
 
 std::string FractionText(Wide numerator, Wide denominator) {
     return notation::FractionOf(numerator, denominator);
-}
-
-Wide Gcd(Wide a, Wide b) {
-    UnsignedWide p = Magnitude(a), q = Magnitude(b);
-    while (q != 0) {
-        const UnsignedWide r = p % q;
-        p = q;
-        q = r;
-    }
-    return static_cast<Wide>(p);
 }
 
 // a/b with the sign on the numerator.
@@ -568,7 +569,11 @@ Picture FractionPicture(const PictureSource& source) {
     Picture result;
     result.kind = Picture::Kind::Bars;
     picture::Bars& bars = result.bars;
-    const std::vector<Wide>& v = source.integers;
+    const Solution& solution = source.solution;
+    std::vector<Wide> v;
+    for (const Exact& input : solution.inputs) {
+        v.push_back(WideOf(input));
+    }
     using Kind = PictureSource::Kind;
     std::string expression;
     Wide unreducedNumerator = 0, unreducedDenominator = 1;
@@ -584,10 +589,19 @@ Picture FractionPicture(const PictureSource& source) {
         const std::string first = FractionText(v[0], v[1]);
         const std::string second = FractionText(v[2], v[3]);
         // The least common denominator of the two, the grid of a sum, a
-        // difference and a quotient, as the working takes it.
-        const Wide common = b / Gcd(b, d) * d;
-        const Wide firstOnGrid = a * (common / b);
-        const Wide secondOnGrid = c * (common / d);
+        // difference and a quotient: the sum's and the difference's as their
+        // solution takes it, the quotient's (which the working does not
+        // need) from core's НСК.
+        const Step* commonStep = solution.step(StepKind::CommonDenominator);
+        const Step* numeratorStep = solution.step(StepKind::Numerator);
+        const bool added = source.kind == Kind::Sum || source.kind == Kind::Difference;
+        const Wide common = commonStep != nullptr ? WideOf(commonStep->value)
+                            : added               ? b
+                                                  : LeastCommonMultiple(b, d);
+        const Wide firstOnGrid =
+            added ? WideOf(solution.operand(*numeratorStep, 0)) : a * (common / b);
+        const Wide secondOnGrid =
+            added ? WideOf(solution.operand(*numeratorStep, 1)) : c * (common / d);
         const auto onGrid = [&](Wide numerator, Wide denominator, Wide gridNumerator, int role) {
             const std::string text = FractionText(numerator, denominator);
             const std::string grid = FractionText(gridNumerator, common);
@@ -599,15 +613,15 @@ Picture FractionPicture(const PictureSource& source) {
             const bool sum = source.kind == Kind::Sum;
             bars.bars.push_back(onGrid(a, b, firstOnGrid, 0));
             bars.bars.push_back(onGrid(c, d, secondOnGrid, 1));
-            unreducedNumerator = sum ? firstOnGrid + secondOnGrid : firstOnGrid - secondOnGrid;
+            unreducedNumerator = WideOf(numeratorStep->value);
             unreducedDenominator = common;
             expression = first + (sum ? " + " : " − ") + second;
             result.name = (sum ? "сума " : "різниця ") + first + ", " + second;
             break;
         }
         case Kind::Product:
-            unreducedNumerator = a * c;
-            unreducedDenominator = b * d;
+            unreducedNumerator = WideOf(numeratorStep->value);
+            unreducedDenominator = WideOf(solution.step(StepKind::Denominator)->value);
             expression = notation::FractionOperand(v[0], v[1]) + std::string(notation::kTimes) +
                          notation::FractionOperand(v[2], v[3]);
             result.name = "добуток " + first + ", " + second;
@@ -622,8 +636,8 @@ Picture FractionPicture(const PictureSource& source) {
             break;
         case Kind::Quotient: {
             // a/b : c/d = a/b · d/c, the sign of c put on d.
-            unreducedNumerator = c < 0 ? -(a * d) : a * d;
-            unreducedDenominator = c < 0 ? b * -c : b * c;
+            unreducedNumerator = WideOf(numeratorStep->value);
+            unreducedDenominator = WideOf(solution.step(StepKind::Denominator)->value);
             expression = notation::FractionOperand(v[0], v[1]) + std::string(notation::kDivide) +
                          notation::FractionOperand(v[2], v[3]);
             result.name = "частка " + first + ", " + second;
@@ -643,12 +657,8 @@ Picture FractionPicture(const PictureSource& source) {
         }
     }
     const std::string unreduced = FractionText(unreducedNumerator, unreducedDenominator);
-    const Wide divisor = Gcd(unreducedNumerator, unreducedDenominator);
-    Wide rn = unreducedNumerator / divisor, rd = unreducedDenominator / divisor;
-    if (rd < 0) {
-        rn = -rn;
-        rd = -rd;
-    }
+    const Wide rn = WideOf(solution.result(0));
+    const Wide rd = WideOf(solution.result(1));
     const std::string reduced = FractionText(rn, rd);
     bars.bars.push_back(
         MakeBar(unreducedNumerator, unreducedDenominator, 2,
@@ -695,7 +705,6 @@ Picture FractionPicture(const PictureSource& source) {
 Picture MakePicture(const PictureSource& source, char32_t decimalSymbol) {
     using Kind = PictureSource::Kind;
     const std::vector<Real>& n = source.numbers;
-    const std::vector<Wide>& v = source.integers;
     switch (source.kind) {
     case Kind::Quadratic:
         // The incomplete form a·x² + b·x = 0 gives a and b only.
@@ -708,18 +717,14 @@ Picture MakePicture(const PictureSource& source, char32_t decimalSymbol) {
         return n.size() == 6 ? SystemPicture(n, decimalSymbol) : Picture{};
     case Kind::Gcd:
     case Kind::Lcm:
-        return v.size() == 2 ? EuclidPicture(v[0], v[1], source.kind == Kind::Lcm) : Picture{};
+        return EuclidPicture(source.solution, source.kind == Kind::Lcm);
     case Kind::Reduction:
-        return v.size() == 2 && v[1] != 0 ? FractionPicture(source) : Picture{};
     case Kind::Sum:
     case Kind::Difference:
     case Kind::Product:
     case Kind::Quotient:
-        if (v.size() != 4 || v[1] == 0 || v[3] == 0 ||
-            (source.kind == Kind::Quotient && v[2] == 0)) {
-            return {};
-        }
-        return FractionPicture(source);
+        // A failed solution (a zero denominator or divisor) has no results.
+        return source.solution.results.size() == 2 ? FractionPicture(source) : Picture{};
     case Kind::None:
         break;
     }

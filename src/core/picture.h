@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/real.h"
+#include "core/solution.h"
 #include "core/wide.h"
 
 #include <string>
@@ -9,25 +10,28 @@
 namespace core {
 
 // What the picture beside a working is drawn from: the section's exact
-// numbers as its computation took them. A section's compute handler sets it
-// once the computation has succeeded, so a failed computation has none.
+// numbers as its computation took them, and its solution. A section's
+// compute handler sets it once the computation has succeeded, so a failed
+// computation has none.
 struct PictureSource {
     enum class Kind {
         None,
         Quadratic,  // numbers: a, b, c of a·x² + b·x + c (a and b of the incomplete form)
         Linear,     // numbers: a, c of a·x = c
         System,     // numbers: a1, b1, c1, a2, b2, c2
-        Gcd,        // integers: the two numbers
-        Lcm,        // integers: the two numbers
-        Reduction,  // integers: numerator, denominator
-        Sum,        // integers: a, b, c, d of a/b + c/d
+        Gcd,        // the solution of НСД of the two numbers
+        Lcm,        // the solution of НСК of the two numbers
+        Reduction,  // the solution of the reduction of numerator/denominator
+        Sum,        // the solution of a/b + c/d
         Difference, // … a/b − c/d
         Product,    // … a/b · c/d
         Quotient,   // … a/b : c/d
     };
     Kind kind = Kind::None;
     std::vector<Real> numbers;
-    std::vector<Wide> integers;
+    // The task's solution: Euclid's rectangle and the fraction bars are
+    // drawn from its steps and results, the numbers they show computed once.
+    Solution solution;
 };
 
 // The geometry of a picture, as plain data for a painter. Positions are

@@ -6,6 +6,7 @@
 #include "core/gcd.h"
 #include "core/integer_conversions.h"
 #include "core/linear.h"
+#include "core/notation_writer.h"
 #include "core/pupil_check.h"
 #include "core/quadratic.h"
 #include "core/real_reading.h"
@@ -109,89 +110,99 @@ template <typename Key> const std::pair<Task, Operation>& CalculatorRow(Key key)
     return kCalculatorTasks[0];
 }
 
-using FractionComputation = Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                         Working*);
-
-FractionComputation FractionComputationOf(Task task) {
+FractionOperation FractionOperationOf(Task task) {
     switch (task) {
     case Task::FractionDifference:
-        return SubtractFractions;
+        return FractionOperation::Subtract;
     case Task::FractionProduct:
-        return MultiplyFractions;
+        return FractionOperation::Multiply;
     case Task::FractionQuotient:
-        return DivideFractions;
+        return FractionOperation::Divide;
     default:
-        return AddFractions;
+        return FractionOperation::Add;
     }
 }
 
-// Each task's computation on its numbers (TaskSolve). The integers were
-// read as 32-bit integers.
-std::int32_t narrow(Wide value) {
-    return static_cast<std::int32_t>(value);
-}
-
-void solveCalculator(Task task, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
-                     std::vector<std::string>& shown) {
+// Each task's computation on its numbers (TaskSolve): its solution, and the
+// texts the notation writes from it.
+Solution solveCalculator(Task task, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
+                         std::vector<std::string>& shown) {
+    const Operation operation = CalculatorRow(task).second;
     // The square root reads the first box only.
-    const Real b = n.reals.size() > 1 ? n.reals[1] : Real(0);
-    shown = {Calculate(CalculatorRow(task).second, n.reals[0], b, decimalSymbol, working)};
+    Solution solution =
+        SolveCalculationExactly(operation, n.reals[0], n.reals.size() > 1 ? n.reals[1] : Real(0));
+    shown = {Notation(decimalSymbol).WriteCalculation(operation, solution, working)};
+    return solution;
 }
 
-void solveLinear(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
-                 std::vector<std::string>& shown) {
-    shown = {SolveLinear(n.reals[0], n.reals[1], decimalSymbol, working)};
+Solution solveLinear(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
+                     std::vector<std::string>& shown) {
+    Solution solution = SolveLinearExactly(n.reals[0], n.reals[1]);
+    shown = {Notation(decimalSymbol).WriteLinear(solution, working)};
+    return solution;
 }
 
-void solveQuadratic(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
-                    std::vector<std::string>& shown) {
-    QuadraticAnswer answer =
-        SolveQuadratic(n.reals[0], n.reals[1], n.reals[2], decimalSymbol, working);
+Solution solveQuadratic(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol,
+                        Working* working, std::vector<std::string>& shown) {
+    Solution solution = SolveQuadraticExactly(n.reals[0], n.reals[1], n.reals[2]);
+    QuadraticAnswer answer = Notation(decimalSymbol).WriteQuadratic(solution, working);
     // An answer without a second line empties it, so no root of an earlier
     // equation stays beside it.
     shown = {std::move(answer.firstLine), std::move(answer.secondLine).value_or("")};
+    return solution;
 }
 
-void solveIncomplete(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
-                     std::vector<std::string>& shown) {
+Solution solveIncomplete(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol,
+                         Working* working, std::vector<std::string>& shown) {
     // The first root is always zero and shows before the division; the
     // second line is emptied with it, so a failed division leaves no earlier
     // second root.
     shown = {std::string(answer::kIncompleteFirstRoot), std::string()};
-    shown[1] = SolveIncompleteQuadratic(n.reals[0], n.reals[1], decimalSymbol, working);
+    Solution solution = SolveIncompleteExactly(n.reals[0], n.reals[1]);
+    shown[1] = Notation(decimalSymbol).WriteIncomplete(solution, working);
+    return solution;
 }
 
-void solveSystem(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
-                 std::vector<std::string>& shown) {
+Solution solveSystem(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
+                     std::vector<std::string>& shown) {
     const std::span<const Real> k = n.reals;
-    SystemAnswer answer = SolveSystem(k[0], k[1], k[2], k[3], k[4], k[5], decimalSymbol, working);
+    Solution solution = SolveSystemExactly(k[0], k[1], k[2], k[3], k[4], k[5]);
+    SystemAnswer answer = Notation(decimalSymbol).WriteSystem(solution, working);
     // The verdict, then the two solution lines: a verdict empties the
     // solution lines and a solution empties the verdict.
     shown = {std::move(answer.verdict), std::move(answer.xLine), std::move(answer.yLine)};
+    return solution;
 }
 
-void solveDivisors(Task task, const TaskNumbers& n, char32_t /*decimalSymbol*/, Working* working,
-                   std::vector<std::string>& shown) {
-    const std::int32_t first = narrow(n.integers[0]);
-    const std::int32_t second = narrow(n.integers[1]);
-    shown = {task == Task::Gcd
-                 ? std::string(answer::kGcd) + IntegerToText(SubtractiveGcd(first, second, working))
-                 : std::string(answer::kLcm) +
-                       IntegerToText(LeastCommonMultiple(first, second, working))};
+Solution solveDivisors(Task task, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
+                       std::vector<std::string>& shown) {
+    const Notation notation(decimalSymbol);
+    if (task == Task::Gcd) {
+        Solution solution = SolveGcdExactly(n.integers[0], n.integers[1]);
+        shown = {std::string(answer::kGcd) + IntegerToText(notation.WriteGcd(solution, working))};
+        return solution;
+    }
+    Solution solution = SolveLcmExactly(n.integers[0], n.integers[1]);
+    shown = {std::string(answer::kLcm) + IntegerToText(notation.WriteLcm(solution, working))};
+    return solution;
 }
 
-void solveReduction(Task /*task*/, const TaskNumbers& n, char32_t /*decimalSymbol*/,
-                    Working* working, std::vector<std::string>& shown) {
-    const Fraction reduced = ReduceFraction(n.integers[0], n.integers[1], working);
+Solution solveReduction(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol,
+                        Working* working, std::vector<std::string>& shown) {
+    Solution solution = SolveReductionExactly(n.integers[0], n.integers[1]);
+    const Fraction reduced = Notation(decimalSymbol).WriteReduction(solution, working);
     shown = {IntegerToText(reduced.numerator), IntegerToText(reduced.denominator)};
+    return solution;
 }
 
-void solveFractions(Task task, const TaskNumbers& n, char32_t /*decimalSymbol*/, Working* working,
-                    std::vector<std::string>& shown) {
+Solution solveFractions(Task task, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
+                        std::vector<std::string>& shown) {
     const std::span<const Wide> k = n.integers;
-    const Fraction result = FractionComputationOf(task)(narrow(k[0]), narrow(k[1]), narrow(k[2]),
-                                                        narrow(k[3]), working);
+    const FractionOperation operation = FractionOperationOf(task);
+    Solution solution = SolveFractionsExactly(operation, k[0], k[1], k[2], k[3]);
+    const Fraction result = Notation(decimalSymbol).WriteFractions(operation, solution, working);
     shown = {IntegerToText(result.numerator), IntegerToText(result.denominator)};
+    return solution;
 }
 
 using Kind = PictureSource::Kind;
@@ -279,14 +290,15 @@ Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSym
     Reader read(boxes, descriptor.boxes, decimalSymbol, working);
     try {
         read.readAll(descriptor.numbers);
-        descriptor.solve(task, read.numbers(), decimalSymbol, working, outcome.shown);
+        Solution solution =
+            descriptor.solve(task, read.numbers(), decimalSymbol, working, outcome.shown);
         // Once the computation has succeeded, the working keeps the numbers
-        // its picture is drawn from.
+        // and the solution its picture is drawn from.
         if (working != nullptr && descriptor.picture != PictureSource::Kind::None) {
             const TaskNumbers numbers = read.numbers();
             working->picture = {descriptor.picture,
                                 {numbers.reals.begin(), numbers.reals.end()},
-                                {numbers.integers.begin(), numbers.integers.end()}};
+                                std::move(solution)};
         }
     } catch (const Error& error) {
         outcome.failure = error.failure();

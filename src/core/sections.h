@@ -10,6 +10,7 @@
 #include "core/failure.h"
 #include "core/picture.h"
 #include "core/real.h"
+#include "core/solution.h"
 #include "core/wide.h"
 #include "core/working.h"
 
@@ -52,11 +53,12 @@ struct TaskNumbers {
     std::span<const Wide> integers;
 };
 
-// A task's computation on its numbers: writes into `shown` what the section
-// writes into its result controls as it writes it, so that a failure leaves
-// the texts written before it, and throws core::Error on failure.
-using TaskSolve = void (*)(Task task, const TaskNumbers& numbers, char32_t decimalSymbol,
-                           Working* working, std::vector<std::string>& shown);
+// A task's computation on its numbers: solves it, writes into `shown` what
+// the section writes into its result controls as it writes it, so that a
+// failure leaves the texts written before it, and returns the solution;
+// throws core::Error on failure.
+using TaskSolve = Solution (*)(Task task, const TaskNumbers& numbers, char32_t decimalSymbol,
+                               Working* working, std::vector<std::string>& shown);
 
 // How a pupil's own working of the task is checked (core/pupil_check.h).
 struct PupilCheck;

@@ -6,8 +6,8 @@
 // text: the notation at the edge (core/notation_writer.h) writes the
 // answers, the working and the labels from it.
 
-#include "core/calculator.h"
 #include "core/failure.h"
+#include "core/operation.h"
 #include "core/real.h"
 #include "core/wide.h"
 
