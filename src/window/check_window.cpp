@@ -136,6 +136,13 @@ void CheckWindow::checkLine() {
     if (typed.trimmed().isEmpty()) {
         return;
     }
+    // Lines of another task (the pupil has gone to another section or form)
+    // are not checked against this one: a new attempt begins.
+    const std::vector<core::Task> tasks = task_ ? task_().tasks : std::vector<core::Task>{};
+    if (tasks != tasks_) {
+        lines_.clear();
+        tasks_ = tasks;
+    }
     lines_.push_back(typed.toStdString());
     recheck(true);
     // A line kept only when it was checked: with numbers that cannot be

@@ -63,6 +63,8 @@ class CheckWindow : public QWidget {
     QPushButton* save_;
     widgets::Announcer* announcer_;
     std::vector<std::string> lines_;
+    // The tasks the lines were checked against.
+    std::vector<core::Task> tasks_;
     std::optional<core::CheckedAttempt> attempt_;
 };
 

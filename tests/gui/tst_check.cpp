@@ -107,6 +107,18 @@ class CheckTest : public WindowFixture {
         QCOMPARE(check->verdictLabel()->text(), QString("Відповідь: не дана"));
     }
 
+    // Going to another section begins a new attempt against its task.
+    void anotherSectionBeginsAnewAttempt() {
+        CheckWindow* check = openWith("1", "-5", "6");
+        typeLine(check, "x1 = 2");
+        form->sectionItem(MainWindow::kLinear)->trigger();
+        Panel* linear = form->sectionPanel(MainWindow::kLinear);
+        TypeInto(Find<NumberBox>(*linear, "aBox"), "2");
+        TypeInto(Find<NumberBox>(*linear, "cBox"), "5");
+        typeLine(check, "x = 2,5");
+        QCOMPARE(check->texts(), QStringList({"✓ x = 2,5", "Відповідь: правильна"}));
+    }
+
     // «Показати хід розв'язання» opens the program's own working.
     void workingShownOnlyWhenAsked() {
         CheckWindow* check = openWith("1", "-5", "6");
