@@ -2,7 +2,7 @@
 # Fuzzes one target for a while, starting from its checked-in corpus. New
 # inputs go to a scratch folder, not into the repository: copy the ones worth
 # keeping into fuzz/corpus/<target>/ by hand.
-# Usage: scripts/fuzz.sh <conversions|sections|reader> [seconds]   (default 300)
+# Usage: scripts/fuzz.sh <conversions|sections|reader|check> [seconds]   (default 300)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:-}
@@ -10,7 +10,7 @@ seconds=${2:-300}
 case $target in
     conversions | sections | reader) ;;
     *)
-        echo "usage: $0 <conversions|sections|reader> [seconds]" >&2
+        echo "usage: $0 <conversions|sections|reader|check> [seconds]" >&2
         exit 2
         ;;
 esac

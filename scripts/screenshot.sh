@@ -2,7 +2,8 @@
 # Builds the program and takes the README's pictures of its window: the
 # quadratic section with an equation solved, drawn on a private Xvfb display,
 # alone (docs/window.png) and with the window "Хід розв'язання" beside it
-# (docs/working.png).
+# (docs/working.png), and with the window «Перевір себе» beside it after a
+# pupil's working with a mistake (docs/check.png).
 # Usage: scripts/screenshot.sh [output.png]   (default docs/window.png; with
 # an output given, only the window alone)
 # QT_SCALE_FACTOR=2 scripts/screenshot.sh shot.png takes it on a screen scaled
@@ -23,4 +24,7 @@ echo "$output"
 if [ -n "$working" ]; then
     scripts/xvfb.sh 1600x1200 "$shot" --working quadratic "$working"
     echo "$working"
+    check=$(realpath -m docs/check.png)
+    scripts/xvfb.sh 1600x1200 "$shot" --check "$check"
+    echo "$check"
 fi

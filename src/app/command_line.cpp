@@ -2,6 +2,7 @@
 
 #include "core/decimal_symbol.h"
 #include "core/failure.h"
+#include "core/pupil_check.h"
 #include "core/sections.h"
 
 #include <QByteArray>
@@ -37,6 +38,7 @@ constexpr std::string_view kQtOptionsWithValue[] = {
 constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb"};
 
 constexpr const char* kUsage = "usage: chyslovyr --solve SECTION [OPERATION] NUMBERS...\n"
+                               "       chyslovyr --check SECTION [OPERATION] NUMBERS... < LINES\n"
                                "       chyslovyr --help | --version\n"
                                "       chyslovyr [Qt's window options]\n";
 
@@ -45,11 +47,20 @@ constexpr const char* kHelpStart =
     "\n"
     "usage: chyslovyr [Qt's window options]    open the window\n"
     "       chyslovyr --solve SECTION [OPERATION] NUMBERS...\n"
+    "       chyslovyr --check SECTION [OPERATION] NUMBERS... < LINES\n"
     "       chyslovyr --help | --version\n"
     "\n"
     "--solve prints the answer as the window shows it, one line for each\n"
     "result, then a blank line and the working. A number is written as in the\n"
     "window, with the decimal symbol of your locale (LC_ALL, LC_NUMERIC, LANG).\n"
+    "\n"
+    "--check reads a pupil's own working of the task from standard input, one\n"
+    "line as written in the exercise book on each line, in school notation\n"
+    "(D = b² − 4ac = 25 − 24 = 1, x1 = 2, НСД(12; 18) = 6, 1/4 + 1/6 = 5/12,\n"
+    "коренів немає); the letters of the section's form stand for its numbers.\n"
+    "For each line that is not empty it prints the mark (✓ right, ✗ wrong,\n"
+    "? unreadable), a space, the line and, with a remark, \" — \" and the remark;\n"
+    "then \"Відповідь: правильна\", \"Відповідь: неправильна\" or \"Відповідь: не дана\".\n"
     "\n"
     "sections and their numbers:\n";
 
@@ -59,13 +70,16 @@ constexpr const char* kHelpEnd =
     "\n"
     "exit status: 0 with an answer; 1 when it cannot be computed (the window's\n"
     "error message goes to standard error, the working says at which step);\n"
+    "for --check, 0 when no line is wrong or unreadable and the answer is right,\n"
+    "1 otherwise;\n"
     "2 for a wrong call (an unknown option: the usage goes to standard error).\n"
     "A failed write to standard output also gives status 1.\n"
     "\n"
     "The window takes Qt's own options, with one dash or two, such as\n"
     "-platform xcb, -style fusion, -display :1, -geometry 700x520+0+0.\n"
     "\n"
-    "example: chyslovyr --solve quadratic 2 -0.6 -0.2\n";
+    "example: chyslovyr --solve quadratic 2 -0.6 -0.2\n"
+    "         printf 'D = 25 - 24 = 1\\nx1 = 2\\nx2 = 3\\n' | chyslovyr --check quadratic 1 -5 6\n";
 
 // The help's list of sections, from the tasks: one line for the tasks of a
 // section that take the same numbers ("calculator add|subtract|multiply|divide
@@ -153,10 +167,19 @@ bool Written() {
     return false;
 }
 
-// `--solve` with the words after it.
-int Solve(std::span<char* const> words) {
+// The task a call names (SECTION [OPERATION] NUMBERS…) and the texts of its
+// numbers; a status for a wrong call, with the usage on standard error.
+struct CalledTask {
+    const core::TaskDescriptor* task = nullptr;
+    std::vector<std::string> numbers;
+    int status = 0;
+};
+
+CalledTask FindTask(std::span<char* const> words, std::string_view option) {
+    CalledTask called;
     if (words.empty()) {
-        return WrongCall("--solve needs a section");
+        called.status = WrongCall(std::string(option) + " needs a section");
+        return called;
     }
     const std::string_view section = words[0];
     const std::string_view operation = words.size() > 1 ? words[1] : "";
@@ -173,38 +196,99 @@ int Solve(std::span<char* const> words) {
         operations += (operations.empty() ? "" : ", ") + std::string(name.operation);
     }
     if (found == nullptr && operations.empty()) {
-        return WrongCall("no section '" + std::string(section) + "'");
+        called.status = WrongCall("no section '" + std::string(section) + "'");
+        return called;
     }
     if (found == nullptr) {
-        return WrongCall("the section " + std::string(section) + " needs one of the operations " +
-                         operations);
+        called.status = WrongCall("the section " + std::string(section) +
+                                  " needs one of the operations " + operations);
+        return called;
     }
     const std::span<char* const> numbers = words.subspan(found->operation.empty() ? 1 : 2);
     const std::size_t needed = found->boxes.size();
     if (numbers.size() != needed) {
-        return WrongCall(std::string(section) + (found->operation.empty() ? "" : " ") +
-                         std::string(found->operation) + " takes " + std::to_string(needed) +
-                         (needed == 1 ? " number" : " numbers") + ", not " +
-                         std::to_string(numbers.size()));
+        called.status = WrongCall(std::string(section) + (found->operation.empty() ? "" : " ") +
+                                  std::string(found->operation) + " takes " +
+                                  std::to_string(needed) + (needed == 1 ? " number" : " numbers") +
+                                  ", not " + std::to_string(numbers.size()));
+        return called;
     }
-    const std::vector<std::string> texts(numbers.begin(), numbers.end());
-    // The decimal symbol of the user's locale, as the window's boxes read it.
-    const char32_t decimalSymbol =
-        core::DecimalSymbolOf(QLocale::system().decimalPoint().toStdString());
-    const core::Outcome outcome = core::Solve(found->task, texts, decimalSymbol);
+    called.task = found;
+    called.numbers.assign(numbers.begin(), numbers.end());
+    return called;
+}
+
+// The decimal symbol of the user's locale, as the window's boxes read it.
+char32_t LocaleDecimalSymbol() {
+    return core::DecimalSymbolOf(QLocale::system().decimalPoint().toStdString());
+}
+
+// A failure as the error box shows it, on standard error: bytes of the typed
+// text that are not UTF-8 come out as U+FFFD there, and so they do here.
+void PrintFailure(const core::Failure& failure) {
+    const QByteArray message = QString::fromStdString(core::ErrorBoxText(failure)).toUtf8();
+    PrintLine(stderr, std::string_view(message.constData(), message.size()));
+}
+
+// `--solve` with the words after it.
+int Solve(std::span<char* const> words) {
+    const CalledTask called = FindTask(words, "--solve");
+    if (called.task == nullptr) {
+        return called.status;
+    }
+    const core::Outcome outcome =
+        core::Solve(called.task->task, called.numbers, LocaleDecimalSymbol());
     PrintOutcome(outcome);
     if (!Written()) {
         return 1;
     }
     if (outcome.failure) {
-        // As the error box shows it: bytes of the typed text that are not
-        // UTF-8 come out as U+FFFD there, and so they do here.
-        const QByteArray message =
-            QString::fromStdString(core::ErrorBoxText(*outcome.failure)).toUtf8();
-        PrintLine(stderr, std::string_view(message.constData(), message.size()));
+        PrintFailure(*outcome.failure);
         return 1;
     }
     return 0;
+}
+
+// `--check` with the words after it: the pupil's lines from standard input,
+// each printed back with its mark and remark, then the verdict on the answer.
+int Check(std::span<char* const> words) {
+    const CalledTask called = FindTask(words, "--check");
+    if (called.task == nullptr) {
+        return called.status;
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    for (int c = std::fgetc(stdin); c != EOF; c = std::fgetc(stdin)) {
+        if (c == '\n') {
+            lines.push_back(std::move(line));
+            line.clear();
+        } else {
+            line.push_back(static_cast<char>(c));
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(std::move(line));
+    }
+    for (std::string& typed : lines) {
+        if (typed.ends_with('\r')) {
+            typed.pop_back();
+        }
+    }
+    core::Failure failure;
+    const std::optional<core::CheckedAttempt> attempt =
+        core::CheckTask(called.task->task, called.numbers, LocaleDecimalSymbol(), lines, failure);
+    if (!attempt) {
+        PrintFailure(failure);
+        return 1;
+    }
+    for (const core::CheckedLine& checked : attempt->lines) {
+        PrintLine(stdout, core::CheckedLineText(checked));
+    }
+    PrintLine(stdout, core::VerdictText(attempt->verdict));
+    if (!Written()) {
+        return 1;
+    }
+    return !attempt->firstWrong && attempt->verdict == core::AnswerVerdict::Right ? 0 : 1;
 }
 
 } // namespace
@@ -217,6 +301,9 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     const std::span<char* const> rest(argv + 2, argv + argc);
     if (first == "--solve") {
         return Solve(rest);
+    }
+    if (first == "--check") {
+        return Check(rest);
     }
     if (first == "--help" || first == "-h" || first == "--version") {
         if (!rest.empty()) {

@@ -15,11 +15,16 @@
 //     quadratic-tiny-roots (10000000000x² + x − 1 = 0), quadratic-irrational
 //     (x² − 2 = 0), linear-third (3x = −7), system-huge (numbers near 1E300
 //     and 1E−300) or fractions-large (1/2147483647 + 1/2147483646); a
-//     <file.pdf> is the working and its picture as "Зберегти…" writes them.
+//     <file.pdf> is the working and its picture as "Зберегти…" writes them;
+//   window_shot --check <file.png|file.pdf>
+//     the window with «Перевір себе» beside it: x² − 5x + 6 = 0 typed, not
+//     solved, and a pupil's working with a wrong D checked line by line; a
+//     <file.pdf> is the checked attempt as its "Зберегти…" writes it.
 
 #include "widgets/application.h"
 #include "widgets/panel.h"
 #include "widgets/radio_group.h"
+#include "window/check_window.h"
 #include "window/main_window.h"
 #include "window/working_window.h"
 
@@ -218,7 +223,8 @@ QPixmap Beside(QWidget& main, QWidget& other) {
 
 int Usage() {
     std::fprintf(stderr, "usage: window_shot <file.png>\n"
-                         "       window_shot --working <example> <file.png|file.pdf>\n");
+                         "       window_shot --working <example> <file.png|file.pdf>\n"
+                         "       window_shot --check <file.png|file.pdf>\n");
     return 2;
 }
 
@@ -229,14 +235,33 @@ int main(int argc, char** argv) {
     widgets::InstallQtTranslation();
     const QStringList arguments = QCoreApplication::arguments();
     const bool working = arguments.size() == 4 && arguments[1] == "--working";
-    if (!(arguments.size() == 2 || working) ||
+    const bool check = arguments.size() == 3 && arguments[1] == "--check";
+    if (!(arguments.size() == 2 || working || check) ||
         (working && Examples().find(arguments[2]) == Examples().end())) {
         return Usage();
     }
     const QString& file = arguments.back();
     MainWindow form;
     form.show();
-    Examples().at(working ? arguments[2] : QString("quadratic"))(form);
+    if (check) {
+        form.sectionItem(MainWindow::kQuadratic)->trigger();
+        const QStringList numbers = {"1", "-5", "6"};
+        const QStringList boxes = {"aBox", "bBox", "cBox"};
+        for (int i = 0; i < boxes.size(); ++i) {
+            form.sectionPanel(MainWindow::kQuadratic)
+                ->findChild<QLineEdit*>(boxes[i])
+                ->setText(numbers[i]);
+        }
+        form.checkItem()->trigger();
+        for (const char* line :
+             {"D = b² − 4ac = 25 + 24 = 49", "x₁ = (5 − 7) : 2 = −1", "D = b² − 4ac = 25 − 24 = 1",
+              "x₁ = (5 − 1) : 2 = 2", "x₂ = (5 + 1) : 2 = 3"}) {
+            form.checkWindow()->lineBox()->setText(QString::fromUtf8(line));
+            form.checkWindow()->checkLine();
+        }
+    } else {
+        Examples().at(working ? arguments[2] : QString("quadratic"))(form);
+    }
     if (working) {
         form.workingItem()->trigger();
     }
@@ -245,10 +270,16 @@ int main(int argc, char** argv) {
     // Once the windows have shown and painted.
     QTimer::singleShot(300, &form, [&] {
         // A PDF is the working window's own "Зберегти…" into that file.
-        const bool saved =
-            working && file.endsWith(".pdf")
-                ? form.workingWindow()->saveTo(file)
-                : (working ? Beside(form, *form.workingWindow()) : form.grab()).save(file, "PNG");
+        bool saved = false;
+        if (check) {
+            saved = file.endsWith(".pdf") ? form.checkWindow()->saveTo(file)
+                                          : Beside(form, *form.checkWindow()).save(file, "PNG");
+        } else {
+            saved = working && file.endsWith(".pdf")
+                        ? form.workingWindow()->saveTo(file)
+                        : (working ? Beside(form, *form.workingWindow()) : form.grab())
+                              .save(file, "PNG");
+        }
         if (!saved) {
             std::fprintf(stderr, "window_shot: cannot write %s\n", qPrintable(file));
             status = 1;

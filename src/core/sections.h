@@ -60,8 +60,7 @@ struct TaskNumbers {
 using TaskSolve = Solution (*)(Task task, const TaskNumbers& numbers, char32_t decimalSymbol,
                                Working* working, std::vector<std::string>& shown);
 
-// Where the checker of a pupil's own working of the task is to go; no task
-// has one yet.
+// How a pupil's own working of the task is checked (core/pupil_check.h).
 struct PupilCheck;
 
 // Everything about one task, written once: the command line, the help, the

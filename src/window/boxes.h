@@ -17,6 +17,15 @@
 
 namespace window::sections {
 
+// The texts of `boxes`, in order.
+inline std::vector<std::string> Texts(std::initializer_list<const QLineEdit*> boxes) {
+    std::vector<std::string> texts;
+    for (const QLineEdit* box : boxes) {
+        texts.push_back(box->text().toStdString());
+    }
+    return texts;
+}
+
 // One click of a compute button: core runs `task` on the texts of `boxes`
 // (given in the order core reads them) and its working replaces `*working`;
 // the shown texts go into `results`, one per control in order. A failure

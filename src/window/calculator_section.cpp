@@ -85,4 +85,11 @@ void CalculatorSection::clear() {
     clearWorking();
 }
 
+Section::TypedTask CalculatorSection::typedTask() const {
+    return {{core::Task::CalculatorSum, core::Task::CalculatorDifference,
+             core::Task::CalculatorProduct, core::Task::CalculatorQuotient,
+             core::Task::CalculatorSquareRoot},
+            sections::Texts({firstBox, secondBox})};
+}
+
 } // namespace window

@@ -18,6 +18,7 @@ class CalculatorSection : public Section {
     Q_OBJECT
   public:
     CalculatorSection(SectionHost& host, widgets::Panel* panel);
+    TypedTask typedTask() const override;
 
   private:
     void add();

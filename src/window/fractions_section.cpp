@@ -7,6 +7,7 @@
 #include "widgets/layout.h"
 #include "window/boxes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -152,6 +153,14 @@ void FractionsSection::clear(std::size_t item) {
     sections::Clear(o.firstNumeratorBox, o.firstDenominatorBox, o.secondNumeratorBox,
                     o.secondDenominatorBox, o.resultNumeratorBox, o.resultDenominatorBox);
     clearWorking(static_cast<int>(item));
+}
+
+Section::TypedTask FractionsSection::typedTask() const {
+    const std::size_t item = static_cast<std::size_t>(std::max(0, operationGroup->itemIndex()));
+    const Operation& o = operations[item];
+    return {{kTasks[item]},
+            sections::Texts({o.firstNumeratorBox, o.firstDenominatorBox, o.secondNumeratorBox,
+                             o.secondDenominatorBox})};
 }
 
 } // namespace window

@@ -23,6 +23,7 @@ class FractionsSection : public Section {
     Q_OBJECT
   public:
     FractionsSection(SectionHost& host, widgets::Panel* panel);
+    TypedTask typedTask() const override;
 
   private:
     // One operation's panel and its controls: a fraction bar under each

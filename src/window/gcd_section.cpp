@@ -42,4 +42,8 @@ void GcdSection::computeLcm() {
                       resultLine);
 }
 
+Section::TypedTask GcdSection::typedTask() const {
+    return {{core::Task::Gcd, core::Task::Lcm}, sections::Texts({firstBox, secondBox})};
+}
+
 } // namespace window

@@ -16,6 +16,7 @@ class GcdSection : public Section {
     Q_OBJECT
   public:
     GcdSection(SectionHost& host, widgets::Panel* panel);
+    TypedTask typedTask() const override;
 
   private:
     void computeGcd();

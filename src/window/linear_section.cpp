@@ -49,4 +49,8 @@ void LinearSection::clear() {
     clearWorking();
 }
 
+Section::TypedTask LinearSection::typedTask() const {
+    return {{core::Task::Linear}, sections::Texts({aBox, cBox})};
+}
+
 } // namespace window

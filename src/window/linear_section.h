@@ -16,6 +16,7 @@ class LinearSection : public Section {
     Q_OBJECT
   public:
     LinearSection(SectionHost& host, widgets::Panel* panel);
+    TypedTask typedTask() const override;
 
   private:
     void solve();

@@ -5,6 +5,7 @@
 #include "widgets/first_drawing.h"
 #include "widgets/layout.h"
 #include "window/calculator_section.h"
+#include "window/check_window.h"
 #include "window/fractions_section.h"
 #include "window/gcd_section.h"
 #include "window/guard.h"
@@ -173,11 +174,15 @@ void MainWindow::createMenu() {
     // into the working window (and, there, back). No menu item shows it.
     auto* f6 = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(f6, &QShortcut::activated, this, [this] { run([this] { enterWorking(); }); });
+    checkItem_ = item(helpMenu_, "checkItem", "Перевір себе");
+    // Ctrl+P: П as in «Перевір»; no box, button or key of the window uses it.
+    checkItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     aboutItem_ = item(helpMenu_, "aboutItem", "Про програму");
     authorItem_ = item(helpMenu_, "authorItem", "Автор");
 
     onTrigger(exitItem_, [this] { close(); });
     onTrigger(workingItem_, [this] { openWorking(); });
+    onTrigger(checkItem_, [this] { openCheck(); });
     onTrigger(aboutItem_, [this] { ShowMessage(this, QString::fromUtf8(kAbout)); });
     onTrigger(authorItem_, [this] { ShowMessage(this, QString::fromUtf8(kAuthor)); });
 }
@@ -267,6 +272,25 @@ void MainWindow::openWorking() {
 
 void MainWindow::enterWorking() {
     openWorkingWindow()->enter();
+}
+
+void MainWindow::openCheck() {
+    if (!checkWindow_) {
+        checkWindow_ = new CheckWindow(
+            this,
+            [this] {
+                const int section = visibleSection();
+                return section < 0 ? Section::TypedTask{} : pages_->section(section)->typedTask();
+            },
+            [this] { run([this] { openWorking(); }); });
+        checkWindow_->setObjectName("checkWindow");
+        // Beside the main window, whose boxes the pupil may still change.
+        checkWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    checkWindow_->show();
+    checkWindow_->raise();
+    checkWindow_->activateWindow();
+    checkWindow_->lineBox()->setFocus();
 }
 
 int MainWindow::visibleSection() const {

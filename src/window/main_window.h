@@ -32,6 +32,7 @@ class TabStrip;
 
 namespace window {
 
+class CheckWindow;
 class Section;
 class SectionPages;
 class WorkingWindow;
@@ -63,6 +64,7 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     QAction* sectionItem(int index) const { return sectionItems_.at(index); }
     QAction* exitItem() const { return exitItem_; }
     QAction* workingItem() const { return workingItem_; }
+    QAction* checkItem() const { return checkItem_; }
     QAction* aboutItem() const { return aboutItem_; }
     QAction* authorItem() const { return authorItem_; }
     // The panel of the section at tab `index`, with its controls (built now
@@ -84,6 +86,13 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     void enterWorking();
     // The window "Хід розв'язання" once it has been opened, else null.
     WorkingWindow* workingWindow() const { return workingWindow_; }
+
+    // Opens the window «Перевір себе» for the section shown, with the
+    // keyboard in its line; the pupil's lines are checked against the
+    // numbers its boxes hold when each line is added.
+    void openCheck();
+    // The window «Перевір себе» once it has been opened, else null.
+    CheckWindow* checkWindow() const { return checkWindow_; }
 
   private:
     // What the sections ask of the window (SectionHost).
@@ -118,11 +127,13 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     QMenu* helpMenu_ = nullptr;
     QAction* exitItem_ = nullptr;
     QAction* workingItem_ = nullptr;
+    QAction* checkItem_ = nullptr;
     QAction* aboutItem_ = nullptr;
     QAction* authorItem_ = nullptr;
     SectionPages* pages_ = nullptr;
     std::array<QAction*, kSectionCount> sectionItems_ = {};
     WorkingWindow* workingWindow_ = nullptr;
+    CheckWindow* checkWindow_ = nullptr;
     // Whether the handler running has begun a computation.
     bool computing_ = false;
 };

@@ -146,4 +146,12 @@ void QuadraticSection::clearIncomplete() {
     clearWorking(kIncompleteForm);
 }
 
+Section::TypedTask QuadraticSection::typedTask() const {
+    if (formGroup->itemIndex() == 1) {
+        return {{core::Task::IncompleteQuadratic},
+                sections::Texts({incompleteABox, incompleteBBox})};
+    }
+    return {{core::Task::Quadratic}, sections::Texts({aBox, bBox, cBox})};
+}
+
 } // namespace window

@@ -20,6 +20,7 @@ class QuadraticSection : public Section {
     Q_OBJECT
   public:
     QuadraticSection(SectionHost& host, widgets::Panel* panel);
+    TypedTask typedTask() const override;
 
     // A switch of section shows the full form again; the radio group keeps
     // its item.

@@ -54,4 +54,8 @@ void ReductionSection::clear() {
     clearWorking();
 }
 
+Section::TypedTask ReductionSection::typedTask() const {
+    return {{core::Task::Reduction}, sections::Texts({numeratorBox, denominatorBox})};
+}
+
 } // namespace window

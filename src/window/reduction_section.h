@@ -17,6 +17,7 @@ class ReductionSection : public Section {
     Q_OBJECT
   public:
     ReductionSection(SectionHost& host, widgets::Panel* panel);
+    TypedTask typedTask() const override;
 
   private:
     void reduce();

@@ -80,11 +80,14 @@
 //    ("Введіть коефіцієнти за зразком: ax=c") the panel's description,
 //    which its tab also gives.
 
+#include "core/sections.h"
 #include "core/working.h"
 #include "window/section_host.h"
 
 #include <QObject>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QAbstractButton;
 
@@ -109,6 +112,16 @@ class Section : public QObject {
     // Called after every switch of section, whichever is shown: a section
     // puts back what a switch resets.
     virtual void switched() {}
+
+    // What «Перевір себе» checks a pupil's working against: the tasks the
+    // boxes shown serve (the calculator's operations, НСД and НСК share
+    // theirs; the pupil's lines tell which), and the texts of the boxes in
+    // the order core reads them. Nothing is computed or shown.
+    struct TypedTask {
+        std::vector<core::Task> tasks;
+        std::vector<std::string> boxes;
+    };
+    virtual TypedTask typedTask() const = 0;
 
   protected:
     // The window the section's controls are built in.

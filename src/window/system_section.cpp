@@ -133,4 +133,8 @@ void SystemSection::solve() {
                       decimalSymbol(), newWorking(), verdictLine, xLine, yLine);
 }
 
+Section::TypedTask SystemSection::typedTask() const {
+    return {{core::Task::System}, sections::Texts({a1Box, b1Box, c1Box, a2Box, b2Box, c2Box})};
+}
+
 } // namespace window

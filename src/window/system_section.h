@@ -17,6 +17,7 @@ class SystemSection : public Section {
     Q_OBJECT
   public:
     SystemSection(SectionHost& host, widgets::Panel* panel);
+    TypedTask typedTask() const override;
 
   private:
     void clear();

@@ -8,8 +8,10 @@ sees that section's panel shown, then divides with empty boxes in the
 calculator and reads the error box as an alert with its message, shown once.
 Then it solves -x² + x + 2 = 0: the result lines read as the roots, and the
 bus carries the showing of a notification named by the answer, which screen
-readers speak. Last, with real key presses, Ctrl+H opens the working window,
-a window to screen readers, and F6 takes the keyboard into it.
+readers speak. Then, with real key presses, Ctrl+H opens the working window,
+a window to screen readers, and F6 takes the keyboard into it. Last, Ctrl+P
+opens «Перевір себе», and a line of the pupil's working typed there with real
+keys is told with its mark, its remark and the verdict.
 
 Usage: scripts/xvfb.sh <size> accessibility_test.py <chyslovyr>
 """
@@ -27,6 +29,7 @@ SECTIONS = ["Калькулятор", "Квадратні рівняння", "Л
 ERROR = "'' is not a valid floating point value."
 ANSWER = ["1 розвязок x1=2", "2 розвязок x2=-1"]
 WORKING = "Хід розв'язання"
+CHECK = "Перевір себе"
 
 
 def fail(message):
@@ -315,8 +318,33 @@ def run(program, work, env, helpers):
     wait_for("F6 in the working window did not give the keyboard back",
              lambda: main.get_state_set().contains(Atspi.StateType.ACTIVE)
              and not views[0].get_state_set().contains(Atspi.StateType.FOCUSED))
-    listener.deregister("object:state-changed:showing")
     print("Ctrl+H opens the working window, a window to screen readers; F6 goes in and out")
+
+    # «Перевір себе»: Ctrl+P opens it with the keyboard in its line; a line
+    # typed with real keys and Enter is marked, and screen readers are told
+    # the mark, the remark and the verdict.
+    def check_window():
+        for i in range(program_node.get_child_count()):
+            child = program_node.get_child_at_index(i)
+            if child is not None and node_name(child) == CHECK:
+                return child
+        return None
+
+    heard.clear()
+    key("ctrl+p")
+    wait_for("Ctrl+P opened no window Перевір себе", check_window)
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                            f"^{CHECK}$"], capture_output=True, text=True, timeout=30).stdout.split()
+    if not found:
+        fail("the window Перевір себе was not found on the display")
+    subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=True, timeout=30)
+    subprocess.run(["xdotool", "type", "--delay", "20", "x1 = 5"], check=True, timeout=30)
+    key("Return")
+    said = "неправильно: x1 ≠ 5. Відповідь: неправильна"
+    wait_for(f"the check told no notification '{said}' (notifications: {notices()})",
+             pumped(lambda: said in notices()))
+    listener.deregister("object:state-changed:showing")
+    print(f"Ctrl+P opens Перевір себе; a wrong line is told: {said}")
     print("PASS")
     return 0
 

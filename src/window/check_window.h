@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/pupil_check.h"
+#include "window/section.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace widgets {
+class Announcer;
+} // namespace widgets
+
+namespace window {
+
+// The window «Перевір себе»: the pupil types their own working of the task
+// whose numbers the section shown holds, one line at a time as in the
+// exercise book, and each line is checked as it is added: its mark (✓, ✗,
+// ?) and remark in the list, the verdict on the answer under it, each told
+// to screen readers as it is checked. Buttons type ², √, −, ·, :, ₁ and ₂
+// into the line. The program's own working stays hidden until the pupil
+// asks for it («Показати хід розв'язання»). «Зберегти…» writes the checked
+// attempt, with its marks and remarks, to a PDF.
+class CheckWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // `task` gives the task of the section shown when a line is checked;
+    // `showWorking` opens the program's own working.
+    CheckWindow(QWidget* owner, std::function<Section::TypedTask()> task,
+                std::function<void()> showWorking);
+
+    QLineEdit* lineBox() const { return lineBox_; }
+    QListWidget* checkedLines() const { return list_; }
+    QLabel* verdictLabel() const { return verdict_; }
+    QPushButton* saveButton() const { return save_; }
+
+    // The lines checked so far, each as the list shows it, then the verdict.
+    QStringList texts() const;
+
+    // Adds the line typed and checks the whole attempt again.
+    void checkLine();
+    // Starts a new attempt.
+    void restart();
+    // Writes the checked attempt to `path` as a PDF; false when it cannot.
+    bool saveTo(const QString& path) const;
+
+  private:
+    void recheck(bool announceLast);
+    void insert(const QString& text);
+    void saveWithDialog();
+
+    std::function<Section::TypedTask()> task_;
+    QLineEdit* lineBox_;
+    QListWidget* list_;
+    QLabel* verdict_;
+    QPushButton* save_;
+    widgets::Announcer* announcer_;
+    std::vector<std::string> lines_;
+    // The tasks the lines were checked against.
+    std::vector<core::Task> tasks_;
+    std::optional<core::CheckedAttempt> attempt_;
+};
+
+} // namespace window
