@@ -75,7 +75,11 @@ constexpr const char* kHelp =
     "\n"
     "--solve prints the answer as the window shows it, one line for each\n"
     "result, then a blank line and the working. A number is written as in the\n"
+#ifdef Q_OS_WIN
+    "window, with the decimal symbol of your regional settings.\n"
+#else
     "window, with the decimal symbol of your locale (LC_ALL, LC_NUMERIC, LANG).\n"
+#endif
     "\n"
     "sections and their numbers:\n"
     "  calculator add|subtract|multiply|divide A B   A + B, A - B, A * B, A : B\n"
