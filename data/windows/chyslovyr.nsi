@@ -3,10 +3,11 @@
 ; installed files and the two lists of what is installed and removed.
 ; It installs for every user under Program Files, adds «Числовир» to the Start
 ; menu and registers its uninstaller with Windows. `/S` installs silently.
-Unicode true
+; A 64-bit installer, for the 64-bit program (and for Wine without its
+; 32-bit half).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define NAME "Числовир"
 ; The key of Windows' list of installed programs, and the Start menu entry.
@@ -38,10 +39,6 @@ VIAddVersionKey /LANG=${LANG_UKRAINIAN} "CompanyName" "Chyslovyr developers"
 VIAddVersionKey /LANG=${LANG_UKRAINIAN} "LegalCopyright" "Chyslovyr developers"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "${NAME} працює лише в 64-бітній Windows." /SD IDOK
-        Abort
-    ${EndIf}
     SetRegView 64
     SetShellVarContext all
 FunctionEnd

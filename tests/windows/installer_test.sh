@@ -31,7 +31,15 @@ snapshot() {
     (cd "$drive" && find . -path ./windows -prune -o -ipath '*/temp' -prune -o -print) |
         LC_ALL=C sort
 }
-registered() { wine reg query "$key" /v "$1" </dev/null 2>/dev/null; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The uninstall key as a .reg file's text (reg query would print its
+# Cyrillic in the console's code page); fails when there is no such key.
+registered() {
+    rm -f "$work/key.reg"
+    wine reg export "$key" "Z:$work/key.reg" /y </dev/null >/dev/null 2>&1 &&
+        iconv -f UTF-16 -t UTF-8 "$work/key.reg"
+}
 before=$(snapshot)
 
 wine "$installer" /S </dev/null
@@ -43,14 +51,12 @@ wine "$installer" /S </dev/null
 link=$(tr -d '\0' <"$shortcut")
 [[ $link == *'\chyslovyr.exe'* ]] || fail "the Start menu entry does not start chyslovyr.exe"
 [[ $link == *'\chyslovyr.ico'* ]] || fail "the Start menu entry has not the program's icon"
-uninstall=$(registered QuietUninstallString) || fail "no uninstaller registered under $key"
-[[ $uninstall == *'uninstall.exe" /S'* ]] || fail "the registered quiet uninstaller: $uninstall"
-name=$(registered DisplayName) || fail "no name registered under $key"
-[[ $name == *Числовир* ]] || fail "the registered name: $name"
+registration=$(registered) || fail "no uninstaller registered under $key"
+[[ $registration == *'"QuietUninstallString"="\"C:\\Program Files\\Числовир\\uninstall.exe\" /S"'* ]] ||
+    fail "no quiet uninstaller registered: $registration"
+[[ $registration == *'"DisplayName"="Числовир"'* ]] || fail "the registered name: $registration"
 
 # The installed program answers, an answer and a failure, as on Linux.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 for call in "quadratic 2 -0.6 -0.2" "fractions divide 1 2 0 4"; do
     read -ra words <<<"$call"
     status=0
@@ -70,13 +76,13 @@ done
 # the folder and the key have gone.
 wine "C:\\Program Files\\Числовир\\uninstall.exe" /S </dev/null
 for _ in $(seq 240); do
-    if [ ! -e "$folder" ] && ! registered DisplayName >/dev/null; then
+    if [ ! -e "$folder" ] && ! registered >/dev/null; then
         break
     fi
     sleep 0.5
 done
 [ ! -e "$folder" ] || fail "the uninstaller left $folder: $(find "$folder")"
-! registered DisplayName >/dev/null || fail "the uninstaller left $key"
+! registered >/dev/null || fail "the uninstaller left $key"
 after=$(snapshot)
 if [ "$before" != "$after" ]; then
     diff <(echo "$before") <(echo "$after") >&2 || true
