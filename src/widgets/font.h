@@ -18,6 +18,11 @@ inline constexpr const char* kSansFace = "Microsoft Sans Serif";
 inline constexpr const char* kScriptFace = "Monotype Corsiva";
 // Drawn as they come.
 inline constexpr int kFaceStretch = 100;
+// Where a face is missing (Wine lists the fonts of the system it runs on),
+// the Linux build's substitute, narrowed as there (MakeFont).
+inline constexpr const char* kSansFallback = "Liberation Sans";
+inline constexpr const char* kScriptFallback = "Liberation Serif";
+inline constexpr int kFallbackStretch = 92;
 #else
 // The faces the window is laid out for are not on Linux; these are the
 // substitutes. They are named here and nowhere else.

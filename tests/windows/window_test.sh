@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a class of the Windows window tests under Wine, on a private X display,
+# Runs a class of the Windows window tests under Wine, on an X display,
 # from a copy of what the Windows build installs, with the test program and
 # Qt Test beside the executable: only the shipped DLLs, plugins and
 # translation are found (no WINEPATH, no QT_PLUGIN_PATH). The regional
@@ -27,8 +27,12 @@ if [ -n "${CHYSLOVYR_WINDOWS_SHOT:-}" ]; then
 fi
 # Qt Test's log goes to a file: under Wine, what a window test writes to
 # standard output is lost.
+# On the display of the Wine session when there is one
+# (scripts/wine-session.sh), else on a private display of its own.
+display=(scripts/xvfb.sh 1024x768)
+[ -n "${DISPLAY:-}" ] && display=()
 status=0
-scripts/xvfb.sh 1024x768 env -u WINEPATH -u QT_PLUGIN_PATH LC_ALL="$locale" "${shot[@]}" \
+"${display[@]}" env -u WINEPATH -u QT_PLUGIN_PATH LC_ALL="$locale" "${shot[@]}" \
     WINEDEBUG=-all wine "$files/$(basename "$program")" "$class" -o "Z:$files/log.txt,txt" \
     </dev/null >/dev/null 2>&1 || status=$?
 if [ -f "$files/log.txt" ]; then
