@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's picture of the window on Windows: the window test of the
 # Windows build, run under Wine from the installed files, saves the window
-# with its quadratic solved (drawn by Qt itself, as Wine's windows on Xvfb
-# cannot be read back from the screen) into docs/windows.png.
+# with its quadratic solved into docs/windows.png, drawn by Qt itself (a
+# capture of the X screen came out black in an earlier trial).
 # Usage: scripts/windows-screenshot.sh [output.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
