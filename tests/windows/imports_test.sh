@@ -3,7 +3,7 @@
 # program loads: every DLL that the executable, a shipped DLL or a shipped
 # Qt plugin imports is shipped beside the executable or is one of Windows'
 # own; every shipped DLL is imported by one of them; the plugins the program
-# loads by name are there.
+# loads by name are there; the Start menu's icon is a Windows icon.
 # Usage: imports_test.sh <windows build folder>
 set -euo pipefail
 build=$1
@@ -38,6 +38,22 @@ done
 for plugin in plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll; do
     [ -f "$files/$plugin" ] || fail "the program loads $plugin, which is not shipped"
 done
+
+# The icon of the Start menu entry: an icon file holding the emblem at the
+# sizes Windows shows (up to 256, its largest), each a PNG.
+ico=$files/chyslovyr.ico
+[ -f "$ico" ] || fail "no chyslovyr.ico installed"
+read -ra header < <(od -An -tu2 -N6 "$ico")
+[ "${header[0]:-} ${header[1]:-}" = "0 1" ] || fail "chyslovyr.ico is not an icon file"
+sides=()
+for ((k = 0; k < header[2]; k++)); do
+    read -r side < <(od -An -tu1 -j $((6 + 16 * k)) -N1 "$ico")
+    read -r offset < <(od -An -tu4 -j $((6 + 16 * k + 12)) -N4 "$ico")
+    magic=$(od -An -tx1 -j "$offset" -N4 "$ico")
+    [ "${magic// /}" = 89504e47 ] || fail "image $k of chyslovyr.ico is not a PNG"
+    sides+=($((side == 0 ? 256 : side)))
+done
+[ "${sides[*]}" = "16 24 32 48 64 128 256" ] || fail "chyslovyr.ico holds the sizes ${sides[*]}"
 
 mapfile -t binaries < <(cd "$files" && find . -iname '*.exe' -o -iname '*.dll' | LC_ALL=C sort)
 [ ${#binaries[@]} -gt 1 ] || fail "nothing installed in $files"
