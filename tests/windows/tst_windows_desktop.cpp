@@ -1,8 +1,8 @@
 // The real MainWindow on the Windows desktop (under Wine on a private X
 // display in the tests), through Qt's own Windows platform: it opens and takes
 // the keyboard, a pupil's keys solve a quadratic, the answer is written with
-// the decimal symbol of the user's regional settings, and Qt's own texts are
-// Ukrainian. It runs from the installed files, with only the DLLs and
+// the decimal symbol of the user's regional settings, also after the user
+// changes it while the window is open, and Qt's own texts are Ukrainian. It runs from the installed files, with only the DLLs and
 // plugins shipped beside it. With CHYSLOVYR_WINDOWS_SHOT set to a file name, the solved
 // window is saved there as a PNG (the README's docs/windows.png).
 
@@ -11,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QScopeGuard>
 
 #ifdef Q_OS_WIN
 #ifndef WIN32_LEAN_AND_MEAN
@@ -102,6 +104,35 @@ class WindowsDesktopTest : public WindowFixture {
         QCOMPARE(dialogs->seen.size(), 1);
         QCOMPARE(dialogs->seen[0].text,
                  QString("'1%1' is not a valid floating point value.").arg(other + "5"));
+    }
+
+    // The user changes the decimal symbol in the regional settings while
+    // the window is open: Windows tells every window, and the next answer
+    // is written with the new symbol. The settings are set back after.
+    void changedRegionalSettingsAreFollowed() {
+#ifdef Q_OS_WIN
+        const QString before = RegionalDecimalSymbol();
+        const QString other = before == "." ? "," : ".";
+        const auto announce = [] {
+            SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
+                                reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 2000, nullptr);
+        };
+        const auto restore = qScopeGuard([&] {
+            SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL,
+                           reinterpret_cast<LPCWSTR>(before.utf16()));
+            announce();
+        });
+        QVERIFY(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL,
+                               reinterpret_cast<LPCWSTR>(other.utf16())));
+        QCOMPARE(RegionalDecimalSymbol(), other);
+        announce();
+        form->sectionItem(MainWindow::kLinear)->trigger();
+        form->tabStrip()->setFocus();
+        PressOnDesktop("Tab 2 Tab 3 Enter");
+        QVERIFY2(dialogs->seen.isEmpty(), qPrintable(dialogs->seen.value(0).text));
+        QCOMPARE(Find<QLineEdit>(*form->sectionPanel(MainWindow::kLinear), "rootBox")->text(),
+                 "1" + other + "5");
+#endif
     }
 
   private:
