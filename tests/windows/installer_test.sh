@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installer under Wine: it installs silently under Program Files, with
 # «Числовир» in the Start menu and its uninstaller registered; the installed
-# program answers as the Linux build does, with only the files it ships; the
+# program answers as the Linux build does, with only the files it ships, and
+# opens its window; the
 # uninstaller, run as Windows runs it from its list of programs, removes
 # every file, folder and registry key the installer made and nothing else.
 # Usage: installer_test.sh <chyslovyr-…-setup.exe> <linux chyslovyr>
@@ -71,6 +72,10 @@ for call in "quadratic 2 -0.6 -0.2" "fractions divide 1 2 0 4"; do
             fail "the installed program's $part differs for --solve $call"
     done
 done
+
+# The installed program opens its window.
+"$(dirname "$0")/program_window_test.sh" "C:\\Program Files\\Числовир\\chyslovyr.exe" ||
+    fail "the installed program did not open its window"
 
 # The uninstaller copies itself away and returns at once; it is done when
 # the folder and the key have gone.
