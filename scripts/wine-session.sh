@@ -12,8 +12,17 @@
 start_wine_session() {
     source scripts/xvfb.sh
     wine_session=$(mktemp -d)
-    start_xvfb "$wine_session" 1024x768
+    # Xvfb's output goes nowhere: a reader of the script's output (a pipe)
+    # would otherwise wait for it.
+    start_xvfb "$wine_session" 1024x768 >/dev/null
+    trap 'end_wine_session' EXIT
     wineserver --persistent
-    trap 'wineserver --kill; stop_xvfb; rm -rf "$wine_session"' EXIT
     WINEDEBUG=-all wine wineboot </dev/null >/dev/null 2>&1
+}
+
+# Ends the server and the display, whatever has become of them.
+end_wine_session() {
+    wineserver --kill 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$wine_session"
 }
