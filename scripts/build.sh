@@ -20,6 +20,10 @@ done
 
 if [ "$preset" = windows ]; then
     scripts/deps.sh windows
+    # The Windows build takes its icon from the Linux build's emblem_export
+    # (which needs Qt SVG), and its tests compare its command line with the
+    # Linux build's program.
+    scripts/build.sh default emblem_export chyslovyr
 else
     scripts/deps.sh
 fi

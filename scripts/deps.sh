@@ -4,7 +4,8 @@
 # Usage: scripts/deps.sh            the Linux build's packages
 #        scripts/deps.sh windows    the Windows build's: MinGW-w64, the tools
 #                                   that build Qt, GMP and MPFR from Debian's
-#                                   sources, and Wine to run what is built
+#                                   sources, Wine and Xvfb to run what is
+#                                   built, NSIS for the installer
 set -euo pipefail
 
 if [ "${1:-}" = windows ]; then
@@ -13,7 +14,7 @@ if [ "${1:-}" = windows ]; then
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
         mingw-w64-x86-64-dev mingw-w64-tools
         qt6-base-dev qt6-base-dev-tools libgmp-dev libmpfr-dev googletest
-        wine wine64
+        qt6-translations-l10n wine wine64 xvfb xauth nsis
     )
 else
 packages=(

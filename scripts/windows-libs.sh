@@ -8,9 +8,9 @@
 # Usage: scripts/windows-libs.sh          (the cache: $CHYSLOVYR_WINDOWS_CACHE,
 #                                          else /var/cache/chyslovyr-windows)
 #        scripts/windows-libs.sh --check  whether the cache holds what the
-#                                          windows preset builds against now
-#                                          (GMP and MPFR); installs and
-#                                          builds nothing
+#                                          windows preset builds against (Qt,
+#                                          GMP and MPFR); installs and builds
+#                                          nothing
 # The libraries land in <cache>/prefix, which cmake/mingw-w64.cmake reads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,7 +34,8 @@ qtbase=$(source_of qt6-base-dev)
 done_mark() { printf '%s/.built/%s\n' "$prefix" "${1//[:=]/_}"; }
 
 if [ "${1:-}" = --check ]; then
-    [ -f "$(done_mark "$gmp")" ] && [ -f "$(done_mark "$mpfr")" ]
+    [ -f "$(done_mark "$gmp")" ] && [ -f "$(done_mark "$mpfr")" ] &&
+        [ -f "$(done_mark "$qtbase")" ]
     exit
 fi
 scripts/deps.sh windows

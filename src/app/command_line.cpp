@@ -52,7 +52,11 @@ constexpr const char* kHelpStart =
     "\n"
     "--solve prints the answer as the window shows it, one line for each\n"
     "result, then a blank line and the working. A number is written as in the\n"
+#ifdef Q_OS_WIN
+    "window, with the decimal symbol of your regional settings.\n"
+#else
     "window, with the decimal symbol of your locale (LC_ALL, LC_NUMERIC, LANG).\n"
+#endif
     "\n"
     "--check reads a pupil's own working of the task from standard input, one\n"
     "line as written in the exercise book on each line, in school notation\n"

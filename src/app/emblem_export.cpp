@@ -1,21 +1,94 @@
 // Writes the program's emblem as the icons a desktop installs: one PNG per
 // size and a scalable SVG, all drawn by the code that draws the window icon.
 //   emblem_export <folder> <icon name> <size>...
-// gives <folder>/<size>/<icon name>.png and <folder>/scalable/<icon name>.svg.
+// gives <folder>/<size>/<icon name>.png and <folder>/scalable/<icon name>.svg;
+//   emblem_export --ico <file.ico> <size>...
+// gives the Windows icon of the executable and its Start menu entry: one
+// file holding the emblem at each size (up to 256), each image a PNG.
 
 #include "window/icon.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QtEndian>
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+void Append16(QByteArray& bytes, quint16 value) {
+    const quint16 little = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+}
+
+void Append32(QByteArray& bytes, quint32 value) {
+    const quint32 little = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+}
+
+// An icon file: its header, one 16-byte entry per image (a side of 256 is
+// written as 0), then the PNG images one after the other.
+int WriteIco(const QString& path, const QStringList& sizes) {
+    std::vector<QByteArray> images;
+    std::vector<int> sides;
+    for (const QString& text : sizes) {
+        bool isNumber = false;
+        const int size = text.toInt(&isNumber);
+        if (!isNumber || size <= 0 || size > 256) {
+            std::fprintf(stderr, "emblem_export: not an icon size: %s\n", qPrintable(text));
+            return 2;
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!app::EmblemImage(size).save(&buffer, "PNG")) {
+            return 1;
+        }
+        images.push_back(png);
+        sides.push_back(size);
+    }
+    QByteArray ico;
+    Append16(ico, 0); // reserved
+    Append16(ico, 1); // an icon, not a cursor
+    Append16(ico, static_cast<quint16>(images.size()));
+    quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
+    for (std::size_t k = 0; k < images.size(); ++k) {
+        const char side = static_cast<char>(sides[k] == 256 ? 0 : sides[k]);
+        ico.append(side).append(side);
+        ico.append('\0').append('\0'); // no palette, reserved
+        Append16(ico, 1);              // colour planes
+        Append16(ico, 32);             // bits per pixel
+        Append32(ico, static_cast<quint32>(images[k].size()));
+        Append32(ico, offset);
+        offset += static_cast<quint32>(images[k].size());
+    }
+    for (const QByteArray& png : images) {
+        ico.append(png);
+    }
+    QFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(ico) != ico.size() || !file.flush()) {
+        std::fprintf(stderr, "emblem_export: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 4 && arguments[1] == QLatin1String("--ico")) {
+        return WriteIco(arguments[2], arguments.mid(3));
+    }
     if (arguments.size() < 4) {
-        std::fprintf(stderr, "usage: emblem_export <folder> <icon name> <size>...\n");
+        std::fprintf(stderr, "usage: emblem_export <folder> <icon name> <size>...\n"
+                             "       emblem_export --ico <file.ico> <size>...\n");
         return 2;
     }
     const QDir folder(arguments[1]);

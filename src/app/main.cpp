@@ -3,6 +3,7 @@
 // answers without a window.
 
 #include "app/command_line.h"
+#include "app/console.h"
 #include "app/startup.h"
 #include "widgets/application.h"
 #include "window/main_window.h"
@@ -11,8 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
+#ifndef Q_OS_WIN
 namespace {
 
 bool Set(const char* variable) {
@@ -21,16 +25,31 @@ bool Set(const char* variable) {
 }
 
 } // namespace
+#endif
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = app::RunCommandLine(argc, argv)) {
-        return *status;
+    {
+        const app::Utf8Output output;
+        std::vector<std::string> arguments = app::Utf8Arguments(argc, argv);
+        std::vector<char*> words;
+        for (std::string& argument : arguments) {
+            words.push_back(argument.data());
+        }
+        if (const std::optional<int> status =
+                app::RunCommandLine(static_cast<int>(words.size()), words.data())) {
+            return *status;
+        }
     }
+#ifdef Q_OS_WIN
+    // Windows always has its desktop; what stays of a console is closed.
+    app::LeaveOwnConsole();
+#else
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "chyslovyr: the window cannot be shown: no display (DISPLAY is not "
                              "set)\n");
         return EXIT_FAILURE;
     }
+#endif
     // The menu bar belongs to the window, also where the desktop offers a
     // global one; not asking the desktop also saves start-up time.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

@@ -6,9 +6,14 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <system_error>
+
+#ifdef Q_OS_WIN
+#include <stdlib.h> // _exit
+#else
+#include <dlfcn.h>
 #include <unistd.h>
+#endif
 
 namespace startup {
 
@@ -55,11 +60,16 @@ void DisplaySetUpMessages(QtMsgType type, const QMessageLogContext& context,
 // Parsing the font configuration files takes about 14 ms, the largest part of
 // the start-up. Fontconfig sets itself up once, for whoever asks first, and
 // safely when two ask at once; Qt's own call later finds it done. Qt brings
-// fontconfig along; where it does not, there is nothing to read.
+// fontconfig along; where it does not, there is nothing to read. Windows
+// lists its fonts itself: no configuration to read there.
 std::thread ReadFontConfiguration() {
+#ifdef Q_OS_WIN
+    return {};
+#else
     using Init = int (*)();
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
     return init ? InBackground(init) : std::thread();
+#endif
 }
 
 // The menu bar's overflow button takes its icon from an image file, and

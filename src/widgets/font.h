@@ -6,6 +6,24 @@ class QWidget;
 
 namespace widgets {
 
+#ifdef _WIN32
+// On Windows, the faces the window is laid out for. They are named here and
+// nowhere else.
+//  - kSansFace: Microsoft Sans Serif, the outline version of MS Sans Serif
+//    that every Windows has, with the same widths and with Cyrillic; unlike
+//    the bitmap MS Sans Serif it scales on a high-DPI screen.
+//  - kScriptFace: Monotype Corsiva, the calligraphic face of a heading, where
+//    it is installed (it comes with Microsoft Office); else Qt's serif face.
+inline constexpr const char* kSansFace = "Microsoft Sans Serif";
+inline constexpr const char* kScriptFace = "Monotype Corsiva";
+// Drawn as they come.
+inline constexpr int kFaceStretch = 100;
+// Where a face is missing (Wine lists the fonts of the system it runs on),
+// the Linux build's substitute, narrowed as there (MakeFont).
+inline constexpr const char* kSansFallback = "Liberation Sans";
+inline constexpr const char* kScriptFallback = "Liberation Serif";
+inline constexpr int kFallbackStretch = 92;
+#else
 // The faces the window is laid out for are not on Linux; these are the
 // substitutes. They are named here and nowhere else.
 //  - kSansFace stands in for the window's sans serif face: it has Cyrillic
@@ -16,6 +34,7 @@ inline constexpr const char* kScriptFace = "Liberation Serif";
 // Both are drawn 8 % narrower than they come: then every caption takes at
 // most the width the layout gives it.
 inline constexpr int kFaceStretch = 92;
+#endif
 
 enum class Face { Sans, Script };
 enum class Colour { WindowText, Red };

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Everything for Windows from a clean clone: the Windows libraries' cache
+# (built once, about an hour, then reused), the program and its tests under
+# Wine, and the installer, tested under Wine too:
+# build/windows/chyslovyr-<version>-setup.exe.
+# Usage: scripts/windows.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/windows-libs.sh
+scripts/windows-tests.sh --all
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+echo "The installer: build/windows/chyslovyr-$version-setup.exe"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# What the Windows build installs (and so the installer ships) is what the
+# program loads: every DLL that the executable, a shipped DLL or a shipped
+# Qt plugin imports is shipped beside the executable or is one of Windows'
+# own; every shipped DLL is imported by one of them; the plugins the program
+# loads by name are there; the Start menu's icon is a Windows icon.
+# Usage: imports_test.sh <windows build folder>
+set -euo pipefail
+build=$1
+objdump=x86_64-w64-mingw32-objdump
+
+# Windows' own DLLs, in System32 of every Windows 10 and 11 (and Wine's):
+# the API sets and what Qt, GMP, MPFR and MinGW-w64's runtimes call.
+system_dlls=(
+    advapi32 authz comdlg32 d3d11 d3d12 d3d9 dcomp dwmapi dwrite dxgi gdi32 imm32 kernel32
+    mpr msvcrt netapi32 ntdll ole32 oleaut32 setupapi shcore shell32 shlwapi user32 userenv
+    uxtheme version winmm ws2_32 wtsapi32
+)
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+files=$(mktemp -d)
+trap 'rm -rf "$files"' EXIT
+cmake --install "$build" --prefix "$files" >/dev/null
+
+lower() { printf '%s' "${1,,}"; }
+declare -A shipped=() system=() imported=()
+for dll in "${system_dlls[@]}"; do
+    system[$dll.dll]=1
+done
+for path in "$files"/*.dll; do
+    shipped[$(lower "$(basename "$path")")]=1
+done
+
+for plugin in plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll; do
+    [ -f "$files/$plugin" ] || fail "the program loads $plugin, which is not shipped"
+done
+
+# The icon of the Start menu entry: an icon file holding the emblem at the
+# sizes Windows shows (up to 256, its largest), each a PNG.
+ico=$files/chyslovyr.ico
+[ -f "$ico" ] || fail "no chyslovyr.ico installed"
+read -ra header < <(od -An -tu2 -N6 "$ico")
+[ "${header[0]:-} ${header[1]:-}" = "0 1" ] || fail "chyslovyr.ico is not an icon file"
+sides=()
+for ((k = 0; k < header[2]; k++)); do
+    read -r side < <(od -An -tu1 -j $((6 + 16 * k)) -N1 "$ico")
+    read -r offset < <(od -An -tu4 -j $((6 + 16 * k + 12)) -N4 "$ico")
+    magic=$(od -An -tx1 -j "$offset" -N4 "$ico")
+    [ "${magic// /}" = 89504e47 ] || fail "image $k of chyslovyr.ico is not a PNG"
+    sides+=($((side == 0 ? 256 : side)))
+done
+[ "${sides[*]}" = "16 24 32 48 64 128 256" ] || fail "chyslovyr.ico holds the sizes ${sides[*]}"
+
+mapfile -t binaries < <(cd "$files" && find . -iname '*.exe' -o -iname '*.dll' | LC_ALL=C sort)
+[ ${#binaries[@]} -gt 1 ] || fail "nothing installed in $files"
+failures=0
+for binary in "${binaries[@]}"; do
+    headers=$("$objdump" -p "$files/$binary")
+    mapfile -t names < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+    for name in "${names[@]}"; do
+        name=$(lower "$name")
+        imported[$name]=1
+        if [ -z "${shipped[$name]:-}" ] && [ -z "${system[$name]:-}" ] &&
+            [[ $name != api-ms-win-* ]]; then
+            echo "FAIL: ${binary#./} imports $name, which is neither shipped nor Windows' own" >&2
+            failures=$((failures + 1))
+        fi
+    done
+done
+for name in "${!shipped[@]}"; do
+    if [ -z "${imported[$name]:-}" ]; then
+        echo "FAIL: $name is shipped but nothing imports it" >&2
+        failures=$((failures + 1))
+    fi
+done
+[ "$failures" -eq 0 ] || exit 1
+echo "${#binaries[@]} files checked: ${!shipped[*]}"
