@@ -45,7 +45,7 @@ int WriteIco(const QString& path, const QStringList& sizes) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!app::EmblemImage(size).save(&buffer, "PNG")) {
+        if (!window::EmblemImage(size).save(&buffer, "PNG")) {
             return 1;
         }
         images.push_back(png);
