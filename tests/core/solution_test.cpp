@@ -155,7 +155,7 @@ TEST(QuadraticSolution, EachStepCarriesTheValueItsLineShows) {
             } else {
                 // Within half a unit of the 15th significant digit.
                 const core::Real tolerance =
-                    abs(shown) * core::Real(1, 2) / core::Real(100000000000000);
+                    abs(shown) * core::Real(1, 2) / core::Real("100000000000000");
                 EXPECT_LE(shown - tolerance, high) << line;
                 EXPECT_GE(shown + tolerance, low) << line;
             }
@@ -205,7 +205,7 @@ bool writes(const std::string& line, const core::Exact& value) {
     if (!rounded) {
         return low == high && shown == low;
     }
-    const core::Real tolerance = abs(shown) * 5 / core::Real(1000000000000000);
+    const core::Real tolerance = abs(shown) * 5 / core::Real("1000000000000000");
     return shown - tolerance <= high && shown + tolerance >= low;
 }
 
