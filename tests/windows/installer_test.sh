@@ -57,20 +57,13 @@ registration=$(registered) || fail "no uninstaller registered under $key"
     fail "no quiet uninstaller registered: $registration"
 [[ $registration == *'"DisplayName"="Числовир"'* ]] || fail "the registered name: $registration"
 
-# The installed program answers, an answer and a failure, as on Linux.
-for call in "quadratic 2 -0.6 -0.2" "fractions divide 1 2 0 4"; do
-    read -ra words <<<"$call"
-    status=0
-    LC_ALL=C.UTF-8 "$linux" --solve "${words[@]}" >"$work/linux.out" 2>"$work/linux.err" || status=$?
-    echo "$status" >"$work/linux.status"
-    status=0
-    LC_ALL=C.UTF-8 wine "C:\\Program Files\\Числовир\\chyslovyr.exe" --solve "${words[@]}" \
-        >"$work/windows.out" 2>"$work/windows.err" </dev/null || status=$?
-    echo "$status" >"$work/windows.status"
-    for part in status out err; do
-        cmp "$work/linux.$part" "$work/windows.$part" ||
-            fail "the installed program's $part differs for --solve $call"
-    done
+# The installed program, with only the files it ships, gives the Linux
+# build's answers, workings, errors and statuses byte for byte on the table
+# of calls over every section.
+for group in calculator linear quadratic incomplete system gcd lcm reduce fractions calls; do
+    "$(dirname "$0")/command_line_test.sh" "$group" "$(dirname "$0")/command_line_calls.txt" \
+        "$linux" wine "C:\\Program Files\\Числовир\\chyslovyr.exe" ||
+        fail "the installed program does not answer as on Linux ($group)"
 done
 
 # The installed program opens its window.
