@@ -10,12 +10,16 @@ cd "$(dirname "$0")/.."
 all=
 [ "${1:-}" = --all ] && all=1
 
+# The session first: the build lists the core tests by running them under
+# Wine, and a server it started would otherwise still be running, with a
+# desktop on no display, when the tests begin.
+scripts/deps.sh windows
+source scripts/wine-session.sh
+start_wine_session
 scripts/build.sh windows
 if [ -n "$all" ]; then
     cmake --build --preset windows --target installer
 fi
-source scripts/wine-session.sh
-start_wine_session
 # A test that fails at once with no output is still run again, up to three
 # times; a test that fails for itself fails each time.
 ctest --preset windows -j"$(nproc)" --repeat until-pass:3

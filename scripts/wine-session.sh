@@ -16,20 +16,19 @@ start_wine_session() {
     # would otherwise wait for it.
     start_xvfb "$wine_session" 1024x768 >/dev/null
     trap 'end_wine_session' EXIT
-    # A server already running (a developer's) is used as it is, and left
-    # running: wineserver --persistent then fails.
-    wine_session_server=
-    if wineserver --persistent 2>/dev/null; then
-        wine_session_server=1
+    # A server still running, as one is for a few seconds after its last
+    # program ends, would keep the desktop it started, perhaps with no
+    # display: it is waited for, and ended if it stays.
+    if ! wineserver --persistent 2>/dev/null; then
+        timeout 20 wineserver --wait || wineserver --kill || true
+        wineserver --persistent
     fi
     WINEDEBUG=-all wine wineboot </dev/null >/dev/null 2>&1
 }
 
 # Ends the server and the display, whatever has become of them.
 end_wine_session() {
-    if [ -n "${wine_session_server:-}" ]; then
-        wineserver --kill 2>/dev/null || true
-    fi
+    wineserver --kill 2>/dev/null || true
     stop_xvfb
     rm -rf "$wine_session"
 }
