@@ -20,7 +20,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # run <name> <settings...> -- <command...>: the command's stdout, stderr and
-# status in $work/<name>.{out,err,status}, with no display.
+# status in $work/<name>.{out,err,status}; the Linux program with no display.
+# The Windows one keeps the Wine session's: the first Wine program that asks
+# for Windows' desktop starts it, on its display, and a desktop started with
+# none would make every later window of the session fail.
 run() {
     local name=$1
     shift
@@ -30,8 +33,10 @@ run() {
         shift
     done
     shift
+    local display=()
+    [ "$name" = linux ] && display=(-u DISPLAY)
     local status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "${settings[@]}" \
+    env "${display[@]}" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "${settings[@]}" \
         "$@" >"$work/$name.out" 2>"$work/$name.err" </dev/null || status=$?
     echo "$status" >"$work/$name.status"
 }
