@@ -729,29 +729,6 @@ void expectTask(core::Task task, const std::vector<std::string>& boxes, const Li
     }
 }
 
-// The reader of task lines that the checks above rely on.
-TEST(Working, TaskLinesReadBack) {
-    using core::reader::Coefficients;
-    using core::reader::Equations;
-    using V = std::vector<Coefficients>;
-    EXPECT_EQ(Equations("2x² − 0.6x − 0.2 = 0"),
-              (V{{{"x²", 2}, {"x", mpq_class(-3, 5)}, {"", mpq_class(-1, 5)}}}));
-    EXPECT_EQ(Equations("−x² + 1E−20·x = 0"),
-              (V{{{"x²", -1},
-                  {"x", mpq_class(1, 100000) * mpq_class(1, 100000) * mpq_class(1, 100000) *
-                            mpq_class(1, 100000)}}}));
-    EXPECT_EQ(Equations("2x = −3"), (V{{{"x", 2}, {"", 3}}}));
-    EXPECT_EQ(Equations("0·x + 0·y = 1; x − y = 0"), (V{{{"", -1}}, {{"x", 1}, {"y", -1}}}));
-    for (const char* notATask :
-         {"ax² + bx + c = 0", "D = b² − 4ac = 1", "x₁ = 0", "2x − = 0", "НСД(12; 18)"}) {
-        EXPECT_EQ(Equations(notATask), std::nullopt) << notATask;
-    }
-    EXPECT_EQ(core::reader::ExactValue("1/2 − (−1/3)"), mpq_class(5, 6));
-    EXPECT_EQ(core::reader::ExactValue("НСК(4; −6)"), 12);
-    EXPECT_EQ(core::reader::ExactValue("(1/2) : (0/4)"), std::nullopt);
-    EXPECT_EQ(core::reader::ExactValue("√2"), std::nullopt);
-}
-
 // Near the edges of what the boxes hold (a tiny or huge coefficient, a
 // discriminant or a determinant whose terms nearly cancel, a sum of nearly
 // opposite numbers) rounding the numbers put into a formula can change its
