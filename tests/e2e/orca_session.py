@@ -306,12 +306,35 @@ def walk(program):
         print("program running:", session.running())
 
 
+def check_walk(program):
+    """A pupil's own working of −x² + x + 2 = 0 checked in «Перевір себе»,
+    printing what Orca said of each line's mark and of the verdict."""
+    with Session(program) as session:
+        print("start-up:", session.heard())
+
+        def step(name, said):
+            print(f"{name}: {said}", flush=True)
+            return said
+
+        session.key("ctrl+Tab", "Tab", "Tab")
+        for box, text in (("a", "-1"), ("b", "1"), ("c", "2")):
+            session.type(text)
+            if box != "c":
+                session.key("Tab")
+        step("Ctrl+P", session.key("ctrl+p"))
+        for line in ("D = 1 + 8 = 9", "x1 = 2", "x2 = 1"):
+            session.type(line)
+            step(f"Enter after {line}", session.key("Return"))
+        step("Esc", session.key("Escape"))
+        print("program running:", session.running())
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["--check"]):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
     try:
-        walk(sys.argv[1])
+        (check_walk if sys.argv[2:] else walk)(sys.argv[1])
     except Missing as reason:
         print(f"skipped: {reason}")
         sys.exit(77)
