@@ -731,4 +731,30 @@ Picture MakePicture(const PictureSource& source, char32_t decimalSymbol) {
     return {};
 }
 
+PictureSource IntegerPictureSource(PictureSource::Kind kind, const std::vector<Wide>& numbers) {
+    using Kind = PictureSource::Kind;
+    PictureSource source{kind, {}, {}};
+    switch (kind) {
+    case Kind::Gcd:
+        source.solution = SolveGcdExactly(numbers.at(0), numbers.at(1));
+        break;
+    case Kind::Lcm:
+        source.solution = SolveLcmExactly(numbers.at(0), numbers.at(1));
+        break;
+    case Kind::Reduction:
+        source.solution = SolveReductionExactly(numbers.at(0), numbers.at(1));
+        break;
+    default: {
+        const FractionOperation operation = kind == Kind::Difference ? FractionOperation::Subtract
+                                            : kind == Kind::Product  ? FractionOperation::Multiply
+                                            : kind == Kind::Quotient ? FractionOperation::Divide
+                                                                     : FractionOperation::Add;
+        source.solution = SolveFractionsExactly(operation, numbers.at(0), numbers.at(1),
+                                                numbers.at(2), numbers.at(3));
+        break;
+    }
+    }
+    return source;
+}
+
 } // namespace core

@@ -165,4 +165,10 @@ struct Picture {
 // computation). Never throws for the numbers a section accepts.
 Picture MakePicture(const PictureSource& source, char32_t decimalSymbol);
 
+// The picture source of an integer task (НСД, НСК, a reduction, or an
+// operation on two fractions, a/b and c/d): its numbers solved as the
+// section solves them. For the tests and benchmarks that draw pictures
+// without a window.
+PictureSource IntegerPictureSource(PictureSource::Kind kind, const std::vector<Wide>& numbers);
+
 } // namespace core

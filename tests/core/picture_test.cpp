@@ -31,32 +31,9 @@ PictureSource Reals(Kind kind, const std::vector<std::string>& texts) {
     return source;
 }
 
-// The picture source of an integer task: its solution, as the section
-// solves it.
+// The picture source of an integer task, solved as the section solves it.
 core::PictureSource Integers(Kind kind, std::vector<core::Wide> v) {
-    core::PictureSource source{kind, {}, {}};
-    switch (kind) {
-    case Kind::Gcd:
-        source.solution = core::SolveGcdExactly(v.at(0), v.at(1));
-        break;
-    case Kind::Lcm:
-        source.solution = core::SolveLcmExactly(v.at(0), v.at(1));
-        break;
-    case Kind::Reduction:
-        source.solution = core::SolveReductionExactly(v.at(0), v.at(1));
-        break;
-    default: {
-        const core::FractionOperation operation =
-            kind == Kind::Difference ? core::FractionOperation::Subtract
-            : kind == Kind::Product  ? core::FractionOperation::Multiply
-            : kind == Kind::Quotient ? core::FractionOperation::Divide
-                                     : core::FractionOperation::Add;
-        source.solution =
-            core::SolveFractionsExactly(operation, v.at(0), v.at(1), v.at(2), v.at(3));
-        break;
-    }
-    }
-    return source;
+    return core::IntegerPictureSource(kind, v);
 }
 
 bool Inside(double value, double margin = 0) {
