@@ -1,14 +1,7 @@
 #include "core/gcd.h"
 
-#include "core/error.h"
-#include "core/integer_conversions.h"
-#include "core/notation.h"
-#include "core/notation_writer.h"
-#include "core/shown_texts.h"
-
 #include <cstdint>
 #include <limits>
-#include <string>
 #include <utility>
 
 namespace core {
@@ -31,10 +24,7 @@ template <typename Unsigned> Unsigned subtractUntilEqual(Unsigned first, Unsigne
 
 } // namespace
 
-Wide SubtractiveGcd(Wide first, Wide second, Working* working) {
-    if (working != nullptr) {
-        return Notation(U'.').WriteGcd(SolveGcdExactly(first, second), working);
-    }
+Wide SubtractiveGcd(Wide first, Wide second) {
     const UnsignedWide a = Magnitude(first);
     const UnsignedWide b = Magnitude(second);
     if (a == 0 || b == 0) {
@@ -49,14 +39,10 @@ Wide SubtractiveGcd(Wide first, Wide second, Working* working) {
     return static_cast<Wide>(subtractUntilEqual(a, b));
 }
 
-Wide LeastCommonMultiple(Wide first, Wide second, Working* working) {
-    if (working != nullptr) {
-        return Notation(U'.').WriteLcm(SolveLcmExactly(first, second), working);
-    }
+Wide LeastCommonMultiple(Wide first, Wide second) {
     const Wide divisor = SubtractiveGcd(first, second);
     if (divisor == 0) {
-        FailGcdIsZero(nullptr, notation::Lcm(notation::Integer(first), notation::Integer(second)),
-                      notation::Gcd(notation::Integer(first), notation::Integer(second)));
+        return 0;
     }
     const UnsignedWide product = Magnitude(first) * Magnitude(second);
     return static_cast<Wide>(product / static_cast<UnsignedWide>(divisor));

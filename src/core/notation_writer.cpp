@@ -202,10 +202,9 @@ constexpr std::string_view kNoSolutionWorking = "система не має ро
 
 SystemAnswer systemVerdict(bool infinitelyMany) {
     if (infinitelyMany) {
-        return {
-            SystemOutcome::InfinitelyMany, std::string(answer::kInfinitelyManySolutions), {}, {}};
+        return {std::string(answer::kInfinitelyManySolutions), {}, {}};
     }
-    return {SystemOutcome::NoSolution, std::string(answer::kNoSolution), {}, {}};
+    return {std::string(answer::kNoSolution), {}, {}};
 }
 
 // "p·q − r·s" with the numbers put in, each as the working shows it.
@@ -387,10 +386,7 @@ SystemAnswer Notation::WriteSystem(const Solution& solution, Working* working) c
                                     x.rounded || y.rounded})
                              .Line());
     }
-    return {SystemOutcome::OneSolution,
-            {},
-            std::string(answer::kX) + x.shown.text,
-            std::string(answer::kY) + y.shown.text};
+    return {{}, std::string(answer::kX) + x.shown.text, std::string(answer::kY) + y.shown.text};
 }
 
 namespace {

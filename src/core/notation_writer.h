@@ -6,15 +6,39 @@
 // and the command line's output. Each shown number is rounded once here, for
 // every place it appears.
 
-#include "core/fractions.h"
-#include "core/quadratic.h"
+#include "core/operation.h"
 #include "core/solution.h"
-#include "core/system.h"
+#include "core/wide.h"
 #include "core/working.h"
 
+#include <optional>
 #include <string>
 
 namespace core {
+
+// The answer of the full form a·x² + b·x + c = 0: the first line always, the
+// second line only when there are two roots.
+struct QuadraticAnswer {
+    std::string firstLine;
+    std::optional<std::string> secondLine;
+};
+
+// The system's answer. `verdict` holds the verdict text of the two singular
+// outcomes; `xLine` ("x = …") and `yLine` ("y = …") hold the one solution.
+// The texts of the other outcomes are empty.
+struct SystemAnswer {
+    std::string verdict;
+    std::string xLine;
+    std::string yLine;
+};
+
+// A fraction as the integer sections show it: numerator over denominator.
+struct Fraction {
+    Wide numerator = 0;
+    Wide denominator = 1;
+
+    friend bool operator==(const Fraction&, const Fraction&) = default;
+};
 
 class Notation {
   public:

@@ -20,75 +20,6 @@ using reader::Reading;
 using reader::Stop;
 using reader::Value;
 
-// ---- The tasks' exact solutions -------------------------------------------
-
-Real NumberAt(const TaskNumbers& numbers, std::size_t index) {
-    return index < numbers.reals.size() ? numbers.reals[index] : Real(0);
-}
-
-Wide IntegerAt(const TaskNumbers& numbers, std::size_t index) {
-    return index < numbers.integers.size() ? numbers.integers[index] : Wide{0};
-}
-
-Solution SolveCalculatorTask(Task task, const TaskNumbers& n) {
-    Operation operation = Operation::Sum;
-    switch (task) {
-    case Task::CalculatorDifference:
-        operation = Operation::Difference;
-        break;
-    case Task::CalculatorProduct:
-        operation = Operation::Product;
-        break;
-    case Task::CalculatorQuotient:
-        operation = Operation::Quotient;
-        break;
-    case Task::CalculatorSquareRoot:
-        operation = Operation::SquareRoot;
-        break;
-    default:
-        break;
-    }
-    return SolveCalculationExactly(operation, NumberAt(n, 0), NumberAt(n, 1));
-}
-
-Solution SolveLinearTask(Task /*task*/, const TaskNumbers& n) {
-    return SolveLinearExactly(NumberAt(n, 0), NumberAt(n, 1));
-}
-
-Solution SolveQuadraticTask(Task /*task*/, const TaskNumbers& n) {
-    return SolveQuadraticExactly(NumberAt(n, 0), NumberAt(n, 1), NumberAt(n, 2));
-}
-
-Solution SolveIncompleteTask(Task /*task*/, const TaskNumbers& n) {
-    return SolveIncompleteExactly(NumberAt(n, 0), NumberAt(n, 1));
-}
-
-Solution SolveSystemTask(Task /*task*/, const TaskNumbers& n) {
-    return SolveSystemExactly(NumberAt(n, 0), NumberAt(n, 1), NumberAt(n, 2), NumberAt(n, 3),
-                              NumberAt(n, 4), NumberAt(n, 5));
-}
-
-Solution SolveDivisorsTask(Task task, const TaskNumbers& n) {
-    if (task == Task::Reduction) {
-        return SolveReductionExactly(IntegerAt(n, 0), IntegerAt(n, 1));
-    }
-    return task == Task::Gcd ? SolveGcdExactly(IntegerAt(n, 0), IntegerAt(n, 1))
-                             : SolveLcmExactly(IntegerAt(n, 0), IntegerAt(n, 1));
-}
-
-Solution SolveFractionsTask(Task task, const TaskNumbers& n) {
-    FractionOperation operation = FractionOperation::Add;
-    if (task == Task::FractionDifference) {
-        operation = FractionOperation::Subtract;
-    } else if (task == Task::FractionProduct) {
-        operation = FractionOperation::Multiply;
-    } else if (task == Task::FractionQuotient) {
-        operation = FractionOperation::Divide;
-    }
-    return SolveFractionsExactly(operation, IntegerAt(n, 0), IntegerAt(n, 1), IntegerAt(n, 2),
-                                 IntegerAt(n, 3));
-}
-
 constexpr std::string_view kLinearLetters[] = {"a", "c"};
 constexpr std::string_view kQuadraticLetters[] = {"a", "b", "c"};
 constexpr std::string_view kIncompleteLetters[] = {"a", "b"};
@@ -718,8 +649,8 @@ class Checker {
         if (task_ == Task::Gcd || task_ == Task::Lcm) {
             const Solution other =
                 task_ == Task::Gcd
-                    ? SolveLcmExactly(IntegerAt(numbers_, 0), IntegerAt(numbers_, 1))
-                    : SolveGcdExactly(IntegerAt(numbers_, 0), IntegerAt(numbers_, 1));
+                    ? SolveLcmExactly(WideOf(solution_.inputs[0]), WideOf(solution_.inputs[1]))
+                    : SolveGcdExactly(WideOf(solution_.inputs[0]), WideOf(solution_.inputs[1]));
             return !other.failure && !other.results.empty() &&
                    ValueOf(other.result(0)).number == value &&
                    value != ValueOf(solution_.result(0)).number;
@@ -1577,13 +1508,13 @@ using pupil::Checker;
 using pupil::Finding;
 using pupil::Trim;
 
-const PupilCheck kCalculatorCheck{pupil::SolveCalculatorTask, {}};
-const PupilCheck kLinearCheck{pupil::SolveLinearTask, pupil::kLinearLetters};
-const PupilCheck kQuadraticCheck{pupil::SolveQuadraticTask, pupil::kQuadraticLetters};
-const PupilCheck kIncompleteCheck{pupil::SolveIncompleteTask, pupil::kIncompleteLetters};
-const PupilCheck kSystemCheck{pupil::SolveSystemTask, pupil::kSystemLetters};
-const PupilCheck kDivisorsCheck{pupil::SolveDivisorsTask, {}};
-const PupilCheck kFractionsCheck{pupil::SolveFractionsTask, {}};
+const PupilCheck kCalculatorCheck{{}};
+const PupilCheck kLinearCheck{pupil::kLinearLetters};
+const PupilCheck kQuadraticCheck{pupil::kQuadraticLetters};
+const PupilCheck kIncompleteCheck{pupil::kIncompleteLetters};
+const PupilCheck kSystemCheck{pupil::kSystemLetters};
+const PupilCheck kDivisorsCheck{{}};
+const PupilCheck kFractionsCheck{{}};
 
 CheckedAttempt CheckAttempt(Task task, const Solution& solution, const TaskNumbers& numbers,
                             std::span<const std::string> lines) {
@@ -1616,30 +1547,18 @@ std::optional<CheckedAttempt> CheckTask(Task task, std::span<const std::string> 
                                         char32_t decimalSymbol, std::span<const std::string> lines,
                                         Failure& failure) {
     const TaskDescriptor& descriptor = Describe(task);
-    std::vector<Real> reals;
-    std::vector<Wide> integers;
-    for (std::size_t index = 0; index < descriptor.boxes.size(); ++index) {
-        const std::string_view text = index < boxes.size() ? std::string_view(boxes[index]) : "";
-        try {
-            if (descriptor.numbers == BoxNumbers::Integers) {
-                integers.push_back(TextToInteger(text));
-            } else {
-                reals.push_back(ReadReal(text, decimalSymbol,
-                                         descriptor.numbers == BoxNumbers::Extended
-                                             ? Format::Extended
-                                             : Format::Double));
-            }
-        } catch (Error& error) {
-            failure = error.failure();
-            failure.box = index;
-            return std::nullopt;
-        }
+    BoxValues values;
+    try {
+        ReadBoxes(task, boxes, decimalSymbol, nullptr, values);
+    } catch (const Error& error) {
+        failure = error.failure();
+        return std::nullopt;
     }
-    const TaskNumbers numbers{reals, integers};
     if (descriptor.check == nullptr) {
         return std::nullopt;
     }
-    const Solution solution = descriptor.check->solve(task, numbers);
+    const TaskNumbers numbers = values.numbers();
+    const Solution solution = descriptor.solve(task, numbers);
     if (solution.failure) {
         failure = *solution.failure;
         return std::nullopt;

@@ -23,11 +23,10 @@
 
 namespace core {
 
-// How a task is checked: its exact solution on its numbers, and the letters
-// of its form in the order of its boxes ("a", "b", "c"; none where the form
-// has no letters).
+// How a task is checked against its solution (its descriptor's solve): the
+// letters of its form in the order of its boxes ("a", "b", "c"; none where
+// the form has no letters).
 struct PupilCheck {
-    Solution (*solve)(Task task, const TaskNumbers& numbers);
     std::span<const std::string_view> letters;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/decimal_symbol.h"
 
+#include <algorithm>
 #include <string>
 
 namespace core {
@@ -132,6 +133,39 @@ Shown ShowInFull(const Real& value, char32_t decimalSymbol) {
             return {format(rounded, decimalSymbol), true};
         }
     }
+}
+
+bool NeedsRounding(const Real& value) {
+    if (value == 0) {
+        return false;
+    }
+    // A finite decimal has a denominator 2^twos · 5^fives and is then
+    // digits : 10^k, k the larger of the two.
+    mpz_class rest = value.get_den();
+    const mp_bitcnt_t twos = mpz_scan1(rest.get_mpz_t(), 0);
+    mpz_tdiv_q_2exp(rest.get_mpz_t(), rest.get_mpz_t(), twos);
+    static const mpz_class kFive = 5;
+    const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), kFive.get_mpz_t());
+    if (rest != 1) {
+        return true;
+    }
+    const mp_bitcnt_t k = std::max(twos, fives);
+    mpz_class digits = abs(value.get_num());
+    mpz_mul_2exp(digits.get_mpz_t(), digits.get_mpz_t(), k - twos);
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 5, k - fives);
+    digits *= power;
+    // Its significant digits are those of `digits` without its trailing
+    // zeros.
+    static const mpz_class kTen = 10;
+    mpz_remove(digits.get_mpz_t(), digits.get_mpz_t(), kTen.get_mpz_t());
+    static const mpz_class kFifteenDigits = powerOfTen(15);
+    return digits >= kFifteenDigits;
+}
+
+bool NeedsRounding(const Surd& value) {
+    const auto rational = RationalValue(value);
+    return !rational || NeedsRounding(*rational);
 }
 
 Shown Show(const Surd& value, char32_t decimalSymbol) {

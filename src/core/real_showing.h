@@ -31,6 +31,12 @@ Shown ShowInFull(const Real& value, char32_t decimalSymbol);
 // and never shown exactly).
 Shown Show(const Surd& value, char32_t decimalSymbol);
 
+// Whether showing a number rounds it: 15 significant digits cannot write
+// it exactly. The same as Show's `exact` being false, found from the number
+// alone, without writing a digit, so a solution can say it of each step.
+bool NeedsRounding(const Real& value);
+bool NeedsRounding(const Surd& value);
+
 // The text alone, for a number shown nowhere else.
 inline std::string RealToText(const Real& value, char32_t decimalSymbol) {
     return Show(value, decimalSymbol).text;

@@ -1,17 +1,11 @@
 #include "core/sections.h"
 
-#include "core/calculator.h"
 #include "core/error.h"
-#include "core/fractions.h"
-#include "core/gcd.h"
 #include "core/integer_conversions.h"
-#include "core/linear.h"
 #include "core/notation_writer.h"
 #include "core/pupil_check.h"
-#include "core/quadratic.h"
 #include "core/real_reading.h"
 #include "core/shown_texts.h"
-#include "core/system.h"
 #include "core/task_line.h"
 
 #include <cstdint>
@@ -50,47 +44,6 @@ template <typename Read> auto atBox(std::size_t index, Read read) {
     }
 }
 
-// The boxes of one task, read one after the other in their order; a failed
-// reading ends the working with its reason, naming the box.
-class Reader {
-  public:
-    Reader(std::span<const std::string> boxes, std::span<const std::string_view> names,
-           char32_t decimalSymbol, Working* working)
-        : boxes_(boxes), names_(names), decimalSymbol_(decimalSymbol), working_(working) {}
-
-    // Reads every box of a task: real numbers within `format`'s range, or
-    // integers. A box missing from the texts reads as empty.
-    void readAll(BoxNumbers numbers) {
-        for (std::size_t index = 0; index < names_.size(); ++index) {
-            if (numbers == BoxNumbers::Integers) {
-                integers_.push_back(atBox(
-                    index, [&] { return TextToInteger(text(index), working_, names_[index]); }));
-            } else {
-                const Format format =
-                    numbers == BoxNumbers::Extended ? Format::Extended : Format::Double;
-                reals_.push_back(atBox(index, [&] {
-                    return ReadReal(text(index), decimalSymbol_, format, working_, names_[index]);
-                }));
-            }
-        }
-    }
-
-    // The numbers read so far, in the boxes' order.
-    TaskNumbers numbers() const { return {reals_, integers_}; }
-
-  private:
-    std::string_view text(std::size_t index) const {
-        return index < boxes_.size() ? std::string_view(boxes_[index]) : std::string_view();
-    }
-
-    std::span<const std::string> boxes_;
-    std::span<const std::string_view> names_;
-    char32_t decimalSymbol_;
-    Working* working_;
-    std::vector<Real> reals_;
-    std::vector<Wide> integers_;
-};
-
 // The calculator's buttons, each with its operation.
 constexpr std::pair<Task, Operation> kCalculatorTasks[] = {
     {Task::CalculatorSum, Operation::Sum},
@@ -123,86 +76,97 @@ FractionOperation FractionOperationOf(Task task) {
     }
 }
 
-// Each task's computation on its numbers (TaskSolve): its solution, and the
-// texts the notation writes from it.
-Solution solveCalculator(Task task, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
-                         std::vector<std::string>& shown) {
-    const Operation operation = CalculatorRow(task).second;
+// Each task's computation on its numbers (TaskSolve).
+Solution solveCalculator(Task task, const TaskNumbers& n) {
     // The square root reads the first box only.
-    Solution solution =
-        SolveCalculationExactly(operation, n.reals[0], n.reals.size() > 1 ? n.reals[1] : Real(0));
-    shown = {Notation(decimalSymbol).WriteCalculation(operation, solution, working)};
-    return solution;
+    return SolveCalculationExactly(CalculatorRow(task).second, n.reals[0],
+                                   n.reals.size() > 1 ? n.reals[1] : Real(0));
 }
 
-Solution solveLinear(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
-                     std::vector<std::string>& shown) {
-    Solution solution = SolveLinearExactly(n.reals[0], n.reals[1]);
-    shown = {Notation(decimalSymbol).WriteLinear(solution, working)};
-    return solution;
+Solution solveLinear(Task /*task*/, const TaskNumbers& n) {
+    return SolveLinearExactly(n.reals[0], n.reals[1]);
 }
 
-Solution solveQuadratic(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol,
-                        Working* working, std::vector<std::string>& shown) {
-    Solution solution = SolveQuadraticExactly(n.reals[0], n.reals[1], n.reals[2]);
-    QuadraticAnswer answer = Notation(decimalSymbol).WriteQuadratic(solution, working);
+Solution solveQuadratic(Task /*task*/, const TaskNumbers& n) {
+    return SolveQuadraticExactly(n.reals[0], n.reals[1], n.reals[2]);
+}
+
+Solution solveIncomplete(Task /*task*/, const TaskNumbers& n) {
+    return SolveIncompleteExactly(n.reals[0], n.reals[1]);
+}
+
+Solution solveSystem(Task /*task*/, const TaskNumbers& n) {
+    const std::span<const Real> k = n.reals;
+    return SolveSystemExactly(k[0], k[1], k[2], k[3], k[4], k[5]);
+}
+
+Solution solveDivisors(Task task, const TaskNumbers& n) {
+    return task == Task::Gcd ? SolveGcdExactly(n.integers[0], n.integers[1])
+                             : SolveLcmExactly(n.integers[0], n.integers[1]);
+}
+
+Solution solveReduction(Task /*task*/, const TaskNumbers& n) {
+    return SolveReductionExactly(n.integers[0], n.integers[1]);
+}
+
+Solution solveFractions(Task task, const TaskNumbers& n) {
+    const std::span<const Wide> k = n.integers;
+    return SolveFractionsExactly(FractionOperationOf(task), k[0], k[1], k[2], k[3]);
+}
+
+// Each task's texts, written from its solution (TaskWrite).
+void writeCalculator(Task task, const Notation& notation, const Solution& solution,
+                     Working* working, std::vector<std::string>& shown) {
+    shown = {notation.WriteCalculation(CalculatorRow(task).second, solution, working)};
+}
+
+void writeLinear(Task /*task*/, const Notation& notation, const Solution& solution,
+                 Working* working, std::vector<std::string>& shown) {
+    shown = {notation.WriteLinear(solution, working)};
+}
+
+void writeQuadratic(Task /*task*/, const Notation& notation, const Solution& solution,
+                    Working* working, std::vector<std::string>& shown) {
+    QuadraticAnswer answer = notation.WriteQuadratic(solution, working);
     // An answer without a second line empties it, so no root of an earlier
     // equation stays beside it.
     shown = {std::move(answer.firstLine), std::move(answer.secondLine).value_or("")};
-    return solution;
 }
 
-Solution solveIncomplete(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol,
-                         Working* working, std::vector<std::string>& shown) {
+void writeIncomplete(Task /*task*/, const Notation& notation, const Solution& solution,
+                     Working* working, std::vector<std::string>& shown) {
     // The first root is always zero and shows before the division; the
     // second line is emptied with it, so a failed division leaves no earlier
     // second root.
     shown = {std::string(answer::kIncompleteFirstRoot), std::string()};
-    Solution solution = SolveIncompleteExactly(n.reals[0], n.reals[1]);
-    shown[1] = Notation(decimalSymbol).WriteIncomplete(solution, working);
-    return solution;
+    shown[1] = notation.WriteIncomplete(solution, working);
 }
 
-Solution solveSystem(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
-                     std::vector<std::string>& shown) {
-    const std::span<const Real> k = n.reals;
-    Solution solution = SolveSystemExactly(k[0], k[1], k[2], k[3], k[4], k[5]);
-    SystemAnswer answer = Notation(decimalSymbol).WriteSystem(solution, working);
+void writeSystem(Task /*task*/, const Notation& notation, const Solution& solution,
+                 Working* working, std::vector<std::string>& shown) {
+    SystemAnswer answer = notation.WriteSystem(solution, working);
     // The verdict, then the two solution lines: a verdict empties the
     // solution lines and a solution empties the verdict.
     shown = {std::move(answer.verdict), std::move(answer.xLine), std::move(answer.yLine)};
-    return solution;
 }
 
-Solution solveDivisors(Task task, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
-                       std::vector<std::string>& shown) {
-    const Notation notation(decimalSymbol);
-    if (task == Task::Gcd) {
-        Solution solution = SolveGcdExactly(n.integers[0], n.integers[1]);
-        shown = {std::string(answer::kGcd) + IntegerToText(notation.WriteGcd(solution, working))};
-        return solution;
-    }
-    Solution solution = SolveLcmExactly(n.integers[0], n.integers[1]);
-    shown = {std::string(answer::kLcm) + IntegerToText(notation.WriteLcm(solution, working))};
-    return solution;
+void writeDivisors(Task task, const Notation& notation, const Solution& solution, Working* working,
+                   std::vector<std::string>& shown) {
+    shown = {task == Task::Gcd
+                 ? std::string(answer::kGcd) + IntegerToText(notation.WriteGcd(solution, working))
+                 : std::string(answer::kLcm) + IntegerToText(notation.WriteLcm(solution, working))};
 }
 
-Solution solveReduction(Task /*task*/, const TaskNumbers& n, char32_t decimalSymbol,
-                        Working* working, std::vector<std::string>& shown) {
-    Solution solution = SolveReductionExactly(n.integers[0], n.integers[1]);
-    const Fraction reduced = Notation(decimalSymbol).WriteReduction(solution, working);
+void writeReduction(Task /*task*/, const Notation& notation, const Solution& solution,
+                    Working* working, std::vector<std::string>& shown) {
+    const Fraction reduced = notation.WriteReduction(solution, working);
     shown = {IntegerToText(reduced.numerator), IntegerToText(reduced.denominator)};
-    return solution;
 }
 
-Solution solveFractions(Task task, const TaskNumbers& n, char32_t decimalSymbol, Working* working,
-                        std::vector<std::string>& shown) {
-    const std::span<const Wide> k = n.integers;
-    const FractionOperation operation = FractionOperationOf(task);
-    Solution solution = SolveFractionsExactly(operation, k[0], k[1], k[2], k[3]);
-    const Fraction result = Notation(decimalSymbol).WriteFractions(operation, solution, working);
+void writeFractions(Task task, const Notation& notation, const Solution& solution, Working* working,
+                    std::vector<std::string>& shown) {
+    const Fraction result = notation.WriteFractions(FractionOperationOf(task), solution, working);
     shown = {IntegerToText(result.numerator), IntegerToText(result.denominator)};
-    return solution;
 }
 
 using Kind = PictureSource::Kind;
@@ -212,50 +176,52 @@ using Kind = PictureSource::Kind;
 // the equations within the double range.
 constexpr TaskDescriptor kDescriptors[] = {
     {Task::CalculatorSum, "calculator", "add", "A B", "A + B", kTwoNumberBoxes,
-     BoxNumbers::Extended, 1, "перше число + друге число", solveCalculator, Kind::None,
-     &kCalculatorCheck},
+     BoxNumbers::Extended, 1, "перше число + друге число", solveCalculator, writeCalculator,
+     Kind::None, &kCalculatorCheck},
     {Task::CalculatorDifference, "calculator", "subtract", "A B", "A - B", kTwoNumberBoxes,
-     BoxNumbers::Extended, 1, "перше число − друге число", solveCalculator, Kind::None,
-     &kCalculatorCheck},
+     BoxNumbers::Extended, 1, "перше число − друге число", solveCalculator, writeCalculator,
+     Kind::None, &kCalculatorCheck},
     {Task::CalculatorProduct, "calculator", "multiply", "A B", "A * B", kTwoNumberBoxes,
-     BoxNumbers::Extended, 1, "перше число·друге число", solveCalculator, Kind::None,
-     &kCalculatorCheck},
+     BoxNumbers::Extended, 1, "перше число·друге число", solveCalculator, writeCalculator,
+     Kind::None, &kCalculatorCheck},
     {Task::CalculatorQuotient, "calculator", "divide", "A B", "A : B", kTwoNumberBoxes,
-     BoxNumbers::Double, 1, "перше число : друге число", solveCalculator, Kind::None,
-     &kCalculatorCheck},
+     BoxNumbers::Double, 1, "перше число : друге число", solveCalculator, writeCalculator,
+     Kind::None, &kCalculatorCheck},
     {Task::CalculatorSquareRoot, "calculator", "sqrt", "A", "the square root of A",
      std::span(kTwoNumberBoxes).first(1), BoxNumbers::Double, 1, "√(перше число)", solveCalculator,
-     Kind::None, &kCalculatorCheck},
+     writeCalculator, Kind::None, &kCalculatorCheck},
     {Task::Linear, "linear", "", "A C", "a*x = c", kLinearBoxes, BoxNumbers::Double, 1, "ax = c",
-     solveLinear, Kind::Linear, &kLinearCheck},
+     solveLinear, writeLinear, Kind::Linear, &kLinearCheck},
     {Task::Quadratic, "quadratic", "", "A B C", "a*x^2 + b*x + c = 0", kQuadraticBoxes,
-     BoxNumbers::Double, 2, "ax² + bx + c = 0", solveQuadratic, Kind::Quadratic, &kQuadraticCheck},
+     BoxNumbers::Double, 2, "ax² + bx + c = 0", solveQuadratic, writeQuadratic, Kind::Quadratic,
+     &kQuadraticCheck},
     {Task::IncompleteQuadratic, "incomplete", "", "A B", "a*x^2 + b*x = 0", kIncompleteBoxes,
-     BoxNumbers::Double, 2, "ax² + bx = 0", solveIncomplete, Kind::Quadratic, &kIncompleteCheck},
+     BoxNumbers::Double, 2, "ax² + bx = 0", solveIncomplete, writeIncomplete, Kind::Quadratic,
+     &kIncompleteCheck},
     {Task::System, "system", "", "A1 B1 C1 A2 B2 C2", "a1*x + b1*y = c1, a2*x + b2*y = c2",
      kSystemBoxes, BoxNumbers::Double, 3, "a₁x + b₁y = c₁; a₂x + b₂y = c₂", solveSystem,
-     Kind::System, &kSystemCheck},
+     writeSystem, Kind::System, &kSystemCheck},
     {Task::Gcd, "gcd", "", "A B", "the greatest common divisor", kTwoNumberBoxes,
-     BoxNumbers::Integers, 1, "НСД(перше число; друге число)", solveDivisors, Kind::Gcd,
-     &kDivisorsCheck},
+     BoxNumbers::Integers, 1, "НСД(перше число; друге число)", solveDivisors, writeDivisors,
+     Kind::Gcd, &kDivisorsCheck},
     {Task::Lcm, "lcm", "", "A B", "the least common multiple", kTwoNumberBoxes,
-     BoxNumbers::Integers, 1, "НСК(перше число; друге число)", solveDivisors, Kind::Lcm,
-     &kDivisorsCheck},
+     BoxNumbers::Integers, 1, "НСК(перше число; друге число)", solveDivisors, writeDivisors,
+     Kind::Lcm, &kDivisorsCheck},
     {Task::Reduction, "reduce", "", "N D", "the fraction N/D in lowest terms", kReductionBoxes,
-     BoxNumbers::Integers, 2, "чисельник/знаменник", solveReduction, Kind::Reduction,
-     &kDivisorsCheck},
+     BoxNumbers::Integers, 2, "чисельник/знаменник", solveReduction, writeReduction,
+     Kind::Reduction, &kDivisorsCheck},
     {Task::FractionSum, "fractions", "add", "A B C D", "A/B + C/D", kFractionBoxes,
-     BoxNumbers::Integers, 2, "перший дріб + другий дріб", solveFractions, Kind::Sum,
-     &kFractionsCheck},
+     BoxNumbers::Integers, 2, "перший дріб + другий дріб", solveFractions, writeFractions,
+     Kind::Sum, &kFractionsCheck},
     {Task::FractionDifference, "fractions", "subtract", "A B C D", "A/B - C/D", kFractionBoxes,
-     BoxNumbers::Integers, 2, "перший дріб − другий дріб", solveFractions, Kind::Difference,
-     &kFractionsCheck},
+     BoxNumbers::Integers, 2, "перший дріб − другий дріб", solveFractions, writeFractions,
+     Kind::Difference, &kFractionsCheck},
     {Task::FractionProduct, "fractions", "multiply", "A B C D", "A/B * C/D", kFractionBoxes,
-     BoxNumbers::Integers, 2, "(перший дріб)·(другий дріб)", solveFractions, Kind::Product,
-     &kFractionsCheck},
+     BoxNumbers::Integers, 2, "(перший дріб)·(другий дріб)", solveFractions, writeFractions,
+     Kind::Product, &kFractionsCheck},
     {Task::FractionQuotient, "fractions", "divide", "A B C D", "A/B : C/D", kFractionBoxes,
-     BoxNumbers::Integers, 2, "(перший дріб) : (другий дріб)", solveFractions, Kind::Quotient,
-     &kFractionsCheck},
+     BoxNumbers::Integers, 2, "(перший дріб) : (другий дріб)", solveFractions, writeFractions,
+     Kind::Quotient, &kFractionsCheck},
 };
 
 } // namespace
@@ -282,22 +248,41 @@ TaskBoxes BoxesOf(Task task) {
     return {descriptor.boxes, descriptor.results};
 }
 
+void ReadBoxes(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
+               Working* working, BoxValues& values) {
+    const TaskDescriptor& descriptor = Describe(task);
+    const std::span<const std::string_view> names = descriptor.boxes;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::string_view text =
+            index < boxes.size() ? std::string_view(boxes[index]) : std::string_view();
+        if (descriptor.numbers == BoxNumbers::Integers) {
+            values.integers.push_back(
+                atBox(index, [&] { return TextToInteger(text, working, names[index]); }));
+        } else {
+            const Format format =
+                descriptor.numbers == BoxNumbers::Extended ? Format::Extended : Format::Double;
+            values.reals.push_back(atBox(index, [&] {
+                return ReadReal(text, decimalSymbol, format, working, names[index]);
+            }));
+        }
+    }
+}
+
 Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
               bool withWorking) {
     const TaskDescriptor& descriptor = Describe(task);
     Outcome outcome;
     Working* working = withWorking ? &outcome.working : nullptr;
-    Reader read(boxes, descriptor.boxes, decimalSymbol, working);
+    BoxValues values;
     try {
-        read.readAll(descriptor.numbers);
-        Solution solution =
-            descriptor.solve(task, read.numbers(), decimalSymbol, working, outcome.shown);
+        ReadBoxes(task, boxes, decimalSymbol, working, values);
+        Solution solution = descriptor.solve(task, values.numbers());
+        descriptor.write(task, Notation(decimalSymbol), solution, working, outcome.shown);
         // Once the computation has succeeded, the working keeps the numbers
         // and the solution its picture is drawn from.
         if (working != nullptr && descriptor.picture != PictureSource::Kind::None) {
-            const TaskNumbers numbers = read.numbers();
             working->picture = {descriptor.picture,
-                                {numbers.reals.begin(), numbers.reals.end()},
+                                {values.reals.begin(), values.reals.end()},
                                 std::move(solution)};
         }
     } catch (const Error& error) {
@@ -305,9 +290,8 @@ Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSym
     }
     if (working != nullptr) {
         // The task comes first, whether or not its computation succeeded.
-        const TaskNumbers numbers = read.numbers();
         std::vector<std::string> taskLines =
-            TaskLines(task, numbers.reals, numbers.integers, decimalSymbol);
+            TaskLines(task, values.reals, values.integers, decimalSymbol);
         working->lines.insert(working->lines.begin(), std::make_move_iterator(taskLines.begin()),
                               std::make_move_iterator(taskLines.end()));
     }

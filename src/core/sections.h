@@ -6,8 +6,8 @@
 // go through it, so the order in which a section reads its boxes and how its
 // answer is laid out over its result controls live here only.
 
-#include "core/calculator.h"
 #include "core/failure.h"
+#include "core/operation.h"
 #include "core/picture.h"
 #include "core/real.h"
 #include "core/solution.h"
@@ -21,6 +21,8 @@
 #include <vector>
 
 namespace core {
+
+class Notation;
 
 // What one compute button computes: a section, with the operation or the form
 // chosen where the section has several.
@@ -53,12 +55,15 @@ struct TaskNumbers {
     std::span<const Wide> integers;
 };
 
-// A task's computation on its numbers: solves it, writes into `shown` what
-// the section writes into its result controls as it writes it, so that a
-// failure leaves the texts written before it, and returns the solution;
-// throws core::Error on failure.
-using TaskSolve = Solution (*)(Task task, const TaskNumbers& numbers, char32_t decimalSymbol,
-                               Working* working, std::vector<std::string>& shown);
+// A task's computation on its numbers: its typed solution. Never throws.
+using TaskSolve = Solution (*)(Task task, const TaskNumbers& numbers);
+
+// Writes with `notation` what the section shows from a task's solution into
+// `shown`, one text per result control as it writes them, and with `working`
+// the working's lines; a failed solution throws core::Error after the texts
+// shown before its failure, so that those stay.
+using TaskWrite = void (*)(Task task, const Notation& notation, const Solution& solution,
+                           Working* working, std::vector<std::string>& shown);
 
 // How a pupil's own working of the task is checked (core/pupil_check.h).
 struct PupilCheck;
@@ -79,6 +84,7 @@ struct TaskDescriptor {
     std::size_t results;        // how many result controls it writes
     std::string_view inLetters; // the task in letters, when not all boxes could be read
     TaskSolve solve;
+    TaskWrite write;
     PictureSource::Kind picture; // None: the task has no picture
     const PupilCheck* check = nullptr;
 };
@@ -91,6 +97,50 @@ const TaskDescriptor& Describe(Task task);
 
 // The calculator's task for `operation`.
 Task CalculatorTask(Operation operation);
+
+// The program's sections, in the order of the window's tabs.
+enum class SectionKind { Calculator, Quadratic, Linear, System, Divisors, Reduction, Fractions };
+
+// One section: its tab's caption (also its item in «Вибрати розділ» and the
+// name screen readers give its panel), the name of its panel among the
+// window's objects, and the tasks its buttons compute.
+struct SectionDescriptor {
+    SectionKind section;
+    std::string_view caption;
+    std::string_view id;
+    std::span<const Task> tasks;
+};
+
+inline constexpr Task kCalculatorTasks[] = {
+    Task::CalculatorSum,      Task::CalculatorDifference, Task::CalculatorProduct,
+    Task::CalculatorQuotient, Task::CalculatorSquareRoot,
+};
+inline constexpr Task kQuadraticTasks[] = {Task::Quadratic, Task::IncompleteQuadratic};
+inline constexpr Task kLinearTasks[] = {Task::Linear};
+inline constexpr Task kSystemTasks[] = {Task::System};
+inline constexpr Task kDivisorTasks[] = {Task::Gcd, Task::Lcm};
+inline constexpr Task kReductionTasks[] = {Task::Reduction};
+inline constexpr Task kFractionTasks[] = {
+    Task::FractionSum,
+    Task::FractionDifference,
+    Task::FractionProduct,
+    Task::FractionQuotient,
+};
+
+// Every section, in the order of SectionKind.
+inline constexpr SectionDescriptor kSections[] = {
+    {SectionKind::Calculator, "Калькулятор", "calculator", kCalculatorTasks},
+    {SectionKind::Quadratic, "Квадратні рівняння", "quadratic", kQuadraticTasks},
+    {SectionKind::Linear, "Лінійні рівняння", "linear", kLinearTasks},
+    {SectionKind::System, "Системи рівнянь", "system", kSystemTasks},
+    {SectionKind::Divisors, "НСД і НСК чисел", "gcd", kDivisorTasks},
+    {SectionKind::Reduction, "Скорочення дробів", "reduction", kReductionTasks},
+    {SectionKind::Fractions, "Дії з дробами", "fractions", kFractionTasks},
+};
+
+constexpr const SectionDescriptor& Describe(SectionKind section) {
+    return kSections[static_cast<std::size_t>(section)];
+}
 
 // The boxes a task reads, in the order it reads them, each named as its
 // working names it ("a", "чисельник першого дробу"); and how many result
@@ -113,6 +163,22 @@ struct Outcome {
     std::optional<Failure> failure;
     Working working;
 };
+
+// The numbers read from a task's boxes, kept.
+struct BoxValues {
+    std::vector<Real> reals;
+    std::vector<Wide> integers;
+
+    TaskNumbers numbers() const { return {reals, integers}; }
+};
+
+// Reads the texts of `task`'s boxes into `values`, one after the other in
+// the order BoxesOf gives, with the decimal symbol of the user's locale (a
+// box missing from `boxes` reads as empty, one past them is not read). A box
+// that cannot be read ends a kept working with its reason and throws
+// core::Error naming the box; `values` keeps the numbers read before it.
+void ReadBoxes(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
+               Working* working, BoxValues& values);
 
 // Runs `task` on the texts of its boxes, in the order BoxesOf gives (a box
 // missing from `boxes` reads as empty, one past them is not read), with the

@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/gcd.h"
+#include "core/real_showing.h"
 
 #include <utility>
 
@@ -41,6 +42,7 @@ Operand keep(Solution& solution, Exact value) {
 Operand addStep(Solution& solution, StepKind kind, std::string_view formula,
                 std::initializer_list<Operand> operands, Exact value) {
     Step step{kind, formula, {}, static_cast<std::uint8_t>(operands.size()), std::move(value)};
+    step.rounded = NeedsRounding(step.value);
     std::size_t i = 0;
     for (const Operand& operand : operands) {
         step.operands[i++] = operand;
@@ -116,6 +118,16 @@ void reduce(Wide numerator, Wide denominator, Solution& solution) {
 }
 
 } // namespace
+
+bool NeedsRounding(const Exact& value) {
+    if (const auto* real = std::get_if<Real>(&value)) {
+        return NeedsRounding(*real);
+    }
+    if (const auto* surd = std::get_if<Surd>(&value)) {
+        return NeedsRounding(*surd);
+    }
+    return false;
+}
 
 const Real& RealOf(const Exact& value) {
     return std::get<Real>(value);

@@ -74,6 +74,10 @@ struct Step {
     std::array<Operand, 4> operands{};
     std::uint8_t operandCount = 0;
     Exact value;
+    // Whether showing the value rounds it (15 significant digits cannot
+    // write it exactly), so that where it is shown it is written with "≈" or
+    // as a fraction.
+    bool rounded = false;
 };
 
 // What the steps come to.
@@ -104,6 +108,9 @@ struct Solution {
     const Exact& operand(const Step& step, std::size_t i) const { return value(step.operands[i]); }
     const Exact& result(std::size_t i) const { return value(results[i]); }
 };
+
+// Whether showing `value` rounds it; an integer never needs rounding.
+bool NeedsRounding(const Exact& value);
 
 // A value known to be a rational number, or an integer.
 const Real& RealOf(const Exact& value);

@@ -86,9 +86,7 @@ void CalculatorSection::clear() {
 }
 
 Section::TypedTask CalculatorSection::typedTask() const {
-    return {{core::Task::CalculatorSum, core::Task::CalculatorDifference,
-             core::Task::CalculatorProduct, core::Task::CalculatorQuotient,
-             core::Task::CalculatorSquareRoot},
+    return {{std::begin(core::kCalculatorTasks), std::end(core::kCalculatorTasks)},
             sections::Texts({firstBox, secondBox})};
 }
 

@@ -21,9 +21,9 @@ namespace {
 // The items of the radio group, each with its own panel.
 enum Item : std::size_t { kAddition, kSubtraction, kMultiplication, kDivision };
 
-// What each operation's compute button computes, by item.
-constexpr core::Task kTasks[] = {core::Task::FractionSum, core::Task::FractionDifference,
-                                 core::Task::FractionProduct, core::Task::FractionQuotient};
+// What each operation's compute button computes, by item: the section's
+// tasks in their order.
+constexpr std::span<const core::Task> kTasks = core::kFractionTasks;
 
 // A caption over a fraction: its left edge, width and text.
 struct Caption {

@@ -43,7 +43,8 @@ void GcdSection::computeLcm() {
 }
 
 Section::TypedTask GcdSection::typedTask() const {
-    return {{core::Task::Gcd, core::Task::Lcm}, sections::Texts({firstBox, secondBox})};
+    return {{std::begin(core::kDivisorTasks), std::end(core::kDivisorTasks)},
+            sections::Texts({firstBox, secondBox})};
 }
 
 } // namespace window

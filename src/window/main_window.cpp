@@ -49,30 +49,24 @@ template <typename Kind> Section* Make(SectionHost& host, Panel* panel) {
     return new Kind(host, panel);
 }
 
-// One section of the window, by its tab index: the tab's caption (also the
-// name screen readers give its panel), the menu item that chooses it, and
-// the section with its panel: the panel's object name, left edge, width and
-// font (its top and height are the same for all).
-struct SectionRow {
-    const char* caption;
-    const char* menuItem;
+// How the window lays out each section, in the order of core's sections
+// (core::kSections, which gives each its caption, its panel's object name
+// and its tasks): what builds the section, and its panel's left edge, width
+// and font (its top and height are the same for all).
+struct SectionLayout {
     Section* (*make)(SectionHost&, Panel*);
-    const char* panelName;
     int left;
     int width;
     Font font;
 };
 
-const SectionRow kSections[] = {
-    {"Калькулятор", "Калькулятор", Make<CalculatorSection>, "calculator", -8, 641, {}},
-    {"Квадратні рівняння", "Квадратні рівняння", Make<QuadraticSection>, "quadratic", 0, 633, {}},
-    {"Лінійні рівняння", "Лінійні рівняння", Make<LinearSection>, "linear", 0, 633, Bold(19)},
-    {"Системи рівнянь", "Системи рівнянь", Make<SystemSection>, "system", 0, 633, {}},
-    {"НСД і НСК чисел", "НСД і НСК чисел", Make<GcdSection>, "gcd", 0, 633, {}},
-    {"Скорочення дробів", "Скорочення дробів", Make<ReductionSection>, "reduction", 0, 633, {}},
-    {"Дії з дробами", "Дії з дробами", Make<FractionsSection>, "fractions", 0, 633, {}},
+const SectionLayout kSectionLayouts[] = {
+    {Make<CalculatorSection>, -8, 641, {}},  {Make<QuadraticSection>, 0, 633, {}},
+    {Make<LinearSection>, 0, 633, Bold(19)}, {Make<SystemSection>, 0, 633, {}},
+    {Make<GcdSection>, 0, 633, {}},          {Make<ReductionSection>, 0, 633, {}},
+    {Make<FractionsSection>, 0, 633, {}},
 };
-static_assert(std::size(kSections) == MainWindow::kSectionCount);
+static_assert(std::size(kSectionLayouts) == MainWindow::kSectionCount);
 
 } // namespace
 
@@ -109,8 +103,9 @@ void MainWindow::createShell() {
                  });
     Describe({{tabStrip_, "Розділи"}});
     QStringList tabs;
-    for (const SectionRow& row : kSections) {
-        tabs.append(QString::fromUtf8(row.caption));
+    for (const core::SectionDescriptor& section : core::kSections) {
+        tabs.append(QString::fromUtf8(section.caption.data(),
+                                      static_cast<qsizetype>(section.caption.size())));
     }
     tabStrip_->setTabs(tabs);
 
@@ -119,14 +114,15 @@ void MainWindow::createShell() {
     // fills it when first needed.
     pages_ = new SectionPages(*this);
     for (int i = 0; i < kSectionCount; ++i) {
-        const SectionRow& row = kSections[i];
+        const SectionLayout& layout = kSectionLayouts[i];
+        const std::string name(core::kSections[i].id);
         Panel* panel = nullptr;
-        Build(*this,
-              {{&panel, row.panelName, "tabStrip", row.left, 56, row.width, 297, "", row.font, i}});
+        Build(*this, {{&panel, name.c_str(), "tabStrip", layout.left, 56, layout.width, 297, "",
+                       layout.font, i}});
         // Screen readers name each section panel by its tab.
         panel->setAccessibleName(tabs[i]);
         panel->hide();
-        pages_->add(panel, row.make);
+        pages_->add(panel, layout.make);
     }
     // A tab tells screen readers what its section asks to type.
     tabStrip_->setTabDescriber(
@@ -149,8 +145,9 @@ void MainWindow::createShell() {
 void MainWindow::createMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("menuBar");
-    auto item = [](QMenu* menu, const QString& name, const char* caption) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
+    auto item = [](QMenu* menu, const QString& name, std::string_view caption) {
+        QAction* action = menu->addAction(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         action->setObjectName(name);
         return action;
     };
@@ -159,8 +156,12 @@ void MainWindow::createMenu() {
     sectionMenu_ = fileMenu_->addMenu(QString::fromUtf8("Вибрати розділ"));
     sectionMenu_->setObjectName("sectionMenu");
     for (int i = 0; i < kSectionCount; ++i) {
-        sectionItems_[i] = item(sectionMenu_, QString::fromUtf8(kSections[i].panelName) + "Item",
-                                kSections[i].menuItem);
+        const core::SectionDescriptor& section = core::kSections[i];
+        sectionItems_[i] =
+            item(sectionMenu_,
+                 QString::fromUtf8(section.id.data(), static_cast<qsizetype>(section.id.size())) +
+                     "Item",
+                 section.caption);
         onTrigger(sectionItems_[i], [this, i] { chooseSection(i); });
     }
     exitItem_ = item(fileMenu_, "exitItem", "Вихід");

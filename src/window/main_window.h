@@ -13,11 +13,13 @@
 // window has first been drawn, after its icon. Soon after it opens the
 // window is whole, as if built at once.
 
+#include "core/sections.h"
 #include "widgets/pixel_window.h"
 #include "window/section_host.h"
 
 #include <array>
 #include <functional>
+#include <iterator>
 
 class QAction;
 class QAbstractButton;
@@ -40,16 +42,16 @@ class WorkingWindow;
 class MainWindow : public widgets::PixelWindow, private SectionHost {
     Q_OBJECT
   public:
-    // The sections by their tab index.
+    // The sections by their tab index, in core's order of the sections.
     enum SectionIndex : int {
-        kCalculator,
-        kQuadratic,
-        kLinear,
-        kSystem,
-        kGcd,
-        kReduction,
-        kFractions,
-        kSectionCount
+        kCalculator = static_cast<int>(core::SectionKind::Calculator),
+        kQuadratic = static_cast<int>(core::SectionKind::Quadratic),
+        kLinear = static_cast<int>(core::SectionKind::Linear),
+        kSystem = static_cast<int>(core::SectionKind::System),
+        kGcd = static_cast<int>(core::SectionKind::Divisors),
+        kReduction = static_cast<int>(core::SectionKind::Reduction),
+        kFractions = static_cast<int>(core::SectionKind::Fractions),
+        kSectionCount = static_cast<int>(std::size(core::kSections))
     };
 
     explicit MainWindow(QWidget* parent = nullptr);

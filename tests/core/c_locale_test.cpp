@@ -37,7 +37,7 @@ TEST_F(PashtoCLocale, ShownNumbersUseOnlyTheGivenSymbol) {
     EXPECT_EQ(calculator(Operation::Sum, "12345678901234567890123456789e-20", "0"),
               "123456789.012346");
     EXPECT_EQ(sections_under_test::quadratic("1", "-0.6", "0.09"), "1 розвязок0.3");
-    EXPECT_EQ(core::Calculate(Operation::Quotient, "1,5", "4", U','), "0,375");
+    EXPECT_EQ(calculator(Operation::Quotient, "1,5", "4", U','), "0,375");
     EXPECT_EQ(core::RealToText(core::Real(1, 4), U'\u066b'), "0\u066b25");
     EXPECT_EQ(core::TextToReal("1e-4000", U'.'), 1e-4000L);
 }

@@ -1,11 +1,10 @@
-#include "core/calculator.h"
-#include "core/error.h"
+#include "sections.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
-using core::Calculate;
 using core::Operation;
+using sections_under_test::calculator;
 
 namespace {
 
@@ -17,11 +16,7 @@ struct CalculatorCase {
 };
 
 std::string outcome(const CalculatorCase& c) {
-    try {
-        return Calculate(c.operation, c.first, c.second, U'.');
-    } catch (const core::Error& error) {
-        return error.what();
-    }
+    return calculator(c.operation, c.first, c.second);
 }
 
 constexpr auto kSum = Operation::Sum;
@@ -84,8 +79,8 @@ TEST(Calculate, FailuresInStepOrder) {
 }
 
 TEST(Calculate, CommaSeparatorInAndOut) {
-    EXPECT_EQ(Calculate(kSum, "2,5", "0,25", U','), "2,75");
-    EXPECT_THROW(Calculate(kSum, "2.5", "1", U','), core::Error);
+    EXPECT_EQ(calculator(kSum, "2,5", "0,25", U','), "2,75");
+    EXPECT_EQ(calculator(kSum, "2.5", "1", U','), "'2.5' is not a valid floating point value");
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // as its exact decimal, every computation is exact, and each shown number is
 // the exact answer rounded once to 15 digits.
 
-#include "core/quadratic.h"
+#include "core/notation_writer.h"
 #include "core/real_reading.h"
 #include "core/real_showing.h"
-#include "core/system.h"
+#include "core/solution.h"
 #include "core/wide.h"
 #include "sections.h"
 
@@ -222,7 +222,8 @@ TEST(ExactAnswers, QuadraticsBuiltFromTheirRootsShowTheirRoots) {
         const ShortDecimal r2 = n % 5 == 0 ? r1 : random.next(999, 2);
         const core::Real b = -a.value() * (r1.value() + r2.value());
         const core::Real c = a.value() * r1.value() * r2.value();
-        const auto answer = core::SolveQuadratic(a.value(), b, c, U'.');
+        const auto answer = core::Notation(U'.').WriteQuadratic(
+            core::SolveQuadraticExactly(a.value(), b, c), nullptr);
         if (r1.value() == r2.value()) {
             EXPECT_EQ(answer.firstLine, "1 розвязок" + written(r1));
             continue;
@@ -252,7 +253,8 @@ TEST(ExactAnswers, SystemsBuiltFromTheirSolutionShowIt) {
         }
         const core::Real c1 = a1 * x.value() + b1 * y.value();
         const core::Real c2 = a2 * x.value() + b2 * y.value();
-        const auto answer = core::SolveSystem(a1, b1, c1, a2, b2, c2, U'.');
+        const auto answer = core::Notation(U'.').WriteSystem(
+            core::SolveSystemExactly(a1, b1, c1, a2, b2, c2), nullptr);
         EXPECT_EQ(answer.xLine, "x = " + written(x));
         EXPECT_EQ(answer.yLine, "y = " + written(y));
     }
@@ -262,8 +264,16 @@ TEST(ExactAnswers, SystemsBuiltFromTheirSolutionShowIt) {
         const core::Real c = random.next(999, 2).value();
         const core::Real k = random.nonzero(99, 1).value();
         const core::Real shift = random.nonzero(99, 2).value();
-        EXPECT_EQ(core::SolveSystem(a, b, c, k * a, k * b, k * c, U'.').verdict, kMany);
-        EXPECT_EQ(core::SolveSystem(a, b, c, k * a, k * b, k * c + shift, U'.').verdict, kNone);
+        const core::Notation notation(U'.');
+        EXPECT_EQ(
+            notation.WriteSystem(core::SolveSystemExactly(a, b, c, k * a, k * b, k * c), nullptr)
+                .verdict,
+            kMany);
+        EXPECT_EQ(notation
+                      .WriteSystem(core::SolveSystemExactly(a, b, c, k * a, k * b, k * c + shift),
+                                   nullptr)
+                      .verdict,
+                  kNone);
     }
 }
 

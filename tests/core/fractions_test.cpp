@@ -1,6 +1,7 @@
 #include "core/error.h"
-#include "core/fractions.h"
 #include "core/integer_conversions.h"
+#include "core/notation_writer.h"
+#include "core/solution.h"
 #include "int32_range.h"
 
 #include <cstdint>
@@ -20,6 +21,18 @@ template <typename Compute> std::string outcome(Compute compute) {
     } catch (const Error& error) {
         return error.what();
     }
+}
+
+// The reduction and the operations as the sections run them: solved, then
+// written without a working.
+Fraction reduced(Wide numerator, Wide denominator) {
+    return Notation(U'.').WriteReduction(SolveReductionExactly(numerator, denominator), nullptr);
+}
+
+Fraction calculated(FractionOperation operation, std::int32_t a, std::int32_t b, std::int32_t c,
+                    std::int32_t d) {
+    return Notation(U'.').WriteFractions(operation, SolveFractionsExactly(operation, a, b, c, d),
+                                         nullptr);
 }
 
 TEST(ReduceFraction, GivesLowestTermsWithAPositiveDenominator) {
@@ -50,16 +63,15 @@ TEST(ReduceFraction, GivesLowestTermsWithAPositiveDenominator) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(IntegerToText(c.numerator) + "/" + IntegerToText(c.denominator));
-        EXPECT_EQ(outcome([&] { return ReduceFraction(c.numerator, c.denominator); }), c.reduced);
+        EXPECT_EQ(outcome([&] { return reduced(c.numerator, c.denominator); }), c.reduced);
     }
 }
 
 TEST(ReduceFraction, ReadsAHexadecimalDenominator) {
-    EXPECT_EQ(outcome([] { return ReduceFraction(4, TextToInteger("x8")); }), "1/2");
+    EXPECT_EQ(outcome([] { return reduced(4, TextToInteger("x8")); }), "1/2");
 }
 
-using Operation = Fraction (*)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                               core::Working*);
+using Operation = FractionOperation;
 
 TEST(FractionArithmetic, FormsTheResultExactlyAndReducesIt) {
     const struct {
@@ -68,34 +80,34 @@ TEST(FractionArithmetic, FormsTheResultExactlyAndReducesIt) {
         std::int32_t a, b, c, d;
         const char* result;
     } cases[] = {
-        {"add", AddFractions, 1, 2, 1, 3, "5/6"},
-        {"add", AddFractions, 1, 6, 1, 3, "1/2"},
-        {"add", AddFractions, 1, 2, 1, 2, "1/1"},
-        {"add", AddFractions, 1, 2, 1, 1, "3/2"},
-        {"add", AddFractions, -1, 2, 1, 3, "-1/6"},
-        {"add", AddFractions, 1, -2, 1, 3, "-1/6"},
-        {"add", AddFractions, 1, kInt32Max, 1, 2147483646, "4294967293/4611686011984936962"},
+        {"add", Operation::Add, 1, 2, 1, 3, "5/6"},
+        {"add", Operation::Add, 1, 6, 1, 3, "1/2"},
+        {"add", Operation::Add, 1, 2, 1, 2, "1/1"},
+        {"add", Operation::Add, 1, 2, 1, 1, "3/2"},
+        {"add", Operation::Add, -1, 2, 1, 3, "-1/6"},
+        {"add", Operation::Add, 1, -2, 1, 3, "-1/6"},
+        {"add", Operation::Add, 1, kInt32Max, 1, 2147483646, "4294967293/4611686011984936962"},
         // a*d + b*c is 2^63 here, one past the 64-bit range.
-        {"add", AddFractions, kInt32Min, kInt32Min, kInt32Min, kInt32Min, "2/1"},
-        {"subtract", SubtractFractions, 3, 4, 1, 4, "1/2"},
-        {"subtract", SubtractFractions, 1, 2, 1, 2, "0/1"},
-        {"subtract", SubtractFractions, 1, 3, 1, 2, "-1/6"},
-        {"subtract", SubtractFractions, kInt32Min, 1, kInt32Max, 1, "-4294967295/1"},
-        {"multiply", MultiplyFractions, 2, 3, 3, 4, "1/2"},
-        {"multiply", MultiplyFractions, 1, 65537, 1, 65537, "1/4295098369"},
-        {"multiply", MultiplyFractions, 1, 65536, 1, 65536, "1/4294967296"},
-        {"multiply", MultiplyFractions, 0, 5, 1, 2, "0/1"},
-        {"multiply", MultiplyFractions, -2, 3, 3, -4, "1/2"},
-        {"multiply", MultiplyFractions, kInt32Min, 1, kInt32Min, 1, "4611686018427387904/1"},
-        {"divide", DivideFractions, 1, 2, 1, 4, "2/1"},
-        {"divide", DivideFractions, 0, 5, 1, 2, "0/1"},
-        {"divide", DivideFractions, 1, 2, -1, 4, "-2/1"},
-        {"divide", DivideFractions, 1, kInt32Min, kInt32Min, 1, "1/4611686018427387904"},
+        {"add", Operation::Add, kInt32Min, kInt32Min, kInt32Min, kInt32Min, "2/1"},
+        {"subtract", Operation::Subtract, 3, 4, 1, 4, "1/2"},
+        {"subtract", Operation::Subtract, 1, 2, 1, 2, "0/1"},
+        {"subtract", Operation::Subtract, 1, 3, 1, 2, "-1/6"},
+        {"subtract", Operation::Subtract, kInt32Min, 1, kInt32Max, 1, "-4294967295/1"},
+        {"multiply", Operation::Multiply, 2, 3, 3, 4, "1/2"},
+        {"multiply", Operation::Multiply, 1, 65537, 1, 65537, "1/4295098369"},
+        {"multiply", Operation::Multiply, 1, 65536, 1, 65536, "1/4294967296"},
+        {"multiply", Operation::Multiply, 0, 5, 1, 2, "0/1"},
+        {"multiply", Operation::Multiply, -2, 3, 3, -4, "1/2"},
+        {"multiply", Operation::Multiply, kInt32Min, 1, kInt32Min, 1, "4611686018427387904/1"},
+        {"divide", Operation::Divide, 1, 2, 1, 4, "2/1"},
+        {"divide", Operation::Divide, 0, 5, 1, 2, "0/1"},
+        {"divide", Operation::Divide, 1, 2, -1, 4, "-2/1"},
+        {"divide", Operation::Divide, 1, kInt32Min, kInt32Min, 1, "1/4611686018427387904"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.a) + "/" + std::to_string(c.b) +
                      ", " + std::to_string(c.c) + "/" + std::to_string(c.d));
-        EXPECT_EQ(outcome([&] { return c.operation(c.a, c.b, c.c, c.d, nullptr); }), c.result);
+        EXPECT_EQ(outcome([&] { return calculated(c.operation, c.a, c.b, c.c, c.d); }), c.result);
     }
 }
 
@@ -105,16 +117,21 @@ TEST(FractionArithmetic, ReportsAZeroDenominatorOrAZeroDivisor) {
         Operation operation;
         std::int32_t a, b, c, d;
     } cases[] = {
-        {"add", AddFractions, 1, 0, 1, 0},           {"add", AddFractions, 1, 0, 1, 2},
-        {"add", AddFractions, 0, 0, 0, 0},           {"subtract", SubtractFractions, 1, 2, 1, 0},
-        {"multiply", MultiplyFractions, 1, 2, 1, 0}, {"multiply", MultiplyFractions, 0, 0, 1, 2},
-        {"divide", DivideFractions, 1, 2, 3, 0},     {"divide", DivideFractions, 1, 0, 3, 4},
-        {"divide", DivideFractions, 1, 2, 0, 3},     {"divide", DivideFractions, 1, 2, 0, 0},
+        {"add", Operation::Add, 1, 0, 1, 0},
+        {"add", Operation::Add, 1, 0, 1, 2},
+        {"add", Operation::Add, 0, 0, 0, 0},
+        {"subtract", Operation::Subtract, 1, 2, 1, 0},
+        {"multiply", Operation::Multiply, 1, 2, 1, 0},
+        {"multiply", Operation::Multiply, 0, 0, 1, 2},
+        {"divide", Operation::Divide, 1, 2, 3, 0},
+        {"divide", Operation::Divide, 1, 0, 3, 4},
+        {"divide", Operation::Divide, 1, 2, 0, 3},
+        {"divide", Operation::Divide, 1, 2, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.a) + "/" + std::to_string(c.b) +
                      ", " + std::to_string(c.c) + "/" + std::to_string(c.d));
-        EXPECT_EQ(outcome([&] { return c.operation(c.a, c.b, c.c, c.d, nullptr); }),
+        EXPECT_EQ(outcome([&] { return calculated(c.operation, c.a, c.b, c.c, c.d); }),
                   "Division by zero");
     }
 }

@@ -1,6 +1,7 @@
-#include "core/error.h"
+#include "core/failure.h"
 #include "core/gcd.h"
 #include "core/integer_conversions.h"
+#include "core/solution.h"
 #include "int32_range.h"
 
 #include <cstdint>
@@ -18,12 +19,17 @@ std::string gcdText(Wide first, Wide second) {
     return IntegerToText(SubtractiveGcd(first, second));
 }
 
+// НСК as the section solves it, or the error box's message; the plain
+// LeastCommonMultiple, which the fraction operations use, agrees with it.
 std::string lcmText(Wide first, Wide second) {
-    try {
-        return IntegerToText(LeastCommonMultiple(first, second));
-    } catch (const Error& error) {
-        return error.what();
+    const Solution solution = SolveLcmExactly(first, second);
+    if (solution.failure) {
+        EXPECT_EQ(IntegerToText(LeastCommonMultiple(first, second)), "0");
+        return ErrorBoxMessage(*solution.failure);
     }
+    const std::string multiple = IntegerToText(WideOf(solution.result(0)));
+    EXPECT_EQ(IntegerToText(LeastCommonMultiple(first, second)), multiple);
+    return multiple;
 }
 
 TEST(GcdAndLcm, OfTwoNumbers) {

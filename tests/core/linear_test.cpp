@@ -1,4 +1,3 @@
-#include "core/linear.h"
 #include "core/shown_texts.h"
 #include "sections.h"
 
@@ -71,7 +70,7 @@ TEST(SolveLinear, FailsAtTheStepThatFails) {
 }
 
 TEST(SolveLinear, ShowsTheLocaleDecimalSymbol) {
-    EXPECT_EQ(core::SolveLinear(4, 1, U','), "0,25");
+    EXPECT_EQ(linear("4", "1", U','), "0,25");
 }
 
 } // namespace

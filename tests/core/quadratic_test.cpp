@@ -1,4 +1,3 @@
-#include "core/quadratic.h"
 #include "core/shown_texts.h"
 #include "sections.h"
 
@@ -100,7 +99,7 @@ TEST(SolveIncompleteQuadratic, SecondRootIsMinusBOverA) {
 
 TEST(SolveQuadratic, ShowsTheLocaleDecimalSymbol) {
     EXPECT_EQ(quadratic("1", "-1", "-0,75", U','), "1 розвязок x1=-0,5 | 2 розвязок x2=1,5");
-    EXPECT_EQ(core::SolveIncompleteQuadratic(4, 1, U','), "x2=-0,25");
+    EXPECT_EQ(incompleteQuadratic("4", "1", U','), "x2=-0,25");
 }
 
 } // namespace

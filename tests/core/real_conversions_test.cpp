@@ -285,7 +285,8 @@ TEST(RealToText, UsesTheGivenDecimalSymbol) {
 }
 
 // The one rounding also tells whether the text is the number itself; the
-// working writes "=" or "≈" by it.
+// working writes "=" or "≈" by it. A solution's steps say the same of their
+// values without rounding (NeedsRounding).
 TEST(Show, TellsWhetherTheTextIsTheNumberItself) {
     const struct {
         core::Real value;
@@ -303,9 +304,16 @@ TEST(Show, TellsWhetherTheTextIsTheNumberItself) {
         {exact("0.1234567890123445"), false},
         {exact("9.9999999999999951"), false},
         {exact("3.6e-4951"), true},
+        {exact("-1.5e-300"), true},
+        {fraction(1, 1024), true},
+        {fraction(1, 2048), true},                             // 0.00048828125
+        {core::Real(mpz_class(1), mpz_class(1) << 50), false}, // 50 significant digits
+        {fraction(3, 80), true},
+        {exact("100000000000000.5"), false},
     };
     for (const auto& c : numbers) {
         EXPECT_EQ(core::Show(c.value, U'.').exact, c.exact) << c.value.get_str();
+        EXPECT_EQ(core::NeedsRounding(c.value), !c.exact) << c.value.get_str();
     }
     const struct {
         core::Surd value;
@@ -318,6 +326,7 @@ TEST(Show, TellsWhetherTheTextIsTheNumberItself) {
     };
     for (const auto& c : roots) {
         EXPECT_EQ(core::Show(c.value, U'.').exact, c.exact) << c.value.radicand.get_str();
+        EXPECT_EQ(core::NeedsRounding(c.value), !c.exact) << c.value.radicand.get_str();
     }
 }
 
@@ -341,7 +350,9 @@ TEST(RealToText, ShownNumbersReadBackTo15Digits) {
         EXPECT_LE(error, core::Real(mpz_class(5), mpz_class("1000000000000000"))) << shown;
         EXPECT_EQ(RealToText(back, U'.'), shown);
         EXPECT_EQ(core::Show(number, U'.').exact, back == number) << shown;
+        EXPECT_EQ(core::NeedsRounding(number), back != number) << shown;
         EXPECT_TRUE(core::Show(back, U'.').exact) << shown;
+        EXPECT_FALSE(core::NeedsRounding(back)) << shown;
     }
 }
 

@@ -4,8 +4,8 @@
 // per section. Every helper returns the texts the window would show, or the
 // message of the error box.
 
-#include "core/calculator.h"
 #include "core/error.h"
+#include "core/operation.h"
 #include "core/sections.h"
 
 #include <initializer_list>
@@ -37,12 +37,13 @@ inline std::string answer(core::Task task, std::initializer_list<std::string> bo
 }
 
 inline std::string calculator(core::Operation operation, const std::string& first,
-                              const std::string& second = "") {
-    return answer(core::CalculatorTask(operation), {first, second});
+                              const std::string& second = "", char32_t decimalSymbol = U'.') {
+    return answer(core::CalculatorTask(operation), {first, second}, decimalSymbol);
 }
 
-inline std::string linear(const std::string& a, const std::string& c) {
-    return answer(core::Task::Linear, {a, c});
+inline std::string linear(const std::string& a, const std::string& c,
+                          char32_t decimalSymbol = U'.') {
+    return answer(core::Task::Linear, {a, c}, decimalSymbol);
 }
 
 // The first line, then " | " and the second line when there is one.
@@ -52,9 +53,10 @@ inline std::string quadratic(const std::string& a, const std::string& b, const s
 }
 
 // The second line only: the first is always "x1=0".
-inline std::string incompleteQuadratic(const std::string& a, const std::string& b) {
-    const core::Outcome outcome =
-        core::Solve(core::Task::IncompleteQuadratic, std::vector<std::string>{a, b}, U'.', false);
+inline std::string incompleteQuadratic(const std::string& a, const std::string& b,
+                                       char32_t decimalSymbol = U'.') {
+    const core::Outcome outcome = core::Solve(core::Task::IncompleteQuadratic,
+                                              std::vector<std::string>{a, b}, decimalSymbol, false);
     return outcome.failure ? core::ErrorBoxMessage(*outcome.failure) : outcome.shown.back();
 }
 

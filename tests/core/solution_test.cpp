@@ -190,11 +190,17 @@ std::pair<std::string, bool> lastValue(const std::string& line) {
     return {line.substr(at + (rounded ? std::string(" ≈ ") : std::string(" = ")).size()), rounded};
 }
 
-// Whether a value written at the end of a line stands for `value`: exactly
-// after "=", within the rounding to 15 significant digits after "≈".
-bool writes(const std::string& line, const core::Exact& value) {
+// Whether a value written at the end of a line stands for a step's value:
+// exactly after "=", within the rounding to 15 significant digits after "≈".
+// A step that says its value needs rounding is written after "≈", or
+// exactly as a fraction; one that does not, after "=".
+bool writes(const std::string& line, const core::Step& step) {
+    const core::Exact& value = step.value;
     const auto [written, rounded] = lastValue(line);
     if (written.empty()) {
+        return false;
+    }
+    if (step.rounded != rounded && written.find('/') == std::string::npos) {
         return false;
     }
     const core::Real shown = writtenValue(written);
@@ -259,17 +265,17 @@ void expectStepsShown(const Worked& w) {
         case StepKind::UnknownX:
         case StepKind::UnknownY: {
             const std::string line = lineStarting(step.formula);
-            EXPECT_TRUE(writes(line, step.value)) << line;
+            EXPECT_TRUE(writes(line, step)) << line;
             break;
         }
         case StepKind::LinearRoot: {
             const std::string line = lineStarting("x = ");
-            EXPECT_TRUE(writes(line, step.value)) << line;
+            EXPECT_TRUE(writes(line, step)) << line;
             break;
         }
         case StepKind::Calculation: {
             ASSERT_EQ(w.lines.size(), 1U);
-            EXPECT_TRUE(writes(w.lines[0], step.value)) << w.lines[0];
+            EXPECT_TRUE(writes(w.lines[0], step)) << w.lines[0];
             break;
         }
         case StepKind::Division: {
@@ -297,17 +303,17 @@ void expectStepsShown(const Worked& w) {
                     line = each;
                 }
             }
-            EXPECT_TRUE(writes(line, step.value)) << line;
+            EXPECT_TRUE(writes(line, step)) << line;
             break;
         }
         case StepKind::LeastMultiple: {
             const std::string line = lineStarting("НСК(");
-            EXPECT_TRUE(writes(line, step.value)) << line;
+            EXPECT_TRUE(writes(line, step)) << line;
             break;
         }
         case StepKind::CommonDenominator: {
             const std::string line = lineStarting("спільний знаменник: ");
-            EXPECT_TRUE(writes(line, step.value)) << line;
+            EXPECT_TRUE(writes(line, step)) << line;
             break;
         }
         case StepKind::AdditionalFactor: {
@@ -348,7 +354,7 @@ void expectStepsShown(const Worked& w) {
                     line = each;
                 }
             }
-            EXPECT_TRUE(writes(line, step.value)) << line;
+            EXPECT_TRUE(writes(line, step)) << line;
             break;
         }
         }

@@ -4,6 +4,7 @@
 
 #include "core/sections.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -193,6 +194,22 @@ TEST(TaskList, EachTaskIsDescribedOnce) {
                     << descriptor.section << " " << descriptor.operation;
             }
         }
+    }
+}
+
+TEST(TaskList, EachTaskBelongsToOneSectionOfTheWindow) {
+    // The window's tabs follow core's sections; each compute button's task
+    // is in the section whose buttons compute it, and in no other.
+    for (std::size_t i = 0; i < std::size(core::kSections); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(core::kSections[i].section), i);
+        EXPECT_FALSE(core::kSections[i].tasks.empty());
+    }
+    for (const core::TaskDescriptor& descriptor : core::Tasks()) {
+        std::ptrdiff_t sections = 0;
+        for (const core::SectionDescriptor& section : core::kSections) {
+            sections += std::ranges::count(section.tasks, descriptor.task);
+        }
+        EXPECT_EQ(sections, 1) << descriptor.section << " " << descriptor.operation;
     }
 }
 

@@ -2,9 +2,9 @@
 // examples, as a textbook prints them, and for every way a computation stops;
 // and, over random school inputs, that the working ends at the answer the
 // section shows, in the school notation, with every line holding exactly.
-#include "core/calculator.h"
 #include "core/error.h"
 #include "core/integer_conversions.h"
+#include "core/operation.h"
 #include "core/school_reader.h"
 #include "core/sections.h"
 #include "core/shown_texts.h"
