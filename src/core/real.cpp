@@ -63,12 +63,16 @@ long binaryMagnitude(const Real& value) {
 
 } // namespace
 
-const Real& CheckOverflow(const Real& value, Format format) {
+bool Overflows(const Real& value, Format format) {
     const Thresholds& limits = thresholds(format);
     // Comparing sizes first keeps the exact comparison for the few values
     // near the limit.
-    if (value != 0 && binaryMagnitude(value) >= limits.overflowBits - 1 &&
-        abs(value) >= limits.overflow) {
+    return value != 0 && binaryMagnitude(value) >= limits.overflowBits - 1 &&
+           abs(value) >= limits.overflow;
+}
+
+const Real& CheckOverflow(const Real& value, Format format) {
+    if (Overflows(value, format)) {
         throw Error(Message::Overflow);
     }
     return value;

@@ -20,8 +20,11 @@ enum class Format {
     Double,   // the 64-bit double, up to about 1.8e308
 };
 
+// Whether `value` would round past the largest number of `format`.
+bool Overflows(const Real& value, Format format);
+
 // The value itself; throws core::Error "Floating point overflow" when it
-// would round past the largest number of `format`.
+// overflows `format`.
 const Real& CheckOverflow(const Real& value, Format format);
 
 // Whether `format` would hold a value within its range as zero: a nonzero

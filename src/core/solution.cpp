@@ -1,6 +1,5 @@
 #include "core/solution.h"
 
-#include "core/error.h"
 #include "core/gcd.h"
 #include "core/real_showing.h"
 
@@ -15,10 +14,8 @@ namespace {
 // division by 2a = 0 fails, of −b − √(b²) = −b − |b|, which is zero for
 // b ≤ 0 (an invalid operation) and not for b > 0 (a division by zero).
 Message notQuadraticMessage(const Real& b) {
-    try {
-        CheckOverflow(b * b, Format::Double);
-    } catch (const Error& error) {
-        return error.failure().message;
+    if (Overflows(b * b, Format::Double)) {
+        return Message::Overflow;
     }
     return b <= 0 ? Message::InvalidOperation : Message::ZeroDivide;
 }
@@ -163,10 +160,8 @@ std::string_view NameOf(const Step& step) {
 }
 
 bool WithinRange(const Real& value, Format format, Solution& solution) {
-    try {
-        CheckOverflow(value, format);
-    } catch (const Error& error) {
-        solution.failure = Failure{Reason::TooLarge, error.failure().message};
+    if (Overflows(value, format)) {
+        solution.failure = Failure{Reason::TooLarge, Message::Overflow};
         return false;
     }
     return true;
