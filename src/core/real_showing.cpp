@@ -3,6 +3,7 @@
 #include "core/decimal_symbol.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace core {
@@ -135,32 +136,75 @@ Shown ShowInFull(const Real& value, char32_t decimalSymbol) {
     }
 }
 
+namespace {
+
+// The exponent n of `power` = 5ⁿ, or nothing when it is no power of five.
+std::optional<mp_bitcnt_t> exponentOfFive(const mpz_class& power) {
+    // sizeinbase gives the count of base-5 digits, or one more.
+    const std::size_t digits = mpz_sizeinbase(power.get_mpz_t(), 5);
+    mpz_class candidate;
+    for (const std::size_t exponent : {digits - 1, digits - 2}) {
+        if (exponent < digits) { // digits − 2 wraps for a single digit
+            mpz_ui_pow_ui(candidate.get_mpz_t(), 5, exponent);
+            if (candidate == power) {
+                return exponent;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether a positive integer has more than 15 significant digits, its
+// trailing zeros not counted.
+bool hasMoreThanFifteenDigits(const mpz_class& integer) {
+    const std::size_t digits = mpz_sizeinbase(integer.get_mpz_t(), 10); // or one more
+    if (digits <= 15) {
+        return false;
+    }
+    // With at most 15 significant digits the integer is m·10^t with at least
+    // digits − 16 zeros: it is divisible by 10^zeros, and the quotient has at
+    // most 16 digits, of which the last must then be zero.
+    const std::size_t zeros = digits - 16;
+    if (mpz_scan1(integer.get_mpz_t(), 0) < zeros) {
+        return true;
+    }
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 5, zeros);
+    if (mpz_divisible_p(integer.get_mpz_t(), power.get_mpz_t()) == 0) {
+        return true;
+    }
+    mpz_class rest;
+    mpz_divexact(rest.get_mpz_t(), integer.get_mpz_t(), power.get_mpz_t());
+    mpz_tdiv_q_2exp(rest.get_mpz_t(), rest.get_mpz_t(), zeros);
+    static const mpz_class kFifteenDigits = powerOfTen(15);
+    return rest >= kFifteenDigits && mpz_divisible_ui_p(rest.get_mpz_t(), 10) == 0;
+}
+
+} // namespace
+
 bool NeedsRounding(const Real& value) {
     if (value == 0) {
         return false;
     }
     // A finite decimal has a denominator 2^twos · 5^fives and is then
     // digits : 10^k, k the larger of the two.
-    mpz_class rest = value.get_den();
-    const mp_bitcnt_t twos = mpz_scan1(rest.get_mpz_t(), 0);
-    mpz_tdiv_q_2exp(rest.get_mpz_t(), rest.get_mpz_t(), twos);
-    static const mpz_class kFive = 5;
-    const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), kFive.get_mpz_t());
-    if (rest != 1) {
+    mpz_class fives = value.get_den();
+    const mp_bitcnt_t twos = mpz_scan1(fives.get_mpz_t(), 0);
+    mpz_tdiv_q_2exp(fives.get_mpz_t(), fives.get_mpz_t(), twos);
+    const std::optional<mp_bitcnt_t> exponent = exponentOfFive(fives);
+    if (!exponent) {
         return true;
     }
-    const mp_bitcnt_t k = std::max(twos, fives);
+    const mp_bitcnt_t five = *exponent;
+    const mp_bitcnt_t k = std::max(twos, five);
     mpz_class digits = abs(value.get_num());
     mpz_mul_2exp(digits.get_mpz_t(), digits.get_mpz_t(), k - twos);
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 5, k - fives);
-    digits *= power;
-    // Its significant digits are those of `digits` without its trailing
-    // zeros.
-    static const mpz_class kTen = 10;
-    mpz_remove(digits.get_mpz_t(), digits.get_mpz_t(), kTen.get_mpz_t());
-    static const mpz_class kFifteenDigits = powerOfTen(15);
-    return digits >= kFifteenDigits;
+    if (k > five) {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 5, k - five);
+        digits *= power;
+    }
+    return hasMoreThanFifteenDigits(digits);
 }
 
 bool NeedsRounding(const Surd& value) {

@@ -310,6 +310,11 @@ TEST(Show, TellsWhetherTheTextIsTheNumberItself) {
         {core::Real(mpz_class(1), mpz_class(1) << 50), false}, // 50 significant digits
         {fraction(3, 80), true},
         {exact("100000000000000.5"), false},
+        {exact("1234567890123450000000"), true},
+        {exact("1234567890123456000"), false},
+        {exact("9999999999999990"), true},
+        {exact("10000000000000001"), false},
+        {exact("-4.8828125e-4000"), true},
     };
     for (const auto& c : numbers) {
         EXPECT_EQ(core::Show(c.value, U'.').exact, c.exact) << c.value.get_str();
@@ -327,6 +332,17 @@ TEST(Show, TellsWhetherTheTextIsTheNumberItself) {
     for (const auto& c : roots) {
         EXPECT_EQ(core::Show(c.value, U'.').exact, c.exact) << c.value.radicand.get_str();
         EXPECT_EQ(core::NeedsRounding(c.value), !c.exact) << c.value.radicand.get_str();
+    }
+    // Decimals of 13 to 17 significant digits at every scale, and their
+    // thirds, agree with the rounding itself.
+    std::mt19937_64 random(7);
+    for (int n = 0; n < 5000; ++n) {
+        const std::string digits = std::to_string(random() % 100000000000000000ULL);
+        const std::string text =
+            digits + "e" + std::to_string(static_cast<int>(random() % 81) - 40);
+        for (const core::Real& value : {exact(text.c_str()), core::Real(exact(text.c_str()) / 3)}) {
+            EXPECT_EQ(core::NeedsRounding(value), !core::Show(value, U'.').exact) << text;
+        }
     }
 }
 
