@@ -27,7 +27,7 @@ std::string lcmText(Wide first, Wide second) {
         EXPECT_EQ(IntegerToText(LeastCommonMultiple(first, second)), "0");
         return ErrorBoxMessage(*solution.failure);
     }
-    const std::string multiple = IntegerToText(WideOf(solution.result(0)));
+    std::string multiple = IntegerToText(WideOf(solution.result(0)));
     EXPECT_EQ(IntegerToText(LeastCommonMultiple(first, second)), multiple);
     return multiple;
 }
