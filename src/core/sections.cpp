@@ -292,13 +292,10 @@ Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSym
         read.readAll(descriptor.numbers);
         Solution solution =
             descriptor.solve(task, read.numbers(), decimalSymbol, working, outcome.shown);
-        // Once the computation has succeeded, the working keeps the numbers
-        // and the solution its picture is drawn from.
+        // Once the computation has succeeded, the working keeps the solution
+        // its picture is drawn from.
         if (working != nullptr && descriptor.picture != PictureSource::Kind::None) {
-            const TaskNumbers numbers = read.numbers();
-            working->picture = {descriptor.picture,
-                                {numbers.reals.begin(), numbers.reals.end()},
-                                std::move(solution)};
+            working->picture = {descriptor.picture, std::move(solution)};
         }
     } catch (const Error& error) {
         outcome.failure = error.failure();
