@@ -26,6 +26,7 @@ using Kind = core::PictureSource::Kind;
 // the section reads and solves them.
 core::PictureSource Reals(Kind kind, const std::vector<std::string>& texts) {
     std::vector<core::Real> numbers;
+    numbers.reserve(texts.size());
     for (const std::string& text : texts) {
         numbers.push_back(core::ReadReal(text, U'.', core::Format::Double));
     }
@@ -33,7 +34,7 @@ core::PictureSource Reals(Kind kind, const std::vector<std::string>& texts) {
 }
 
 // The picture source of an integer task, solved as the section solves it.
-core::PictureSource Integers(Kind kind, std::vector<core::Wide> v) {
+core::PictureSource Integers(Kind kind, const std::vector<core::Wide>& v) {
     return core::IntegerPictureSource(kind, v);
 }
 

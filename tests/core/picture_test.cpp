@@ -32,6 +32,7 @@ Real Number(const std::string& text) {
 // The picture source of a real-number task, solved as the section solves it.
 PictureSource Reals(Kind kind, const std::vector<std::string>& texts) {
     std::vector<Real> numbers;
+    numbers.reserve(texts.size());
     for (const std::string& text : texts) {
         numbers.push_back(Number(text));
     }
@@ -39,7 +40,7 @@ PictureSource Reals(Kind kind, const std::vector<std::string>& texts) {
 }
 
 // The picture source of an integer task, solved as the section solves it.
-core::PictureSource Integers(Kind kind, std::vector<core::Wide> v) {
+core::PictureSource Integers(Kind kind, const std::vector<core::Wide>& v) {
     return core::IntegerPictureSource(kind, v);
 }
 
