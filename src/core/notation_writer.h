@@ -2,7 +2,7 @@
 
 // The edge where a solution becomes text: the notation object knows the
 // decimal symbol and the school notation's rules (core/notation.h), and
-// writes from a solution the answers the window shows, the working's lines
+// writes from a solution the answers the window shows, the working's lines,
 // the command line's output and the labels of the picture beside the working.
 // Each shown number is rounded once here, for every place it appears.
 

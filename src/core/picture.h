@@ -18,7 +18,7 @@ class Notation;
 struct PictureSource {
     enum class Kind {
         None,
-        Quadratic, // the parabola of a·x² + b·x + c = 0, or of the incomplete form a·x² + b·x = 0
+        Quadratic,  // the parabola of a·x² + b·x + c = 0 (c = 0 in the incomplete form)
         Linear,     // the line y = a·x and the level y = c of a·x = c
         System,     // the lines a₁x + b₁y = c₁ and a₂x + b₂y = c₂
         Gcd,        // Euclid's rectangle of НСД of the two numbers
