@@ -1,10 +1,11 @@
 // What one picture beside the working costs: its geometry worked out from
-// the exact numbers (core::MakePicture) and its painting with QPainter into
+// the task's solution (core::MakePicture) and its painting with QPainter into
 // an image of the size the working window gives it, at 1× and 2×, on school
 // examples and on the extreme inputs the sections accept (300-digit numbers,
-// exponents near ±308 and beyond, 2147483647 and 1).
+// exponents near ±308 and −324, 2147483647 and 1).
 // Target: every picture, geometry and painting together, well under a frame
 // (16 ms).
+#include "core/notation_writer.h"
 #include "core/picture.h"
 #include "core/real_reading.h"
 #include "window/solution_picture.h"
@@ -21,16 +22,19 @@ namespace {
 
 using Kind = core::PictureSource::Kind;
 
+// The picture source of a real-number task, its numbers read and solved as
+// the section reads and solves them.
 core::PictureSource Reals(Kind kind, const std::vector<std::string>& texts) {
-    core::PictureSource source{kind, {}, {}};
+    std::vector<core::Real> numbers;
+    numbers.reserve(texts.size());
     for (const std::string& text : texts) {
-        source.numbers.push_back(core::ReadReal(text, U'.', core::Format::Extended));
+        numbers.push_back(core::ReadReal(text, U'.', core::Format::Double));
     }
-    return source;
+    return core::RealPictureSource(kind, numbers);
 }
 
 // The picture source of an integer task, solved as the section solves it.
-core::PictureSource Integers(Kind kind, std::vector<core::Wide> v) {
+core::PictureSource Integers(Kind kind, const std::vector<core::Wide>& v) {
     return core::IntegerPictureSource(kind, v);
 }
 
@@ -52,10 +56,10 @@ std::vector<Case> Cases() {
     const std::string tiny = "0." + std::string(290, '0') + Digits(10);
     return {
         {"quadratic/school", Reals(Kind::Quadratic, {"2", "-0.6", "-0.2"})},
-        {"quadratic/300 digits", Reals(Kind::Quadratic, {big, "-" + big, tiny})},
-        {"quadratic/e±308", Reals(Kind::Quadratic, {"4.9e-324", "1.7e308", "-1.7e308"})},
+        {"quadratic/300 digits", Reals(Kind::Quadratic, {tiny, "1", "-" + big})},
+        {"quadratic/e±308", Reals(Kind::Quadratic, {"4.9e-324", "1e154", "-1.7e308"})},
         {"quadratic/no roots e308", Reals(Kind::Quadratic, {"1e-308", "1e-300", "1.7e308"})},
-        {"linear/e±4900", Reals(Kind::Linear, {"1e-4900", "1e-4700"})},
+        {"linear/e±308", Reals(Kind::Linear, {"4.9e-324", "1e-20"})},
         {"system/school", Reals(Kind::System, {"2", "1", "5", "1", "-1", "1"})},
         {"system/300 digits", Reals(Kind::System, {big, "1", big, "1", tiny, "2"})},
         {"system/parallel e308", Reals(Kind::System, {"1e308", "1e308", "1", "1", "1", "1e-308"})},
@@ -72,12 +76,12 @@ std::vector<Case> Cases() {
 
 void Geometry(benchmark::State& state, const core::PictureSource& source) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(core::MakePicture(source, U'.'));
+        benchmark::DoNotOptimize(core::MakePicture(source, core::Notation(U'.')));
     }
 }
 
 void Painting(benchmark::State& state, const core::PictureSource& source, int scale) {
-    const core::Picture picture = core::MakePicture(source, U'.');
+    const core::Picture picture = core::MakePicture(source, core::Notation(U'.'));
     QImage image(QSize(480, 320) * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     const QPalette palette = QApplication::palette();

@@ -5,6 +5,7 @@
 // exactly when it stops. The input is split at newlines into the boxes'
 // texts, in the order each section reads them.
 #include "core/error.h"
+#include "core/notation_writer.h"
 #include "core/picture.h"
 #include "core/picture_layout.h"
 #include "core/real_reading.h"
@@ -111,7 +112,7 @@ void check(core::Task task, std::span<const std::string> boxes) {
           core::Operation::Quotient, core::Operation::SquareRoot}) {
         calculator = calculator || task == core::CalculatorTask(operation);
     }
-    const core::Picture picture = core::MakePicture(kept.working.picture, U'.');
+    const core::Picture picture = core::MakePicture(kept.working.picture, core::Notation(U'.'));
     if (kept.failure && kept.working.picture.kind != core::PictureSource::Kind::None) {
         std::abort();
     }

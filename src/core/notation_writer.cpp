@@ -776,4 +776,22 @@ std::string Notation::WriteIncomplete(const Solution& solution, Working* working
     return std::string(answer::kIncompleteSecondRoot) + shown.text;
 }
 
+notation::Term Notation::WriteNumber(const Real& value) const {
+    return notation::Number(value, decimalSymbol_);
+}
+
+notation::Term Notation::WriteValue(const Exact& value) const {
+    if (const auto* integer = std::get_if<Wide>(&value)) {
+        return {notation::Integer(*integer), false};
+    }
+    if (const auto* root = std::get_if<Surd>(&value)) {
+        return notation::Value(*root, decimalSymbol_);
+    }
+    return notation::Value(RealOf(value), decimalSymbol_);
+}
+
+notation::Term Notation::WriteValue(const Real& exact, const Real& held) const {
+    return notation::Value(exact, held, decimalSymbol_);
+}
+
 } // namespace core

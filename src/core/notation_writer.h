@@ -2,10 +2,11 @@
 
 // The edge where a solution becomes text: the notation object knows the
 // decimal symbol and the school notation's rules (core/notation.h), and
-// writes from a solution the answers the window shows, the working's lines
-// and the command line's output. Each shown number is rounded once here, for
-// every place it appears.
+// writes from a solution the answers the window shows, the working's lines,
+// the command line's output and the labels of the picture beside the working.
+// Each shown number is rounded once here, for every place it appears.
 
+#include "core/notation.h"
 #include "core/operation.h"
 #include "core/solution.h"
 #include "core/wide.h"
@@ -92,6 +93,19 @@ class Notation {
     // Returns the reduced result.
     Fraction WriteFractions(FractionOperation operation, const Solution& solution,
                             Working* working) const;
+
+    // A number as the working writes it, and whether it is shown rounded:
+    // "−3", "0.25", "1E−5". The picture writes its axes, its lines and its
+    // name with it.
+    notation::Term WriteNumber(const Real& value) const;
+
+    // A value of a solution standing alone, as a label of the picture writes
+    // it: its shown text when that is the value itself, the short fraction
+    // the working's chain gives ("−7/3"), else the shown text marked
+    // rounded. With `held`, the value as the section holds it: rounded
+    // when a format's range made it zero.
+    notation::Term WriteValue(const Exact& value) const;
+    notation::Term WriteValue(const Real& exact, const Real& held) const;
 
   private:
     char32_t decimalSymbol_;

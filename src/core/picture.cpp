@@ -3,7 +3,7 @@
 #include "core/gcd.h"
 #include "core/integer_conversions.h"
 #include "core/notation.h"
-#include "core/real_showing.h"
+#include "core/notation_writer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,16 +45,18 @@ Real Abs(const Real& value) {
     return value < 0 ? Real(-value) : value;
 }
 
-// √value (value ≥ 0) to 64 bits, as an exact rational.
-Real Root(const Real& value) {
-    if (value <= 0) {
-        return 0;
-    }
-    const Surd root = SquareRoot(value);
+// A root form as an exact rational: itself when rational, else rounded down
+// to 64 bits.
+Real Approximate(const Surd& root) {
     if (auto exact = RationalValue(root)) {
         return *exact;
     }
     return Bounds(root, 64).first;
+}
+
+// √value (value ≥ 0) to 64 bits, as an exact rational.
+Real Root(const Real& value) {
+    return value <= 0 ? Real(0) : Approximate(SquareRoot(value));
 }
 
 Real Pow10(long exponent) {
@@ -99,13 +101,13 @@ Range Widened(const Range& range, const Real& span) {
 
 // A number as the section shows it, in the working's notation: a label of
 // the picture reads as the line of the working it stands beside.
-template <class Number> std::string Label(const Number& value, char32_t decimalSymbol) {
-    return notation::Number(Show(value, decimalSymbol)).text;
+std::string Label(const Real& value, const Notation& writer) {
+    return writer.WriteNumber(value).text;
 }
 
 // The multiples of `step` in a range, labelled as the working writes
 // numbers; a multiple that 15 digits cannot write exactly goes unlabelled.
-picture::Scale Multiples(const Range& range, const Real& step, char32_t decimalSymbol) {
+picture::Scale Multiples(const Range& range, const Real& step, const Notation& writer) {
     picture::Scale scale;
     scale.step = ToDouble(step / range.span());
     const Real first = range.low / step;
@@ -116,15 +118,15 @@ picture::Scale Multiples(const Range& range, const Real& step, char32_t decimalS
         if (value > range.high) {
             break;
         }
-        const Shown shown = Show(value, decimalSymbol);
-        scale.ticks.push_back({range.at(value), shown.exact ? notation::Number(shown).text : ""});
+        const notation::Term label = writer.WriteNumber(value);
+        scale.ticks.push_back({range.at(value), label.rounded ? "" : label.text});
     }
     return scale;
 }
 
 // The round steps of a range, 1, 2 or 5 times a power of ten, from about
 // twenty ticks to one or two.
-std::vector<picture::Scale> Scales(const Range& range, char32_t decimalSymbol) {
+std::vector<picture::Scale> Scales(const Range& range, const Notation& writer) {
     const long double span = ToLong(range.span());
     const long double rough = span / 20;
     if (!(rough > 0) || !std::isfinite(rough)) {
@@ -140,7 +142,7 @@ std::vector<picture::Scale> Scales(const Range& range, char32_t decimalSymbol) {
     }
     std::vector<picture::Scale> scales;
     for (int i = 0; i < 9; ++i) {
-        scales.push_back(Multiples(range, Real(mantissa) * Pow10(exponent), decimalSymbol));
+        scales.push_back(Multiples(range, Real(mantissa) * Pow10(exponent), writer));
         if (scales.back().ticks.size() <= 2) {
             break;
         }
@@ -150,9 +152,9 @@ std::vector<picture::Scale> Scales(const Range& range, char32_t decimalSymbol) {
     return scales;
 }
 
-void SetAxes(picture::Plot& plot, const Range& x, const Range& y, char32_t decimalSymbol) {
-    plot.xScales = Scales(x, decimalSymbol);
-    plot.yScales = Scales(y, decimalSymbol);
+void SetAxes(picture::Plot& plot, const Range& x, const Range& y, const Notation& writer) {
+    plot.xScales = Scales(x, writer);
+    plot.yScales = Scales(y, writer);
     plot.xAxisAt = y.at(0);
     plot.yAxisAt = x.at(0);
 }
@@ -161,7 +163,7 @@ void SetAxes(picture::Plot& plot, const Range& x, const Range& y, char32_t decim
 // coefficient left out ("0" when none is left). A term with an empty name is
 // a number.
 notation::Term TermsText(const std::vector<std::pair<Real, std::string>>& terms,
-                         char32_t decimalSymbol) {
+                         const Notation& writer) {
     std::vector<notation::Monomial> monomials;
     monomials.reserve(terms.size());
     for (const auto& [coefficient, name] : terms) {
@@ -170,15 +172,15 @@ notation::Term TermsText(const std::vector<std::pair<Real, std::string>>& terms,
     const bool allZero =
         std::all_of(terms.begin(), terms.end(), [](const auto& term) { return term.first == 0; });
     return allZero ? notation::Term{"0", false}
-                   : notation::SumOfTerms(monomials, false, decimalSymbol);
+                   : notation::SumOfTerms(monomials, false, writer.decimalSymbol());
 }
 
 // "2x + 3y = 6", "x = 4", "0 = 5": a linear equation as typed; "≈" for "="
 // when a number in it is shown rounded.
 std::string EquationText(const std::vector<std::pair<Real, std::string>>& terms, const Real& right,
-                         char32_t decimalSymbol) {
-    const notation::Term left = TermsText(terms, decimalSymbol);
-    const notation::Term value = notation::Number(right, decimalSymbol);
+                         const Notation& writer) {
+    const notation::Term left = TermsText(terms, writer);
+    const notation::Term value = writer.WriteNumber(right);
     return left.text + (left.rounded || value.rounded ? " ≈ " : " = ") + value.text;
 }
 
@@ -233,22 +235,52 @@ Curve LineCurve(const Real& a, const Real& b, const Real& c, const Range& x, con
 
 // ---- Graphs ---------------------------------------------------------------
 
-Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t ds) {
+// The parabola y = a·x² + b·x + c of the quadratic's solution, or of the
+// incomplete form's (c = 0), with its roots and its vertex.
+Picture QuadraticPicture(const Solution& solution, const Notation& writer) {
+    const Real& a = RealOf(solution.inputs[0]);
+    const Real& b = RealOf(solution.inputs[1]);
+    const bool incomplete = solution.inputs.size() == 2;
+    const Real c = incomplete ? Real(0) : RealOf(solution.inputs[2]);
+    // The roots as the formula (−b ∓ √D) : (2a) names them, x₁ and x₂: the
+    // quadratic's FirstRoot and SecondRoot; of the incomplete form's 0 and
+    // −b : a, x₁ is −b : a for b > 0 and 0 otherwise.
+    const Exact* roots[2] = {nullptr, nullptr};
+    if (solution.verdict == Verdict::TwoRoots) {
+        if (incomplete) {
+            const bool quotientFirst = b > 0;
+            roots[0] = &solution.result(quotientFirst ? 1 : 0);
+            roots[1] = &solution.result(quotientFirst ? 0 : 1);
+        } else {
+            const Step* first = solution.step(StepKind::FirstRoot);
+            const Step* second = solution.step(StepKind::SecondRoot);
+            if (first == nullptr || second == nullptr) {
+                return {};
+            }
+            roots[0] = &first->value;
+            roots[1] = &second->value;
+        }
+    }
     Picture result;
     result.kind = Picture::Kind::Plot;
     picture::Plot& plot = result.plot;
-    if (a == 0) {
-        return {};
-    }
-    const Real discriminant = b * b - 4 * a * c;
+    // The vertex, and the parabola's height there.
     const Real vertexX = -b / (2 * a);
-    const Real vertexY = -discriminant / (4 * a);
+    const Real vertexY = (a * vertexX + b) * vertexX + c;
+    // The two roots lie at vertexX ∓ √D : (2a), with √D of its step to 64
+    // bits; the incomplete form's, which are rational, at themselves.
+    Real offset;
+    if (const Step* discriminantRoot = solution.step(StepKind::DiscriminantRoot)) {
+        offset = Approximate(std::get<Surd>(discriminantRoot->value)) / (2 * a);
+    } else if (roots[0] != nullptr) {
+        offset = vertexX - RealOf(*roots[0]);
+    }
     // Half the width shown about the vertex: the roots with room beside them,
     // else as far as the parabola climbs to twice the vertex's height.
     Real half;
-    if (discriminant > 0) {
-        half = Root(discriminant) / Abs(2 * a) * Real(8, 5);
-    } else if (discriminant < 0) {
+    if (solution.verdict == Verdict::TwoRoots) {
+        half = Abs(offset) * Real(8, 5);
+    } else if (solution.verdict == Verdict::NoRoots) {
         half = Root(Abs(vertexY / a));
     } else {
         half = vertexX != 0 ? Abs(vertexX) : Real(1);
@@ -264,7 +296,7 @@ Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t d
     const Real right = a * (x.high - vertexX) * (x.high - vertexX) + vertexY;
     const Real zero = 0;
     const Range y = Around({&vertexY, &zero, &left, &right}, Real(1, 10), Real(1));
-    SetAxes(plot, x, y, ds);
+    SetAxes(plot, x, y, writer);
 
     // v = α·(u − uv)² + γ.
     const double alpha = ToDouble(a * x.span() * x.span() / y.span());
@@ -276,28 +308,27 @@ Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t d
         const double u = static_cast<double>(i) / kSamples;
         curve.points.push_back({u, alpha * (u - vertexU) * (u - vertexU) + gamma});
     }
-    curve.label = notation::Named("y", TermsText({{a, "x²"}, {b, "x"}, {c, ""}}, ds));
+    curve.label = notation::Named("y", TermsText({{a, "x²"}, {b, "x"}, {c, ""}}, writer));
     plot.curves.push_back(std::move(curve));
 
     const std::string vertexText =
-        PointText(notation::Value(vertexX, ds), notation::Value(vertexY, ds));
+        PointText(writer.WriteValue(vertexX), writer.WriteValue(vertexY));
     const double axisV = y.at(0);
-    if (discriminant > 0) {
-        const Surd roots[] = {SurdQuotient(-b, -1, discriminant, 2 * a),
-                              SurdQuotient(-b, 1, discriminant, 2 * a)};
-        const Real offset = Root(discriminant) / (2 * a);
+    if (solution.verdict == Verdict::TwoRoots) {
         const Real at[] = {vertexX - offset, vertexX + offset};
         std::string texts[2];
         for (int i = 0; i < 2; ++i) {
-            const notation::Term root = notation::Value(roots[i], ds);
+            const notation::Term root = writer.WriteValue(*roots[i]);
             texts[i] = root.rounded ? "≈ " + root.text : root.text;
             plot.marks.push_back(
                 {{x.at(at[i]), axisV}, notation::Named(i == 0 ? "x₁" : "x₂", root)});
         }
         result.description = "Парабола перетинає вісь x у точках " + texts[0] + " і " + texts[1] +
                              ", вершина " + vertexText + ".";
-    } else if (discriminant == 0) {
-        const notation::Term root = notation::Value(vertexX, ds);
+        plot.marks.push_back({{vertexU, y.at(vertexY)}, "вершина " + vertexText});
+    } else if (solution.verdict == Verdict::OneRoot) {
+        // The one root is the vertex's x.
+        const notation::Term root = writer.WriteValue(solution.result(0));
         plot.marks.push_back({{vertexU, axisV}, notation::Named("x", root)});
         result.description = "Парабола дотикається до осі x вершиною в точці " +
                              (root.rounded ? "≈ " + root.text : root.text) + ".";
@@ -307,68 +338,82 @@ Picture QuadraticPicture(const Real& a, const Real& b, const Real& c, char32_t d
                              (vertexY > 0 ? " лежить вище" : " лежить нижче") +
                              " осі x, коренів немає.";
     }
-    if (discriminant > 0) {
-        plot.marks.push_back({{vertexU, y.at(vertexY)}, "вершина " + vertexText});
-    }
-    result.name = "квадратне рівняння " + Label(a, ds) + ", " + Label(b, ds) + ", " + Label(c, ds);
+    result.name = "квадратне рівняння " + Label(a, writer) + ", " + Label(b, writer) + ", " +
+                  Label(c, writer);
     return result;
 }
 
-Picture LinearPicture(const Real& a, const Real& c, char32_t ds) {
+// The line y = a·x and the level y = c of a·x = c, crossing at its root.
+Picture LinearPicture(const Solution& solution, const Notation& writer) {
+    const Real& a = RealOf(solution.inputs[0]);
+    const Real& c = RealOf(solution.inputs[1]);
+    const bool crossing = solution.verdict == Verdict::OneRoot;
+    const Step* root = solution.step(StepKind::LinearRoot);
+    if (crossing && root == nullptr) {
+        return {};
+    }
     Picture result;
     result.kind = Picture::Kind::Plot;
     picture::Plot& plot = result.plot;
     const Real zero = 0;
     Range x{-1, 1};
-    Real solution;
-    if (a != 0) {
-        solution = Fit(c / a, Format::Double);
-        x = Around({&zero, &solution}, Real(3, 10), Real(1));
+    // The root as the section holds it.
+    Real held;
+    if (crossing) {
+        held = RealOf(solution.result(0));
+        x = Around({&zero, &held}, Real(3, 10), Real(1));
     }
     const Real left = a * x.low;
     const Real right = a * x.high;
     const Range y = Around({&zero, &c, &left, &right}, Real(1, 10), Real(1));
-    SetAxes(plot, x, y, ds);
+    SetAxes(plot, x, y, writer);
 
     const notation::Term lineTerm =
-        a == 0 ? notation::Term{"0·x", false} : TermsText({{a, "x"}}, ds);
-    const std::string lineText = lineTerm.text;
+        a == 0 ? notation::Term{"0·x", false} : TermsText({{a, "x"}}, writer);
     Curve line{{{0, y.at(left)}, {1, y.at(right)}}, notation::Named("y", lineTerm), 0};
-    Curve level{{{0, y.at(c)}, {1, y.at(c)}}, notation::Named("y", notation::Number(c, ds)), 1};
-    level.dashed = a == 0 && c == 0;
+    Curve level{{{0, y.at(c)}, {1, y.at(c)}}, notation::Named("y", writer.WriteNumber(c)), 1};
+    level.dashed = solution.verdict == Verdict::Infinitely;
     plot.curves.push_back(std::move(line));
     plot.curves.push_back(std::move(level));
-    if (a != 0) {
-        const notation::Term shown = notation::Value(c / a, solution, ds);
-        plot.marks.push_back({{x.at(solution), y.at(c)}, notation::Named("x", shown)});
+    if (crossing) {
+        const notation::Term shown = writer.WriteValue(RealOf(root->value), held);
+        plot.marks.push_back({{x.at(held), y.at(c)}, notation::Named("x", shown)});
         result.description = "Пряма " + plot.curves[0].label + " і пряма " + plot.curves[1].label +
                              " перетинаються при " + notation::Named("x", shown) + ".";
-    } else if (c == 0) {
+    } else if (solution.verdict == Verdict::Infinitely) {
         result.description =
             "Пряма y = 0·x збігається з прямою y = 0: рівність справджується для будь-якого x.";
     } else {
         result.description = "Пряма y = 0·x і пряма " + plot.curves[1].label +
                              " паралельні й не перетинаються: розв’язку немає.";
     }
-    result.name = "лінійне рівняння " + Label(a, ds) + ", " + Label(c, ds);
+    result.name = "лінійне рівняння " + Label(a, writer) + ", " + Label(c, writer);
     return result;
 }
 
-Picture SystemPicture(const std::vector<Real>& n, char32_t ds) {
-    const Real &a1 = n[0], &b1 = n[1], &c1 = n[2], &a2 = n[3], &b2 = n[4], &c2 = n[5];
+// The two lines of the system, crossing at (x; y), parallel, or one over the
+// other.
+Picture SystemPicture(const Solution& solution, const Notation& writer) {
+    const auto input = [&solution](std::size_t i) -> const Real& {
+        return RealOf(solution.inputs[i]);
+    };
+    const Real &a1 = input(0), &b1 = input(1), &c1 = input(2);
+    const Real &a2 = input(3), &b2 = input(4), &c2 = input(5);
+    // One crossing (Δ ≠ 0), with x and y as the section holds them.
+    const bool crossing = solution.verdict == Verdict::OneRoot;
+    const Step* unknownX = solution.step(StepKind::UnknownX);
+    const Step* unknownY = solution.step(StepKind::UnknownY);
+    if (crossing && (unknownX == nullptr || unknownY == nullptr)) {
+        return {};
+    }
     Picture result;
     result.kind = Picture::Kind::Plot;
     picture::Plot& plot = result.plot;
-    const Real zero = 0;
-    const Real determinant = a1 * b2 - b1 * a2;
     const bool rows[] = {a1 != 0 || b1 != 0, a2 != 0 || b2 != 0};
-    Real px, py;
     std::vector<Real> xs{0}, ys{0};
-    if (determinant != 0) {
-        px = Fit((c1 * b2 - b1 * c2) / determinant, Format::Double);
-        py = Fit((a1 * c2 - c1 * a2) / determinant, Format::Double);
-        xs.push_back(px);
-        ys.push_back(py);
+    if (crossing) {
+        xs.push_back(RealOf(solution.result(0)));
+        ys.push_back(RealOf(solution.result(1)));
     } else {
         // The point of each line nearest the origin.
         const Real* row[2][3] = {{&a1, &b1, &c1}, {&a2, &b2, &c2}};
@@ -398,34 +443,33 @@ Picture SystemPicture(const std::vector<Real>& n, char32_t ds) {
         span = 2;
     }
     // Room around the crossing; parallel lines a little apart from the edges.
-    span *= determinant != 0 ? Real(3, 2) : Real(2);
+    span *= crossing ? Real(3, 2) : Real(2);
     x = Widened({x.low, x.high}, span);
     y = Widened({y.low, y.high}, span);
     x.high = x.low + span;
     y.high = y.low + span;
     plot.aspect = 1;
-    SetAxes(plot, x, y, ds);
+    SetAxes(plot, x, y, writer);
 
     const Real* row[2][3] = {{&a1, &b1, &c1}, {&a2, &b2, &c2}};
     std::string labels[2];
     for (int i = 0; i < 2; ++i) {
-        labels[i] = EquationText({{*row[i][0], "x"}, {*row[i][1], "y"}}, *row[i][2], ds);
+        labels[i] = EquationText({{*row[i][0], "x"}, {*row[i][1], "y"}}, *row[i][2], writer);
         if (!rows[i]) {
             continue;
         }
         Curve line = LineCurve(*row[i][0], *row[i][1], *row[i][2], x, y);
         line.label = labels[i];
         line.role = i;
-        line.dashed = i == 1 && determinant == 0 && !plot.curves.empty() && a1 * c2 == a2 * c1 &&
-                      b1 * c2 == b2 * c1;
+        // Two lines with infinitely many solutions in common are one.
+        line.dashed = i == 1 && !plot.curves.empty() && solution.verdict == Verdict::Infinitely;
         plot.curves.push_back(std::move(line));
     }
     const std::string both = labels[0] + " і " + labels[1];
-    if (determinant != 0) {
-        const std::string point =
-            PointText(notation::Value((c1 * b2 - b1 * c2) / determinant, px, ds),
-                      notation::Value((a1 * c2 - c1 * a2) / determinant, py, ds));
-        plot.marks.push_back({{x.at(px), y.at(py)}, point});
+    if (crossing) {
+        const std::string point = PointText(writer.WriteValue(RealOf(unknownX->value), xs[1]),
+                                            writer.WriteValue(RealOf(unknownY->value), ys[1]));
+        plot.marks.push_back({{x.at(xs[1]), y.at(ys[1])}, point});
         result.description = "Прямі " + both + " перетинаються в точці " + point + ".";
     } else if (!rows[0] || !rows[1]) {
         result.description = "Одне з рівнянь не задає прямої (" +
@@ -439,8 +483,9 @@ Picture SystemPicture(const std::vector<Real>& n, char32_t ds) {
     } else {
         result.description = "Прямі " + both + " паралельні й не перетинаються: розв’язків немає.";
     }
-    result.name = "система " + Label(a1, ds) + ", " + Label(b1, ds) + ", " + Label(c1, ds) + ", " +
-                  Label(a2, ds) + ", " + Label(b2, ds) + ", " + Label(c2, ds);
+    result.name = "система " + Label(a1, writer) + ", " + Label(b1, writer) + ", " +
+                  Label(c1, writer) + ", " + Label(a2, writer) + ", " + Label(b2, writer) + ", " +
+                  Label(c2, writer);
     return result;
 }
 
@@ -702,29 +747,31 @@ Picture FractionPicture(const PictureSource& source) {
 
 } // namespace
 
-Picture MakePicture(const PictureSource& source, char32_t decimalSymbol) {
+Picture MakePicture(const PictureSource& source, const Notation& notation) {
     using Kind = PictureSource::Kind;
-    const std::vector<Real>& n = source.numbers;
+    const Solution& solution = source.solution;
+    // A failed computation has no picture.
+    if (solution.failure || solution.verdict == Verdict::Failed) {
+        return {};
+    }
+    const std::size_t inputs = solution.inputs.size();
     switch (source.kind) {
     case Kind::Quadratic:
-        // The incomplete form a·x² + b·x = 0 gives a and b only.
-        return n.size() == 3   ? QuadraticPicture(n[0], n[1], n[2], decimalSymbol)
-               : n.size() == 2 ? QuadraticPicture(n[0], n[1], Real(0), decimalSymbol)
-                               : Picture{};
+        // The incomplete form a·x² + b·x = 0 has a and b only.
+        return inputs == 3 || inputs == 2 ? QuadraticPicture(solution, notation) : Picture{};
     case Kind::Linear:
-        return n.size() == 2 ? LinearPicture(n[0], n[1], decimalSymbol) : Picture{};
+        return inputs == 2 ? LinearPicture(solution, notation) : Picture{};
     case Kind::System:
-        return n.size() == 6 ? SystemPicture(n, decimalSymbol) : Picture{};
+        return inputs == 6 ? SystemPicture(solution, notation) : Picture{};
     case Kind::Gcd:
     case Kind::Lcm:
-        return EuclidPicture(source.solution, source.kind == Kind::Lcm);
+        return EuclidPicture(solution, source.kind == Kind::Lcm);
     case Kind::Reduction:
     case Kind::Sum:
     case Kind::Difference:
     case Kind::Product:
     case Kind::Quotient:
-        // A failed solution (a zero denominator or divisor) has no results.
-        return source.solution.results.size() == 2 ? FractionPicture(source) : Picture{};
+        return solution.results.size() == 2 ? FractionPicture(source) : Picture{};
     case Kind::None:
         break;
     }
@@ -733,7 +780,7 @@ Picture MakePicture(const PictureSource& source, char32_t decimalSymbol) {
 
 PictureSource IntegerPictureSource(PictureSource::Kind kind, const std::vector<Wide>& numbers) {
     using Kind = PictureSource::Kind;
-    PictureSource source{kind, {}, {}};
+    PictureSource source{kind, {}};
     switch (kind) {
     case Kind::Gcd:
         source.solution = SolveGcdExactly(numbers.at(0), numbers.at(1));
@@ -753,6 +800,26 @@ PictureSource IntegerPictureSource(PictureSource::Kind kind, const std::vector<W
                                                 numbers.at(2), numbers.at(3));
         break;
     }
+    }
+    return source;
+}
+
+PictureSource RealPictureSource(PictureSource::Kind kind, const std::vector<Real>& numbers) {
+    using Kind = PictureSource::Kind;
+    PictureSource source{kind, {}};
+    switch (kind) {
+    case Kind::Quadratic:
+        source.solution = numbers.size() == 2
+                              ? SolveIncompleteExactly(numbers[0], numbers[1])
+                              : SolveQuadraticExactly(numbers.at(0), numbers.at(1), numbers.at(2));
+        break;
+    case Kind::Linear:
+        source.solution = SolveLinearExactly(numbers.at(0), numbers.at(1));
+        break;
+    default:
+        source.solution = SolveSystemExactly(numbers.at(0), numbers.at(1), numbers.at(2),
+                                             numbers.at(3), numbers.at(4), numbers.at(5));
+        break;
     }
     return source;
 }

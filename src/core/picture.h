@@ -9,28 +9,27 @@
 
 namespace core {
 
-// What the picture beside a working is drawn from: the section's exact
-// numbers as its computation took them, and its solution. A section's
-// compute handler sets it once the computation has succeeded, so a failed
-// computation has none.
+class Notation;
+
+// What the picture beside a working is drawn from: the kind of picture and
+// the task's solution, whose inputs, steps, verdict and results it shows,
+// each value computed once. A section's compute handler sets it once the
+// computation has succeeded, so a failed computation has none.
 struct PictureSource {
     enum class Kind {
         None,
-        Quadratic,  // numbers: a, b, c of a·x² + b·x + c (a and b of the incomplete form)
-        Linear,     // numbers: a, c of a·x = c
-        System,     // numbers: a1, b1, c1, a2, b2, c2
-        Gcd,        // the solution of НСД of the two numbers
-        Lcm,        // the solution of НСК of the two numbers
-        Reduction,  // the solution of the reduction of numerator/denominator
-        Sum,        // the solution of a/b + c/d
-        Difference, // … a/b − c/d
-        Product,    // … a/b · c/d
-        Quotient,   // … a/b : c/d
+        Quadratic,  // the parabola of a·x² + b·x + c = 0 (c = 0 in the incomplete form)
+        Linear,     // the line y = a·x and the level y = c of a·x = c
+        System,     // the lines a₁x + b₁y = c₁ and a₂x + b₂y = c₂
+        Gcd,        // Euclid's rectangle of НСД of the two numbers
+        Lcm,        // … of НСК of the two numbers
+        Reduction,  // the fraction bars of the reduction of numerator/denominator
+        Sum,        // … of a/b + c/d
+        Difference, // … of a/b − c/d
+        Product,    // … of a/b · c/d
+        Quotient,   // … of a/b : c/d
     };
     Kind kind = Kind::None;
-    std::vector<Real> numbers;
-    // The task's solution: Euclid's rectangle and the fraction bars are
-    // drawn from its steps and results, the numbers they show computed once.
     Solution solution;
 };
 
@@ -160,15 +159,21 @@ struct Picture {
     std::string name;
 };
 
-// The geometry of the picture for `source`, its numbers written with
-// `decimalSymbol`. Kind::None for no source (the calculator, a failed
-// computation). Never throws for the numbers a section accepts.
-Picture MakePicture(const PictureSource& source, char32_t decimalSymbol);
+// The geometry of the picture for `source`, its labels written by
+// `notation`. Kind::None for no source (the calculator) and for a failed
+// solution. Never throws for the numbers a section accepts.
+Picture MakePicture(const PictureSource& source, const Notation& notation);
 
 // The picture source of an integer task (НСД, НСК, a reduction, or an
 // operation on two fractions, a/b and c/d): its numbers solved as the
 // section solves them. For the tests and benchmarks that draw pictures
 // without a window.
 PictureSource IntegerPictureSource(PictureSource::Kind kind, const std::vector<Wide>& numbers);
+
+// The same for a real-number task: a·x = c (Linear, a and c), the quadratic
+// (Quadratic, a, b and c; with a and b alone its incomplete form
+// a·x² + b·x = 0) and the system (System, a₁, b₁, c₁, a₂, b₂, c₂), its
+// numbers as the section holds them (core::ReadReal).
+PictureSource RealPictureSource(PictureSource::Kind kind, const std::vector<Real>& numbers);
 
 } // namespace core

@@ -278,12 +278,10 @@ Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSym
         ReadBoxes(task, boxes, decimalSymbol, working, values);
         Solution solution = descriptor.solve(task, values.numbers());
         descriptor.write(task, Notation(decimalSymbol), solution, working, outcome.shown);
-        // Once the computation has succeeded, the working keeps the numbers
-        // and the solution its picture is drawn from.
+        // Once the computation has succeeded, the working keeps the solution
+        // its picture is drawn from.
         if (working != nullptr && descriptor.picture != PictureSource::Kind::None) {
-            working->picture = {descriptor.picture,
-                                {values.reals.begin(), values.reals.end()},
-                                std::move(solution)};
+            working->picture = {descriptor.picture, std::move(solution)};
         }
     } catch (const Error& error) {
         outcome.failure = error.failure();

@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include "core/notation_writer.h"
 #include "widgets/accessible.h"
 #include "widgets/dialogs.h"
 #include "widgets/first_drawing.h"
@@ -310,7 +311,7 @@ void MainWindow::showWorking() {
         for (const std::string& line : working.lines) {
             lines.append(QString::fromStdString(line));
         }
-        picture = core::MakePicture(working.picture, decimalSymbol());
+        picture = core::MakePicture(working.picture, core::Notation(decimalSymbol()));
     }
     if (lines.isEmpty()) {
         lines.append(QString::fromUtf8(kNothingYet));

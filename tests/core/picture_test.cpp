@@ -1,4 +1,5 @@
 #include "core/integer_conversions.h"
+#include "core/notation_writer.h"
 #include "core/picture.h"
 #include "core/picture_layout.h"
 #include "core/real_reading.h"
@@ -19,20 +20,27 @@ using core::PictureSource;
 using core::Real;
 using Kind = PictureSource::Kind;
 
+// The labels as the window writes them where the decimal symbol is ".".
+const core::Notation kNotation(U'.');
+
+// A number of an equation's box, as the section holds it: a text that the
+// section refuses throws.
 Real Number(const std::string& text) {
-    return core::ReadReal(text, U'.', core::Format::Extended);
+    return core::ReadReal(text, U'.', core::Format::Double);
 }
 
+// The picture source of a real-number task, solved as the section solves it.
 PictureSource Reals(Kind kind, const std::vector<std::string>& texts) {
-    PictureSource source{kind, {}, {}};
+    std::vector<Real> numbers;
+    numbers.reserve(texts.size());
     for (const std::string& text : texts) {
-        source.numbers.push_back(Number(text));
+        numbers.push_back(Number(text));
     }
-    return source;
+    return core::RealPictureSource(kind, numbers);
 }
 
 // The picture source of an integer task, solved as the section solves it.
-core::PictureSource Integers(Kind kind, std::vector<core::Wide> v) {
+core::PictureSource Integers(Kind kind, const std::vector<core::Wide>& v) {
     return core::IntegerPictureSource(kind, v);
 }
 
@@ -68,7 +76,7 @@ class ParabolaTest : public testing::TestWithParam<ParabolaCase> {};
 // stays clear of the axis.
 TEST_P(ParabolaTest, ShowsRootsAndVertex) {
     const ParabolaCase& c = GetParam();
-    const Picture picture = MakePicture(Reals(Kind::Quadratic, c.abc), U'.');
+    const Picture picture = MakePicture(Reals(Kind::Quadratic, c.abc), kNotation);
     ASSERT_EQ(picture.kind, Picture::Kind::Plot);
     const auto& plot = picture.plot;
     ASSERT_EQ(plot.curves.size(), 1u);
@@ -110,10 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ParabolaCase{{"1", "0", "1"}, 0, "вершина (0; 1) лежить вище"},
                     ParabolaCase{{"-2", "4", "-5"}, 0, "лежить нижче"},
                     ParabolaCase{{"1", "0", "-2"}, 2, "≈ −1.4142135623731 і ≈ 1.4142135623731"},
-                    // The incomplete form a·x² + b·x = 0.
                     ParabolaCase{{"3", "-6", "0"}, 2, "точках 0 і 2"},
+                    // The incomplete form a·x² + b·x = 0: its roots 0 and
+                    // −b : a named as (−b ∓ √D) : (2a) names them.
+                    ParabolaCase{{"3", "-6"}, 2, "точках 0 і 2, вершина (1; −3)"},
+                    ParabolaCase{{"1", "2"}, 2, "точках −2 і 0"},
+                    ParabolaCase{{"-1", "2"}, 2, "точках 2 і 0"},
+                    ParabolaCase{{"2", "0"}, 1, "в точці 0"},
                     ParabolaCase{{"1e-300", "1", "1e-300"}, 2, "Парабола перетинає"},
-                    ParabolaCase{{"1e300", "1e300", "-1e300"}, 2, "Парабола перетинає"},
+                    ParabolaCase{{"1e300", "1e154", "-1e7"}, 2, "Парабола перетинає"},
                     ParabolaCase{{"4.9e-324", "1e-300", "0"}, 2, "Парабола перетинає"},
                     ParabolaCase{{std::string(300, '9'), "1", "1"}, 0, "не перетинає"},
                     // Two roots a millionth apart near 10¹⁰⁰.
@@ -135,7 +148,7 @@ class LinesTest : public testing::TestWithParam<LinesCase> {};
 // a line lying on another is drawn dashed over it.
 TEST_P(LinesTest, CrossAtTheAnswer) {
     const LinesCase& c = GetParam();
-    const Picture picture = MakePicture(Reals(c.kind, c.numbers), U'.');
+    const Picture picture = MakePicture(Reals(c.kind, c.numbers), kNotation);
     ASSERT_EQ(picture.kind, Picture::Kind::Plot);
     const auto& plot = picture.plot;
     ASSERT_EQ(plot.curves.size(), c.curves);
@@ -169,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{Kind::Linear, {"0", "5"}, 2, "", false},
         LinesCase{Kind::Linear, {"0", "0"}, 2, "", true},
         LinesCase{Kind::Linear, {"1e-100", "1e200"}, 2, "x = 1E300", false},
-        LinesCase{Kind::Linear, {"3e-4000", "6e-4000"}, 2, "x = 2", false},
+        LinesCase{Kind::Linear, {"3e-320", "6e-320"}, 2, "x = 2", false},
         LinesCase{Kind::System, {"1", "1", "3", "1", "-1", "1"}, 2, "(2; 1)", false},
         LinesCase{Kind::System, {"1", "0", "2", "0", "1", "-3"}, 2, "(2; −3)", false},
         LinesCase{Kind::System, {"1", "1", "1", "2", "2", "5"}, 2, "", false},
@@ -193,7 +206,7 @@ class EuclidTest : public testing::TestWithParam<EuclidCase> {};
 // adds up to the rectangle's when every step is shown.
 TEST_P(EuclidTest, CutsTheRectangleIntoSquares) {
     const EuclidCase& c = GetParam();
-    const Picture picture = MakePicture(Integers(Kind::Gcd, {c.a, c.b}), U'.');
+    const Picture picture = MakePicture(Integers(Kind::Gcd, {c.a, c.b}), kNotation);
     ASSERT_EQ(picture.kind, Picture::Kind::Euclid);
     const auto& e = picture.euclid;
     EXPECT_EQ(e.steps, c.steps);
@@ -230,13 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
         EuclidCase{1836311903, 1134903170, 44, 11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "НСД = 1"}));
 
 TEST(EuclidTest, LeastCommonMultipleIsToldBeside) {
-    const Picture picture = MakePicture(Integers(Kind::Lcm, {1071, 462}), U'.');
+    const Picture picture = MakePicture(Integers(Kind::Lcm, {1071, 462}), kNotation);
     EXPECT_EQ(picture.euclid.result, "НСК = 1071·462 : 21 = 23562");
 }
 
 TEST(EuclidTest, NoRectangleWithASideOfZero) {
-    EXPECT_EQ(MakePicture(Integers(Kind::Gcd, {0, 5}), U'.').kind, Picture::Kind::None);
-    EXPECT_EQ(MakePicture(Integers(Kind::Lcm, {0, 0}), U'.').kind, Picture::Kind::None);
+    EXPECT_EQ(MakePicture(Integers(Kind::Gcd, {0, 5}), kNotation).kind, Picture::Kind::None);
+    EXPECT_EQ(MakePicture(Integers(Kind::Lcm, {0, 0}), kNotation).kind, Picture::Kind::None);
 }
 
 struct BarsCase {
@@ -251,7 +264,7 @@ class BarsTest : public testing::TestWithParam<BarsCase> {};
 
 TEST_P(BarsTest, PutsTheFractionsOnACommonGrid) {
     const BarsCase& c = GetParam();
-    const Picture picture = MakePicture(Integers(c.kind, c.numbers), U'.');
+    const Picture picture = MakePicture(Integers(c.kind, c.numbers), kNotation);
     ASSERT_EQ(picture.kind, Picture::Kind::Bars);
     std::vector<std::string> fractions;
     bool parts = true;
@@ -290,26 +303,40 @@ INSTANTIATE_TEST_SUITE_P(
         BarsCase{Kind::Reduction, {7, 1}, {"7/1"}, true, false}));
 
 TEST(BarsTest, TooManyWholesAreCut) {
-    const Picture picture = MakePicture(Integers(Kind::Reduction, {2147483647, 1}), U'.');
+    const Picture picture = MakePicture(Integers(Kind::Reduction, {2147483647, 1}), kNotation);
     EXPECT_EQ(picture.bars.wholes, 12);
     EXPECT_NE(picture.note.find("12 цілих"), std::string::npos);
 }
 
-// A computation that fails has no picture, and neither has the calculator.
+// A computation that fails has no picture, whether it stops before its first
+// step or after some, and neither has the calculator.
 TEST(PictureTest, NoPictureWithoutAnAnswer) {
-    EXPECT_EQ(MakePicture({}, U'.').kind, Picture::Kind::None);
-    EXPECT_EQ(MakePicture(Integers(Kind::Quotient, {1, 2, 0, 3}), U'.').kind, Picture::Kind::None);
-    EXPECT_EQ(MakePicture(Integers(Kind::Sum, {1, 0, 1, 3}), U'.').kind, Picture::Kind::None);
-    EXPECT_EQ(MakePicture(Reals(Kind::Quadratic, {"0", "1", "1"}), U'.').kind, Picture::Kind::None);
+    EXPECT_EQ(MakePicture({}, kNotation).kind, Picture::Kind::None);
+    const PictureSource failed[] = {
+        Integers(Kind::Quotient, {1, 2, 0, 3}),
+        Integers(Kind::Sum, {1, 0, 1, 3}),
+        Reals(Kind::Quadratic, {"0", "1", "1"}),
+        Reals(Kind::Quadratic, {"0", "1"}),
+        // D past the double range.
+        Reals(Kind::Quadratic, {"1e300", "1e300", "-1e300"}),
+        // x past it.
+        Reals(Kind::Linear, {"1e-300", "1e10"}),
+        // y past it, after x.
+        Reals(Kind::System, {"1e-200", "0", "1", "0", "1e-200", "1e200"}),
+    };
+    for (const PictureSource& source : failed) {
+        ASSERT_TRUE(source.solution.failure.has_value());
+        EXPECT_EQ(MakePicture(source, kNotation).kind, Picture::Kind::None);
+    }
 }
 
 } // namespace
 
 namespace {
 
-// The section entry keeps the numbers of a picture exactly when the
+// The section entry keeps the solution of a picture exactly when the
 // computation succeeds, and the calculator never has one.
-TEST(PictureTest, SectionEntryKeepsThePicturesNumbers) {
+TEST(PictureTest, SectionEntryKeepsThePicturesSolution) {
     struct Row {
         core::Task task;
         std::vector<std::string> boxes;
@@ -332,7 +359,7 @@ TEST(PictureTest, SectionEntryKeepsThePicturesNumbers) {
     for (const Row& row : rows) {
         const core::Outcome outcome = core::Solve(row.task, row.boxes, U'.');
         EXPECT_EQ(outcome.working.picture.kind, row.kind) << row.boxes[0] << " " << row.boxes[1];
-        EXPECT_EQ(MakePicture(outcome.working.picture, U'.').kind == Picture::Kind::None,
+        EXPECT_EQ(MakePicture(outcome.working.picture, kNotation).kind == Picture::Kind::None,
                   row.kind == Kind::None);
     }
 }
@@ -359,7 +386,8 @@ Real Value(std::string text) {
     for (std::size_t at; (at = text.find("−")) != std::string::npos;) {
         text.replace(at, std::string("−").size(), "-");
     }
-    return Number(text);
+    // An axis may reach past the double range of the numbers it shows.
+    return core::ReadReal(text, U'.', core::Format::Extended);
 }
 
 // What is wrong with a set of placed texts: one outside `area`, two over one
@@ -439,7 +467,7 @@ class AwkwardTest : public testing::TestWithParam<AwkwardCase> {};
 // keeps its label, beside it or in the legend.
 TEST_P(AwkwardTest, LabelsStandClear) {
     const AwkwardCase& c = GetParam();
-    const Picture picture = MakePicture(c.source, U'.');
+    const Picture picture = MakePicture(c.source, kNotation);
     ASSERT_NE(picture.kind, Picture::Kind::None);
     for (const Box& area : kAreas) {
         for (const double line : kLines) {
@@ -545,10 +573,10 @@ INSTANTIATE_TEST_SUITE_P(
         AwkwardCase{"NoRoots", Reals(Kind::Quadratic, {"1", "2", "5"}), true},
         AwkwardCase{"Thirds", Reals(Kind::Quadratic, {"3", "-2", "-7"})},
         AwkwardCase{"TinyA", Reals(Kind::Quadratic, {"1e-20", "1", "1"})},
-        AwkwardCase{"HugeA", Reals(Kind::Quadratic, {"1e300", "1e300", "-1e300"})},
-        AwkwardCase{"ExtendedExponents", Reals(Kind::Quadratic, {"1e-4900", "1", "-1e4900"})},
+        AwkwardCase{"HugeA", Reals(Kind::Quadratic, {"1e300", "1e154", "-1e7"})},
+        AwkwardCase{"DoubleRangeExponents", Reals(Kind::Quadratic, {"4.9e-324", "1", "-1.7e308"})},
         AwkwardCase{"ThreeHundredDigits", Reals(Kind::Quadratic, {k300, "1", "1"})},
-        AwkwardCase{"ThreeHundredDigitRoots", Reals(Kind::Quadratic, {"1", k300, "-" + k300})},
+        AwkwardCase{"ThreeHundredDigitRoots", Reals(Kind::Quadratic, {"1e-300", "1", "-" + k300})},
         AwkwardCase{"RootsAMillionthApartNearGoogol",
                     Reals(Kind::Quadratic, {"1", "-2e100", "9.99999999999999999999999999e199"})},
         AwkwardCase{"Denormal", Reals(Kind::Quadratic, {"4.9e-324", "1e-300", "0"})},
@@ -556,7 +584,7 @@ INSTANTIATE_TEST_SUITE_P(
         AwkwardCase{"NoSolution", Reals(Kind::Linear, {"0", "5"})},
         AwkwardCase{"EveryX", Reals(Kind::Linear, {"0", "0"})},
         AwkwardCase{"LinearHuge", Reals(Kind::Linear, {"1e-100", "1e200"})},
-        AwkwardCase{"LinearExtended", Reals(Kind::Linear, {"1e4900", "-1e-4900"})},
+        AwkwardCase{"LinearRootHeldAsZero", Reals(Kind::Linear, {"1.7e308", "-4.9e-324"})},
         AwkwardCase{"System", Reals(Kind::System, {"2", "1", "5", "1", "-1", "1"}), true},
         AwkwardCase{"Parallel", Reals(Kind::System, {"1", "1", "1", "2", "2", "5"})},
         AwkwardCase{"Coinciding", Reals(Kind::System, {"1.1", "2.2", "3.3", "3.3", "6.6", "9.9"})},
@@ -567,7 +595,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Reals(Kind::System, {"1.23456789012345678e300", "1",
                                          "-7.77777777777777777e-300", "1", "-3", "1e-300"})},
         AwkwardCase{"SystemThreeHundredDigits",
-                    Reals(Kind::System, {k300, "1", k300, "1", "-" + k300, "7"})},
+                    Reals(Kind::System, {k300, "1", k300, "1", "-0." + k300, "7"})},
         AwkwardCase{"SystemThirds", Reals(Kind::System, {"3", "0", "1", "0", "3", "-2"})},
         AwkwardCase{"Gcd", Integers(Kind::Gcd, {1071, 462})},
         AwkwardCase{"GcdWithOne", Integers(Kind::Gcd, {2147483647, 1})},
@@ -586,7 +614,7 @@ INSTANTIATE_TEST_SUITE_P(
 // In a picture too small for a label beside its point, the label goes into
 // the legend, with a dot for its key, and the graph makes room for it.
 TEST(PictureLayoutTest, ALabelWithNoRoomGoesIntoTheLegend) {
-    const Picture picture = MakePicture(Reals(Kind::Quadratic, {"3", "-2", "-7"}), U'.');
+    const Picture picture = MakePicture(Reals(Kind::Quadratic, {"3", "-2", "-7"}), kNotation);
     const Box area{0, 0, 240, 160};
     const auto layout = core::picture::LayOut(picture.plot, area, core::picture::Estimate(15), 4);
     ASSERT_EQ(layout.markTexts.size(), 3u);
@@ -616,9 +644,12 @@ TEST(PictureLabelsTest, WriteNumbersAsTheWorkingDoes) {
           "вершина (−5E−11; −1.000000000025)"},
          {"y = 10000000000x² + x − 1"}},
         {Reals(Kind::Quadratic, {"9", "-6", "1"}), {"x = 1/3"}, {"y = 9x² − 6x + 1"}},
+        {Reals(Kind::Quadratic, {"3", "1"}),
+         {"x₁ = −1/3", "x₂ = 0", "вершина (−1/6; −1/12)"},
+         {"y = 3x² + x"}},
         {Reals(Kind::Quadratic, {"3", "2", "1"}), {"вершина (−1/3; 2/3)"}, {"y = 3x² + 2x + 1"}},
         {Reals(Kind::Linear, {"3", "-7"}), {"x = −7/3"}, {"y = 3x", "y = −7"}},
-        {Reals(Kind::Linear, {"1e-4000", "1e-4000"}), {"x = 1"}, {"y = 1E−4000·x", "y = 1E−4000"}},
+        {Reals(Kind::Linear, {"1e-320", "1e-320"}), {"x = 1"}, {"y = 1E−320·x", "y = 1E−320"}},
         {Reals(Kind::System, {"3", "0", "1", "0", "3", "-2"}),
          {"(1/3; −2/3)"},
          {"3x = 1", "3y = −2"}},
@@ -630,7 +661,7 @@ TEST(PictureLabelsTest, WriteNumbersAsTheWorkingDoes) {
          {"1E300·x + y ≈ 1", "x − y = 0"}},
     };
     for (const LabelCase& c : cases) {
-        const Picture picture = MakePicture(c.source, U'.');
+        const Picture picture = MakePicture(c.source, kNotation);
         std::vector<std::string> marks, curves;
         for (const auto& mark : picture.plot.marks) {
             marks.push_back(mark.label);
