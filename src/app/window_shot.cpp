@@ -126,6 +126,14 @@ const std::map<QString, std::function<void(MainWindow&)>>& Examples() {
                       {"c2Box", "1e-300"}},
                      "solveButton");
          }},
+        // The axes meeting at the picture's top right corner, where both
+        // their names would stand.
+        {"quadratic-corner",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kQuadratic, nullptr,
+                     {{"aBox", "-216.8812520568612"}, {"bBox", "-226.8811224"}, {"cBox", "-132"}},
+                     "solveButton");
+         }},
         {"quadratic-none",
          [](MainWindow& w) {
              Compute(w, MainWindow::kQuadratic, nullptr,

@@ -242,15 +242,14 @@ Picture QuadraticPicture(const Solution& solution, const Notation& writer) {
     const Real& b = RealOf(solution.inputs[1]);
     const bool incomplete = solution.inputs.size() == 2;
     const Real c = incomplete ? Real(0) : RealOf(solution.inputs[2]);
-    // The roots as the formula (−b ∓ √D) : (2a) names them, x₁ and x₂: the
-    // quadratic's FirstRoot and SecondRoot; of the incomplete form's 0 and
-    // −b : a, x₁ is −b : a for b > 0 and 0 otherwise.
+    // The roots x₁ and x₂ as the answer and the working name them: the
+    // quadratic's FirstRoot and SecondRoot, (−b ∓ √D) : (2a); the incomplete
+    // form's x₁ = 0 and x₂ = −b : a.
     const Exact* roots[2] = {nullptr, nullptr};
     if (solution.verdict == Verdict::TwoRoots) {
         if (incomplete) {
-            const bool quotientFirst = b > 0;
-            roots[0] = &solution.result(quotientFirst ? 1 : 0);
-            roots[1] = &solution.result(quotientFirst ? 0 : 1);
+            roots[0] = &solution.result(0);
+            roots[1] = &solution.result(1);
         } else {
             const Step* first = solution.step(StepKind::FirstRoot);
             const Step* second = solution.step(StepKind::SecondRoot);

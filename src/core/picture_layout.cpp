@@ -274,19 +274,37 @@ PlotLayout Attempt(const Plot& plot, const Box& area, const Measure& measure, do
                });
     };
     // An axis's name at its arrow, on the side of it that no curve crosses
-    // where there is one.
-    const auto name = [&](const char* letter, const std::vector<Box>& places) {
+    // where there is one, and clear of the other axis's name: where the axes
+    // meet in a corner of the graph, the second name takes a place a line
+    // further along its axis (`further`) when its own are taken.
+    std::vector<Box> names;
+    const auto name = [&](const char* letter, const std::vector<Box>& places,
+                          const std::vector<Box>& further) {
         const Size size = measure(letter, false);
-        Box chosen = places.front();
-        for (const Box& place : places) {
-            const Box box{place.left, place.top, size.width, size.height};
-            if (box.within(graph) && !crossesCurve(box)) {
-                chosen = box;
-                break;
+        const auto sized = [&](const Box& place) {
+            return Box{place.left, place.top, size.width, size.height};
+        };
+        const auto free = [&](const Box& box) {
+            return box.within(graph) && std::none_of(names.begin(), names.end(),
+                                                     [&](const Box& n) { return box.overlaps(n); });
+        };
+        Box chosen = sized(places.front());
+        const auto first = [&](const std::vector<Box>& candidates, bool offCurves) {
+            for (const Box& place : candidates) {
+                const Box box = sized(place);
+                if (free(box) && (!offCurves || !crossesCurve(box))) {
+                    chosen = box;
+                    return true;
+                }
             }
+            return false;
+        };
+        if (!first(places, true) && !free(chosen)) {
+            std::vector<Box> all = places;
+            all.insert(all.end(), further.begin(), further.end());
+            first(all, false);
         }
-        chosen.width = size.width;
-        chosen.height = size.height;
+        names.push_back(chosen);
         return Place({letter}, chosen.left, chosen.top, measure);
     };
     if (plot.xAxisAt >= 0 && plot.xAxisAt <= 1) {
@@ -295,8 +313,10 @@ PlotLayout Attempt(const Plot& plot, const Box& area, const Measure& measure, do
         const double left = graph.right() - measure("x", false).width - 2;
         const Box above{left, layout.xAxis - 3 - line, 0, 0};
         const Box below{left, layout.xAxis + 3, 0, 0};
-        layout.xName = name("x", layout.xAxis - 3 - line < graph.top ? std::vector{below, above}
-                                                                     : std::vector{above, below});
+        layout.xName = name("x",
+                            layout.xAxis - 3 - line < graph.top ? std::vector{below, above}
+                                                                : std::vector{above, below},
+                            {});
         obstacles.push_back(layout.xName.box);
     }
     if (plot.yAxisAt >= 0 && plot.yAxisAt <= 1) {
@@ -305,8 +325,12 @@ PlotLayout Attempt(const Plot& plot, const Box& area, const Measure& measure, do
         const double w = measure("y", false).width;
         const Box right{layout.yAxis + 5, graph.top, 0, 0};
         const Box left{layout.yAxis - 5 - w, graph.top, 0, 0};
-        layout.yName = name("y", layout.yAxis + 5 + w <= graph.right() ? std::vector{right, left}
-                                                                       : std::vector{left, right});
+        const Box lowerRight{right.left, graph.top + line + 2, 0, 0};
+        const Box lowerLeft{left.left, graph.top + line + 2, 0, 0};
+        layout.yName = name("y",
+                            layout.yAxis + 5 + w <= graph.right() ? std::vector{right, left}
+                                                                  : std::vector{left, right},
+                            {lowerRight, lowerLeft});
         obstacles.push_back(layout.yName.box);
     }
     for (const Mark& mark : plot.marks) {

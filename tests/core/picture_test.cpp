@@ -119,11 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ParabolaCase{{"-2", "4", "-5"}, 0, "лежить нижче"},
                     ParabolaCase{{"1", "0", "-2"}, 2, "≈ −1.4142135623731 і ≈ 1.4142135623731"},
                     ParabolaCase{{"3", "-6", "0"}, 2, "точках 0 і 2"},
-                    // The incomplete form a·x² + b·x = 0: its roots 0 and
-                    // −b : a named as (−b ∓ √D) : (2a) names them.
+                    // The incomplete form a·x² + b·x = 0: its roots named
+                    // as its answer names them, x₁ = 0 and x₂ = −b : a,
+                    // wherever they lie.
                     ParabolaCase{{"3", "-6"}, 2, "точках 0 і 2, вершина (1; −3)"},
-                    ParabolaCase{{"1", "2"}, 2, "точках −2 і 0"},
-                    ParabolaCase{{"-1", "2"}, 2, "точках 2 і 0"},
+                    ParabolaCase{{"1", "2"}, 2, "точках 0 і −2"},
+                    ParabolaCase{{"-1", "2"}, 2, "точках 0 і 2"},
                     ParabolaCase{{"2", "0"}, 1, "в точці 0"},
                     ParabolaCase{{"1e-300", "1", "1e-300"}, 2, "Парабола перетинає"},
                     ParabolaCase{{"1e300", "1e154", "-1e7"}, 2, "Парабола перетинає"},
@@ -373,10 +374,12 @@ namespace {
 using core::picture::Box;
 using core::picture::Text;
 
+// A label's lines as one text: a line breaks at a space, or after the bar
+// of a fraction too long for the line.
 std::string Join(const Text& text) {
     std::string joined;
     for (const std::string& line : text.lines) {
-        joined += (joined.empty() ? "" : " ") + line;
+        joined += (joined.empty() || joined.ends_with('/') ? "" : " ") + line;
     }
     return joined;
 }
@@ -571,6 +574,10 @@ INSTANTIATE_TEST_SUITE_P(
         AwkwardCase{"Decimals", Reals(Kind::Quadratic, {"2", "-0.6", "-0.2"}), true},
         AwkwardCase{"OneRoot", Reals(Kind::Quadratic, {"1", "-2", "1"}), true},
         AwkwardCase{"NoRoots", Reals(Kind::Quadratic, {"1", "2", "5"}), true},
+        // Both axes meet at the graph's top right corner, where both their
+        // names would stand.
+        AwkwardCase{"AxesMeetInACorner",
+                    Reals(Kind::Quadratic, {"-216.8812520568612", "-226.8811224", "-132"})},
         AwkwardCase{"Thirds", Reals(Kind::Quadratic, {"3", "-2", "-7"})},
         AwkwardCase{"TinyA", Reals(Kind::Quadratic, {"1e-20", "1", "1"})},
         AwkwardCase{"HugeA", Reals(Kind::Quadratic, {"1e300", "1e154", "-1e7"})},
@@ -644,8 +651,9 @@ TEST(PictureLabelsTest, WriteNumbersAsTheWorkingDoes) {
           "вершина (−5E−11; −1.000000000025)"},
          {"y = 10000000000x² + x − 1"}},
         {Reals(Kind::Quadratic, {"9", "-6", "1"}), {"x = 1/3"}, {"y = 9x² − 6x + 1"}},
+        // The incomplete form's roots as its answer names them.
         {Reals(Kind::Quadratic, {"3", "1"}),
-         {"x₁ = −1/3", "x₂ = 0", "вершина (−1/6; −1/12)"},
+         {"x₁ = 0", "x₂ = −1/3", "вершина (−1/6; −1/12)"},
          {"y = 3x² + x"}},
         {Reals(Kind::Quadratic, {"3", "2", "1"}), {"вершина (−1/3; 2/3)"}, {"y = 3x² + 2x + 1"}},
         {Reals(Kind::Linear, {"3", "-7"}), {"x = −7/3"}, {"y = 3x", "y = −7"}},
