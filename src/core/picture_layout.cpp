@@ -275,8 +275,8 @@ PlotLayout Attempt(const Plot& plot, const Box& area, const Measure& measure, do
     };
     // An axis's name at its arrow, on the side of it that no curve crosses
     // where there is one, and clear of the other axis's name: where the axes
-    // meet in a corner of the graph, the second name takes a place a line
-    // further along its axis (`further`) when its own are taken.
+    // meet in a corner of the graph, the second name takes a place further
+    // along its axis (`further`) when its own are taken.
     std::vector<Box> names;
     const auto name = [&](const char* letter, const std::vector<Box>& places,
                           const std::vector<Box>& further) {
@@ -325,8 +325,10 @@ PlotLayout Attempt(const Plot& plot, const Box& area, const Measure& measure, do
         const double w = measure("y", false).width;
         const Box right{layout.yAxis + 5, graph.top, 0, 0};
         const Box left{layout.yAxis - 5 - w, graph.top, 0, 0};
-        const Box lowerRight{right.left, graph.top + line + 2, 0, 0};
-        const Box lowerLeft{left.left, graph.top + line + 2, 0, 0};
+        // Below the x axis's name, when the two meet in a corner.
+        const double lower = layout.hasXAxis ? layout.xName.box.bottom() + 1 : graph.top + line + 2;
+        const Box lowerRight{right.left, lower, 0, 0};
+        const Box lowerLeft{left.left, lower, 0, 0};
         layout.yName = name("y",
                             layout.yAxis + 5 + w <= graph.right() ? std::vector{right, left}
                                                                   : std::vector{left, right},

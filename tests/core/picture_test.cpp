@@ -578,6 +578,8 @@ INSTANTIATE_TEST_SUITE_P(
         // names would stand.
         AwkwardCase{"AxesMeetInACorner",
                     Reals(Kind::Quadratic, {"-216.8812520568612", "-226.8811224", "-132"})},
+        AwkwardCase{"AxesMeetNearACorner",
+                    Reals(Kind::Quadratic, {"-216.8812520568612", "-221.1881224", "-116"})},
         AwkwardCase{"Thirds", Reals(Kind::Quadratic, {"3", "-2", "-7"})},
         AwkwardCase{"TinyA", Reals(Kind::Quadratic, {"1e-20", "1", "1"})},
         AwkwardCase{"HugeA", Reals(Kind::Quadratic, {"1e300", "1e154", "-1e7"})},
