@@ -8,6 +8,7 @@
 #include "core/notation_writer.h"
 #include "core/picture.h"
 #include "core/real_reading.h"
+#include "core/sections.h"
 #include "window/solution_picture.h"
 
 #include <QApplication>
@@ -30,12 +31,12 @@ core::PictureSource Reals(Kind kind, const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
         numbers.push_back(core::ReadReal(text, U'.', core::Format::Double));
     }
-    return core::RealPictureSource(kind, numbers);
+    return core::PictureSourceOf(kind, {numbers, {}});
 }
 
 // The picture source of an integer task, solved as the section solves it.
 core::PictureSource Integers(Kind kind, const std::vector<core::Wide>& v) {
-    return core::IntegerPictureSource(kind, v);
+    return core::PictureSourceOf(kind, {{}, v});
 }
 
 std::string Digits(int count, const std::string& exponent = "") {

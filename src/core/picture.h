@@ -164,16 +164,4 @@ struct Picture {
 // solution. Never throws for the numbers a section accepts.
 Picture MakePicture(const PictureSource& source, const Notation& notation);
 
-// The picture source of an integer task (НСД, НСК, a reduction, or an
-// operation on two fractions, a/b and c/d): its numbers solved as the
-// section solves them. For the tests and benchmarks that draw pictures
-// without a window.
-PictureSource IntegerPictureSource(PictureSource::Kind kind, const std::vector<Wide>& numbers);
-
-// The same for a real-number task: a·x = c (Linear, a and c), the quadratic
-// (Quadratic, a, b and c; with a and b alone its incomplete form
-// a·x² + b·x = 0) and the system (System, a₁, b₁, c₁, a₂, b₂, c₂), its
-// numbers as the section holds them (core::ReadReal).
-PictureSource RealPictureSource(PictureSource::Kind kind, const std::vector<Real>& numbers);
-
 } // namespace core

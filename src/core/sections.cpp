@@ -268,6 +268,18 @@ void ReadBoxes(Task task, std::span<const std::string> boxes, char32_t decimalSy
     }
 }
 
+PictureSource PictureSourceOf(PictureSource::Kind kind, const TaskNumbers& numbers) {
+    for (const TaskDescriptor& descriptor : kDescriptors) {
+        const std::size_t count = descriptor.numbers == BoxNumbers::Integers
+                                      ? numbers.integers.size()
+                                      : numbers.reals.size();
+        if (descriptor.picture == kind && descriptor.boxes.size() == count) {
+            return {kind, descriptor.solve(descriptor.task, numbers)};
+        }
+    }
+    return {};
+}
+
 Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
               bool withWorking) {
     const TaskDescriptor& descriptor = Describe(task);

@@ -138,10 +138,6 @@ inline constexpr SectionDescriptor kSections[] = {
     {SectionKind::Fractions, "Дії з дробами", "fractions", kFractionTasks},
 };
 
-constexpr const SectionDescriptor& Describe(SectionKind section) {
-    return kSections[static_cast<std::size_t>(section)];
-}
-
 // The boxes a task reads, in the order it reads them, each named as its
 // working names it ("a", "чисельник першого дробу"); and how many result
 // controls it writes.
@@ -179,6 +175,13 @@ struct BoxValues {
 // core::Error naming the box; `values` keeps the numbers read before it.
 void ReadBoxes(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
                Working* working, BoxValues& values);
+
+// The picture source of the task whose picture is `kind` and whose boxes are
+// as many as `numbers` holds (the quadratic's with three, its incomplete
+// form's with two), its numbers solved as the section solves them; none
+// when no task matches. For the tests and benchmarks that draw pictures
+// without a window.
+PictureSource PictureSourceOf(PictureSource::Kind kind, const TaskNumbers& numbers);
 
 // Runs `task` on the texts of its boxes, in the order BoxesOf gives (a box
 // missing from `boxes` reads as empty, one past them is not read), with the

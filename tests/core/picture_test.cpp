@@ -36,12 +36,12 @@ PictureSource Reals(Kind kind, const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
         numbers.push_back(Number(text));
     }
-    return core::RealPictureSource(kind, numbers);
+    return core::PictureSourceOf(kind, {numbers, {}});
 }
 
 // The picture source of an integer task, solved as the section solves it.
 core::PictureSource Integers(Kind kind, const std::vector<core::Wide>& v) {
-    return core::IntegerPictureSource(kind, v);
+    return core::PictureSourceOf(kind, {{}, v});
 }
 
 bool Inside(double value, double margin = 0) {

@@ -295,7 +295,8 @@ void expectStepsShown(const Worked& w) {
             EXPECT_EQ(remainder, static_cast<long>(core::WideOf(step.value)));
             break;
         }
-        case StepKind::GreatestDivisor: {
+        case StepKind::GreatestDivisor:
+        case StepKind::ReducingDivisor: {
             // The last НСД line.
             std::string line;
             for (const std::string& each : w.lines) {
@@ -345,16 +346,6 @@ void expectStepsShown(const Worked& w) {
             EXPECT_EQ(numbers[step.kind == StepKind::Numerator ? 0 : 1],
                       static_cast<long>(core::WideOf(step.value)))
                 << line;
-            break;
-        }
-        case StepKind::ReducingDivisor: {
-            std::string line;
-            for (const std::string& each : w.lines) {
-                if (each.starts_with("НСД(")) {
-                    line = each;
-                }
-            }
-            EXPECT_TRUE(writes(line, step)) << line;
             break;
         }
         }
