@@ -1,9 +1,9 @@
 #include "app/command_line.h"
 
-#include "core/decimal_symbol.h"
-#include "core/failure.h"
-#include "core/pupil_check.h"
-#include "core/sections.h"
+#include "core/check/pupil_check.h"
+#include "core/numbers/decimal_symbol.h"
+#include "core/numbers/failure.h"
+#include "core/tasks/sections.h"
 
 #include <QByteArray>
 #include <QLocale>

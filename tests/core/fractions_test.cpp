@@ -1,7 +1,7 @@
-#include "core/error.h"
-#include "core/integer_conversions.h"
-#include "core/notation_writer.h"
-#include "core/solution.h"
+#include "core/numbers/error.h"
+#include "core/numbers/integer_conversions.h"
+#include "core/tasks/notation_writer.h"
+#include "core/tasks/solution.h"
 #include "int32_range.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "core/integer_conversions.h"
-#include "core/notation_writer.h"
-#include "core/picture.h"
-#include "core/picture_layout.h"
-#include "core/real_reading.h"
-#include "core/real_showing.h"
-#include "core/sections.h"
+#include "core/numbers/integer_conversions.h"
+#include "core/numbers/real_reading.h"
+#include "core/numbers/real_showing.h"
+#include "core/picture/picture.h"
+#include "core/picture/picture_layout.h"
+#include "core/tasks/notation_writer.h"
+#include "core/tasks/sections.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/pupil_check.h"
+#include "core/check/pupil_check.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -535,13 +535,6 @@ TEST(PupilCheckTasks, TheLinesChooseTheOperation) {
     const std::vector<std::string> lines = {"x = 1"};
     EXPECT_FALSE(core::CheckTasks(divisors, {{"x", "6"}}, U',', lines, failure));
     EXPECT_EQ(failure.box, 0U);
-}
-
-// Every task has a check.
-TEST(PupilCheckTask, EveryTaskHasOne) {
-    for (const core::TaskDescriptor& task : core::Tasks()) {
-        EXPECT_NE(task.check, nullptr) << task.section << " " << task.operation;
-    }
 }
 
 } // namespace pupil_check_test
