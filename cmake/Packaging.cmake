@@ -11,15 +11,19 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/${CHYSLOVYR_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The manual page of the command line, with the project's version in its
-# footer, compressed as Debian keeps manual pages (gzip -n: no name or time
-# stamp, so every build gives the same file).
-configure_file(${CMAKE_SOURCE_DIR}/data/chyslovyr.1.in ${CMAKE_BINARY_DIR}/man/chyslovyr.1 @ONLY)
+# footer, its UTF-8 turned into groff's escapes (preconv -r: without .lf
+# lines naming the build folder), so that groff reads it without -k in any
+# locale, and compressed as Debian keeps manual pages (gzip -n: no name or
+# time stamp, so every build gives the same file).
+find_program(CHYSLOVYR_PRECONV preconv REQUIRED)
+configure_file(${CMAKE_SOURCE_DIR}/data/chyslovyr.1.in ${CMAKE_BINARY_DIR}/man/chyslovyr.1.utf8 @ONLY)
 set(man_page ${CMAKE_BINARY_DIR}/man/chyslovyr.1.gz)
 add_custom_command(
-  OUTPUT ${man_page}
+  OUTPUT ${CMAKE_BINARY_DIR}/man/chyslovyr.1 ${man_page}
+  COMMAND sh -c "'${CHYSLOVYR_PRECONV}' -r -e UTF-8 '${CMAKE_BINARY_DIR}/man/chyslovyr.1.utf8' > '${CMAKE_BINARY_DIR}/man/chyslovyr.1'"
   COMMAND sh -c "gzip -9nc '${CMAKE_BINARY_DIR}/man/chyslovyr.1' > '${man_page}'"
-  DEPENDS ${CMAKE_BINARY_DIR}/man/chyslovyr.1
-  COMMENT "Compressing the manual page"
+  DEPENDS ${CMAKE_BINARY_DIR}/man/chyslovyr.1.utf8
+  COMMENT "Writing the manual page"
   VERBATIM)
 add_custom_target(man_page ALL DEPENDS ${man_page})
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

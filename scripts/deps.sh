@@ -26,7 +26,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
     xvfb xauth xdotool x11-utils
     python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon
-    desktop-file-utils appstream file dpkg-dev binutils man-db
+    desktop-file-utils appstream file dpkg-dev binutils man-db groff-base
     poppler-utils
 )
 fi
