@@ -10,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -295,6 +296,16 @@ int Check(std::span<char* const> words) {
     return !attempt->firstWrong && attempt->verdict == core::AnswerVerdict::Right ? 0 : 1;
 }
 
+// An answer read by a program that stops reading early (`| head -c 10`)
+// fails to be written: without this the first write to the closed pipe would
+// end the program by SIGPIPE, with no word and status 141, where the write's
+// error gives status 1 and a line on standard error.
+void KeepWriteErrors() {
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+}
+
 } // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
@@ -303,6 +314,10 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     }
     const std::string_view first = argv[1];
     const std::span<char* const> rest(argv + 2, argv + argc);
+    if (first == "--solve" || first == "--check" || first == "--help" || first == "-h" ||
+        first == "--version") {
+        KeepWriteErrors();
+    }
     if (first == "--solve") {
         return Solve(rest);
     }
