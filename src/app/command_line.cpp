@@ -84,6 +84,9 @@ constexpr const char* kHelpEnd =
     "-platform xcb, -style fusion, -display :1, -geometry 700x520+0+0.\n"
     "\n"
     "example: chyslovyr --solve quadratic 2 -0.6 -0.2\n"
+#ifndef Q_OS_WIN
+    "         LC_ALL=uk_UA.UTF-8 chyslovyr --solve quadratic 2 -0,6 -0,2\n"
+#endif
     "         printf 'D = 25 - 24 = 1\\nx1 = 2\\nx2 = 3\\n' | chyslovyr --check quadratic 1 -5 6\n";
 
 // The help's list of sections, from the tasks: one line for the tasks of a
