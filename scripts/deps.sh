@@ -6,6 +6,8 @@
 #                                   that build Qt, GMP and MPFR from Debian's
 #                                   sources, Wine and Xvfb to run what is
 #                                   built, NSIS for the installer
+#        scripts/deps.sh deb        the Linux build's and the tools that make
+#                                   and check the Debian package
 set -euo pipefail
 
 if [ "${1:-}" = windows ]; then
@@ -29,6 +31,9 @@ packages=(
     desktop-file-utils appstream file dpkg-dev binutils man-db groff-base
     poppler-utils
 )
+fi
+if [ "${1:-}" = deb ]; then
+    packages+=(debhelper lintian)
 fi
 
 missing=()
