@@ -69,7 +69,11 @@ done
 desktop-file-validate "$desktop"
 # Without --no-net: an address in the file is fetched.
 appstreamcli validate "$metainfo"
-# The release the AppStream file names is the program's version.
+# The Debian package's version, and the release the AppStream file names,
+# are the program's.
+changelog=$(<"$(dirname "$0")/../../debian/changelog")
+[[ $changelog == "chyslovyr (${version#chyslovyr }) "* ]] ||
+    fail "debian/changelog does not begin with the version $version"
 [[ $(<"$metainfo") == *"<release version=\"${version#chyslovyr }\""* ]] ||
     fail "the AppStream file has no release $version"
 echo "installed files are valid"
