@@ -75,7 +75,7 @@ std::string PictureNumbers(const std::vector<std::string>& numbers) {
     std::string listed;
     for (const std::string& number : numbers) {
         listed += listed.empty() ? "" : " ";
-        listed += number.size() <= 24
+        listed += number.size() <= 40
                       ? number
                       : number.substr(0, 6) + "…" + number.substr(number.size() - 6) + " (" +
                             std::to_string(number.size()) + " characters)";
