@@ -10,7 +10,7 @@
 
 namespace core {
 
-namespace tasks {
+inline namespace tasks {
 class Notation;
 } // namespace tasks
 
