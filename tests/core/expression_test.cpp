@@ -155,7 +155,7 @@ struct Refusal {
 };
 
 TEST(ExpressionParser, SaysWhereItStopsAndWhy) {
-    const std::string deepBrackets = std::string(101, '(') + "1" + std::string(101, ')');
+    const std::string deepBrackets = std::string(102, '(') + "1" + std::string(102, ')');
     std::string deepSigns;
     for (int i = 0; i < 101; ++i) {
         deepSigns += "−";
@@ -185,7 +185,7 @@ TEST(ExpressionParser, SaysWhereItStopsAndWhy) {
         {"a power past ten thousand", "2^10001", Stop::TooLarge, 1},
         {"a superscript power past ten thousand", "x = 2¹⁰⁰⁰⁰¹", Stop::TooLarge, 5},
         {"a power in scientific notation", "2^1E5", Stop::TooLarge, 1},
-        {"brackets nested past a hundred", deepBrackets, Stop::TooDeep, 100},
+        {"brackets nested past a hundred", deepBrackets, Stop::TooDeep, 101},
         {"signs nested past a hundred", deepSigns + "1", Stop::TooDeep, 300},
         {"powers of powers past a hundred", deepPowers, Stop::TooDeep, 201},
     };

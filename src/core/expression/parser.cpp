@@ -93,6 +93,11 @@ class Parser {
             if (at_ != text_.size()) {
                 unreadable();
             }
+            // The vectors grew by doubling: the tree keeps what it uses.
+            tree_.nodes.shrink_to_fit();
+            tree_.children.shrink_to_fit();
+            tree_.links.shrink_to_fit();
+            tree_.numbers.shrink_to_fit();
             return {std::move(tree_), Stop::Read, text_.size()};
         } catch (const Stopped& stopped) {
             return {std::move(tree_), stopped.stop, stopped.at};
@@ -102,21 +107,49 @@ class Parser {
     }
 
   private:
-    // One level of nesting for as long as it lives.
+    // One level of nesting for as long as it lives. A sign first inside a
+    // bracket shares the bracket's level, so that "2·(−3)" nests as deep as
+    // "2·−3" and a line the printer has put brackets in reads as deep as
+    // the line it came from.
     class Nest {
       public:
-        explicit Nest(Parser& parser) : parser_(parser) {
-            if (++parser_.nesting_ > kDeepest) {
-                throw Stopped{Stop::TooDeep, parser_.at_};
+        explicit Nest(Parser& parser, bool shareBracket = false) : parser_(parser) {
+            if (shareBracket && parser_.openBracket_) {
+                // The bracket's close gives the level back.
+                parser_.openBracket_ = false;
+                owned_ = false;
+            } else {
+                parser_.countBracket();
+            }
+            parser_.deeper();
+        }
+        ~Nest() {
+            if (owned_) {
+                --parser_.nesting_;
             }
         }
-        ~Nest() { --parser_.nesting_; }
         Nest(const Nest&) = delete;
         Nest& operator=(const Nest&) = delete;
 
       private:
         Parser& parser_;
+        bool owned_ = true;
     };
+
+    void deeper() {
+        if (++nesting_ > kDeepest) {
+            throw Stopped{Stop::TooDeep, at_};
+        }
+    }
+
+    // A bracket counts as a level of nesting only once something nests in
+    // it: brackets around a number, "(1E200)²", cost nothing.
+    void countBracket() {
+        if (openBracket_) {
+            openBracket_ = false;
+            deeper();
+        }
+    }
 
     [[noreturn]] void unreadable() const { throw Stopped{Stop::Unreadable, at_}; }
 
@@ -434,7 +467,7 @@ class Parser {
             return (this->*part)();
         }
         const std::size_t begin = at_;
-        const Nest nest(*this);
+        const Nest nest(*this, true);
         at_ += here().size;
         const Index child = signedBy(part);
         return node(kind, {child}, begin);
@@ -583,9 +616,11 @@ class Parser {
                 throw Stopped{Stop::TooLarge, before};
             }
             ++powers;
-            if (++nesting_ > kDeepest) {
-                throw Stopped{Stop::TooDeep, before};
-            }
+            const std::size_t end = at_;
+            at_ = before;
+            countBracket();
+            deeper();
+            at_ = end;
             base = node(Kind::Power, {base, exponent}, begin);
         }
         nesting_ -= powers;
@@ -758,8 +793,9 @@ class Parser {
 
     // "(" sum ")", or the point "(" sum ";" sum ")".
     Index group() {
-        const Nest nest(*this);
         const std::size_t begin = at_;
+        countBracket();
+        openBracket_ = true;
         ++at_;
         const Inside saved = enter(false);
         const Index inner = sum();
@@ -778,6 +814,11 @@ class Parser {
             n.end = offset(at_);
         }
         leave(saved);
+        if (openBracket_) {
+            openBracket_ = false;
+        } else {
+            --nesting_;
+        }
         return made;
     }
 
@@ -914,8 +955,10 @@ class Parser {
             return whole;
         }
         const std::size_t end = digitsFrom(bar + 1);
+        // "1 5/12/2" and "1 5/12 / 2" are no mixed numbers.
         const char32_t after = peekAt(end);
-        if (after == '/' || ((after == '.' || after == ',') && digitAt(end + 1))) {
+        if (peekAt(blanksFrom(end)) == '/' ||
+            ((after == '.' || after == ',') && digitAt(end + 1))) {
             return whole;
         }
         const Index numerator = tree_.AddNumber(text_.substr(numeratorAt, bar - numeratorAt),
@@ -933,6 +976,8 @@ class Parser {
     std::vector<Link> stackLinks_;
     std::string scratch_;
     int nesting_ = 0;
+    // The innermost bracket, open and not yet counted as a level.
+    bool openBracket_ = false;
     // Brackets, calls and |…| open around the place being read.
     int level_ = 0;
     // |…| open since the innermost bracket.

@@ -75,18 +75,22 @@ class Printer {
         if (isStatement(kind)) {
             return place != Spot::Free;
         }
+        // A number with a decimal comma among the numbers of НСД(…), where a
+        // comma separates them.
+        if (kind == Kind::Number && inCall_ && commaSymbol_ &&
+            !onlyDigits(tree_.NumberText(node))) {
+            return true;
+        }
         switch (place) {
         case Spot::Free:
-            // A number with a decimal comma among the numbers of НСД(…),
-            // where a comma separates them.
-            return kind == Kind::Number && inCall_ && commaSymbol_ &&
-                   !onlyDigits(tree_.NumberText(node));
+            return false;
         case Spot::ChainOperand:
             return false;
         case Spot::SumFirst:
             return kind == Kind::Sum;
-        case Spot::SumLater:
         case Spot::Unary:
+            return kind == Kind::Sum;
+        case Spot::SumLater:
             return kind == Kind::Sum || isUnary(kind);
         case Spot::Factor:
         case Spot::ScaledFactor:
@@ -101,7 +105,7 @@ class Printer {
             }
             return !isAtom(kind) && kind != Kind::Root;
         case Spot::Exponent:
-            return !isAtom(kind);
+            return !isAtom(kind) && kind != Kind::Root && kind != Kind::Mixed;
         case Spot::RootOperand:
             return !isAtom(kind) && kind != Kind::Root && kind != Kind::Mixed;
         }
@@ -287,6 +291,27 @@ class Printer {
         return true;
     }
 
+    // An exponent after "^": a sign before an atom needs no brackets,
+    // "x^−n".
+    void exponent(Index node) {
+        const Node& n = tree_[node];
+        if (n.brackets == 0 && isUnary(n.kind)) {
+            const Index operand = tree_.Children(node)[0];
+            if (!needs(operand, Spot::Exponent) || tree_[operand].brackets > 0) {
+                sign(n.kind);
+                write(operand, Spot::Exponent);
+                return;
+            }
+        }
+        write(node, Spot::Exponent);
+    }
+
+    void sign(Kind kind) {
+        out_ += kind == Kind::Negative   ? notation::kMinus
+                : kind == Kind::Positive ? std::string_view("+")
+                                         : std::string_view("±");
+    }
+
     void body(Index node) {
         const Node& n = tree_[node];
         const std::span<const Index> children = tree_.Children(node);
@@ -323,7 +348,7 @@ class Printer {
             write(children[0], Spot::Base);
             if (!superscript(children[1])) {
                 out_ += '^';
-                write(children[1], Spot::Exponent);
+                exponent(children[1]);
             }
             return;
         case Kind::Root:
@@ -338,9 +363,7 @@ class Printer {
         case Kind::Negative:
         case Kind::Positive:
         case Kind::PlusMinus:
-            out_ += n.kind == Kind::Negative   ? notation::kMinus
-                    : n.kind == Kind::Positive ? std::string_view("+")
-                                               : std::string_view("±");
+            sign(n.kind);
             write(children[0], Spot::Unary);
             return;
         case Kind::Gcd:
