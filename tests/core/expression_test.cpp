@@ -243,6 +243,11 @@ TEST(ExpressionPrinter, WritesThePupilsLineInTheWorkingsNotation) {
         {"0,(3) + 1e-5", "0.(3) + 1E−5", "0,(3) + 1E−5"},
         // Among the numbers of НСД a decimal comma needs brackets.
         {"НСД(1.5; 2)", "НСД(1.5; 2)", "НСД((1,5); 2)"},
+        {"НСД(2·1.5; 2)", "НСД(2·1.5; 2)", "НСД(2·(1,5); 2)"},
+        // A decimal and a bracket of digits side by side are no period.
+        {"0,1 (6)", "0.1·(6)", "0,1·(6)"},
+        {"5/0,1 (6)/2", "5/0.1·(6)/2", "5/0,1·(6)/2"},
+        {"2 (6)", "2(6)", "2(6)"},
     };
     for (const Printed& p : printed) {
         SCOPED_TRACE(p.line);

@@ -83,11 +83,9 @@ class Printer {
         }
         switch (place) {
         case Spot::Free:
-            return false;
         case Spot::ChainOperand:
             return false;
         case Spot::SumFirst:
-            return kind == Kind::Sum;
         case Spot::Unary:
             return kind == Kind::Sum;
         case Spot::SumLater:
@@ -105,7 +103,6 @@ class Printer {
             }
             return !isAtom(kind) && kind != Kind::Root;
         case Spot::Exponent:
-            return !isAtom(kind) && kind != Kind::Root && kind != Kind::Mixed;
         case Spot::RootOperand:
             return !isAtom(kind) && kind != Kind::Root && kind != Kind::Mixed;
         }
@@ -264,6 +261,15 @@ class Printer {
         }
         if ((last == 0x0394 || last == 0x2206) && (first == 'x' || first == 'y')) {
             return false;
+        }
+        // "0.1" and "(6)" would read as the periodic 0.1(6).
+        const std::size_t close = factor.find_first_not_of("0123456789", 1);
+        if (first == '(' && close > 1 && close < factor.size() && factor[close] == ')') {
+            const std::size_t digits = out_.find_last_not_of("0123456789");
+            const std::size_t before = digits == std::string::npos ? 0 : digits + 1;
+            if (out_.substr(0, before).ends_with(separator_)) {
+                return false;
+            }
         }
         const std::size_t tail = std::min<std::size_t>(3, out_.size());
         const std::string seam = out_.substr(out_.size() - tail) + std::string(factor.substr(0, 3));
