@@ -1,6 +1,7 @@
 #include "core/expression/parser.h"
 
 #include "core/expression/text.h"
+#include "core/expression/typed_number.h"
 #include "core/expression/words.h"
 
 #include <new>
@@ -43,10 +44,6 @@ int subscriptDigit(char32_t c) {
     return c >= 0x2080 && c <= 0x2089 ? static_cast<int>(c - 0x2080) : -1;
 }
 
-constexpr bool isMinus(char32_t c) {
-    return c == '-' || c == 0x2212 || c == 0x2013;
-}
-
 constexpr bool isTimes(char32_t c) {
     return c == 0x00B7 || c == '*' || c == 0x00D7 || c == 0x22C5 || c == 0x2219;
 }
@@ -57,7 +54,7 @@ constexpr bool isDelta(char32_t c) {
 
 // The unary operation of a sign before a term.
 Kind unaryOf(char32_t c) {
-    if (isMinus(c)) {
+    if (text::IsMinus(c)) {
         return Kind::Negative;
     }
     if (c == '+') {
@@ -442,7 +439,7 @@ class Parser {
             skipBlanks();
             const char32_t c = peek();
             const Link link = c == '+'      ? Link::Plus
-                              : isMinus(c)  ? Link::Minus
+                              : text::IsMinus(c)  ? Link::Minus
                               : c == 0x00B1 ? Link::PlusMinus
                                             : Link::None;
             // "x - будь-яке число": a dash of words, not a minus.
@@ -655,26 +652,12 @@ class Parser {
 
     // Whether a power's exponent is a number past kLargestExponent.
     bool exponentTooLarge(Index exponent) const {
-        const Node* n = &tree_.nodes[exponent];
-        if (n->kind == Kind::Negative || n->kind == Kind::Positive) {
-            n = &tree_.nodes[tree_.children[n->first]];
+        Index number = exponent;
+        const Kind kind = tree_[exponent].kind;
+        if (kind == Kind::Negative || kind == Kind::Positive) {
+            number = tree_.Children(exponent)[0];
         }
-        if (n->kind != Kind::Number) {
-            return false;
-        }
-        const std::string_view number = std::string_view(tree_.numbers).substr(n->first, n->count);
-        std::size_t whole = number.find_first_of(".(E");
-        whole = whole == std::string_view::npos ? number.size() : whole;
-        const std::size_t zeros = std::min(number.find_first_not_of('0'), whole);
-        if (whole - zeros > 5) {
-            return true;
-        }
-        if (whole < number.size() && number[whole] == 'E') {
-            // A few digits times at most 10^10000: worked out.
-            return abs(NumberValue(number)) > kLargestExponent;
-        }
-        return std::stol(std::string(number.substr(zeros, whole - zeros)) + "0") / 10 >
-               kLargestExponent;
+        return tree_[number].kind == Kind::Number && ExponentTooLarge(tree_.NumberText(number));
     }
 
     Index atom() {
@@ -867,106 +850,28 @@ class Parser {
         return node(Kind::Root, {operand}, begin);
     }
 
-    // Whether "(" digits ")" stands at `at`: a period.
-    bool periodAt(std::size_t at) const {
-        if (at >= text_.size() || text_[at] != '(') {
-            return false;
-        }
-        std::size_t k = at + 1;
-        while (k < text_.size() && text::IsDigit(static_cast<unsigned char>(text_[k]))) {
-            ++k;
-        }
-        return k > at + 1 && k < text_.size() && text_[k] == ')';
-    }
-
-    bool digitAt(std::size_t at) const {
-        return at < text_.size() && text::IsDigit(static_cast<unsigned char>(text_[at]));
-    }
-
-    std::size_t digitsFrom(std::size_t at) const {
-        while (digitAt(at)) {
-            ++at;
-        }
-        return at;
-    }
-
     // A number, and a mixed number when a whole number, a blank and a
     // fraction of whole numbers follow one another ("1 5/12").
     Index number() {
         const std::size_t begin = at_;
-        scratch_.clear();
-        const std::size_t wholeEnd = digitsFrom(at_);
-        scratch_.append(text_.substr(at_, wholeEnd - at_));
-        at_ = wholeEnd;
-        bool plain = true;
-        bool periodic = false;
-        const char separator = at_ < text_.size() ? text_[at_] : '\0';
-        if ((separator == '.' || (separator == ',' && !callArguments_)) &&
-            (digitAt(at_ + 1) || periodAt(at_ + 1))) {
-            plain = false;
-            scratch_ += '.';
-            const std::size_t decimalsEnd = digitsFrom(at_ + 1);
-            scratch_.append(text_.substr(at_ + 1, decimalsEnd - at_ - 1));
-            at_ = decimalsEnd;
-            if (periodAt(at_)) {
-                const std::size_t periodEnd = digitsFrom(at_ + 1);
-                scratch_.append(text_.substr(at_, periodEnd + 1 - at_));
-                at_ = periodEnd + 1;
-                periodic = true;
-            }
+        const TypedNumber number = ReadNumber(text_, at_, callArguments_);
+        if (number.tooLarge) {
+            throw Stopped{Stop::TooLarge, begin};
         }
-        if (!periodic && (peek() == 'E' || peek() == 'e')) {
-            std::size_t at = at_ + 1;
-            const char32_t sign = peekAt(at);
-            const bool down = isMinus(sign);
-            if (down || sign == '+') {
-                at += Decode(text_, at).size;
-            }
-            if (digitAt(at)) {
-                plain = false;
-                const std::size_t exponentEnd = digitsFrom(at);
-                const std::string_view digits = text_.substr(at, exponentEnd - at);
-                const std::size_t zeros = std::min(digits.find_first_not_of('0'), digits.size());
-                if (digits.size() - zeros > 5 ||
-                    std::stol(std::string(digits.substr(zeros)) + "0") / 10 > kLargestExponent) {
-                    throw Stopped{Stop::TooLarge, begin};
-                }
-                scratch_ += down ? "E-" : "E";
-                scratch_ += digits;
-                at_ = exponentEnd;
-            }
+        at_ = number.end;
+        const Index made = tree_.AddNumber(number.form, offset(begin), offset(at_));
+        const auto fraction = number.whole ? ReadMixedFraction(text_, at_) : std::nullopt;
+        if (!fraction) {
+            return made;
         }
-        const Index made = tree_.AddNumber(scratch_, offset(begin), offset(at_));
-        if (plain) {
-            return mixed(made, begin);
-        }
-        return made;
-    }
-
-    // The mixed number whose whole part `whole` has been read, when one
-    // follows.
-    Index mixed(Index whole, std::size_t begin) {
-        const std::size_t numeratorAt = blanksFrom(at_);
-        if (numeratorAt == at_ || !digitAt(numeratorAt)) {
-            return whole;
-        }
-        const std::size_t bar = digitsFrom(numeratorAt);
-        if (bar >= text_.size() || text_[bar] != '/' || !digitAt(bar + 1)) {
-            return whole;
-        }
-        const std::size_t end = digitsFrom(bar + 1);
-        // "1 5/12/2" and "1 5/12 / 2" are no mixed numbers.
-        const char32_t after = peekAt(end);
-        if (peekAt(blanksFrom(end)) == '/' ||
-            ((after == '.' || after == ',') && digitAt(end + 1))) {
-            return whole;
-        }
-        const Index numerator = tree_.AddNumber(text_.substr(numeratorAt, bar - numeratorAt),
-                                                offset(numeratorAt), offset(bar));
+        const Index numerator =
+            tree_.AddNumber(text_.substr(fraction->numerator, fraction->bar - fraction->numerator),
+                            offset(fraction->numerator), offset(fraction->bar));
         const Index denominator =
-            tree_.AddNumber(text_.substr(bar + 1, end - bar - 1), offset(bar + 1), offset(end));
-        at_ = end;
-        return node(Kind::Mixed, {whole, numerator, denominator}, begin);
+            tree_.AddNumber(text_.substr(fraction->bar + 1, fraction->end - fraction->bar - 1),
+                            offset(fraction->bar + 1), offset(fraction->end));
+        at_ = fraction->end;
+        return node(Kind::Mixed, {made, numerator, denominator}, begin);
     }
 
     std::string_view text_;

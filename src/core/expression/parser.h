@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/expression/tree.h"
+#include "core/expression/typed_number.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +56,6 @@ enum class Stop : std::uint8_t {
 };
 
 inline constexpr int kDeepest = 100;
-inline constexpr long kLargestExponent = 10000;
 
 struct Parsed {
     // The line's tree when it was read whole (empty for a blank line); else

@@ -87,6 +87,11 @@ constexpr bool IsWordLetter(char32_t c) {
     return IsLatin(c) || IsCyrillic(c) || c == '\'' || c == 0x2019 || c == 0x02BC;
 }
 
+// A minus sign as pupils type it: "−", "-", or an en dash.
+constexpr bool IsMinus(char32_t c) {
+    return c == '-' || c == 0x2212 || c == 0x2013;
+}
+
 // The dashes and minus signs, which the vocabulary does not tell apart.
 constexpr bool IsDash(char32_t c) {
     return c == '-' || c == 0x2013 || c == 0x2014 || c == 0x2212;
