@@ -552,6 +552,18 @@ std::string_view NameOf(Formula formula) {
     return definitions().names[at(formula)];
 }
 
+Index ParentOf(const FormulaTree& formula, Index node) {
+    const Tree& tree = formula.tree;
+    for (Index parent = 0; parent < tree.nodes.size(); ++parent) {
+        for (const Index child : tree.Children(parent)) {
+            if (child == node) {
+                return parent;
+            }
+        }
+    }
+    return kNoNode;
+}
+
 std::string WithNumbers::Text(char32_t decimalSymbol) const {
     return ex::Print(tree, ex::PrintOptions{decimalSymbol});
 }

@@ -84,6 +84,10 @@ std::string_view LettersOf(Formula formula);
 // whole formula when it names nothing ("√D").
 std::string_view NameOf(Formula formula);
 
+// The node whose child `node` is (the root √D over D); kNoNode for the
+// root.
+expression::Index ParentOf(const FormulaTree& formula, expression::Index node);
+
 // A number put in for a node of a formula (an operand, or a larger part
 // such as √D when its value is rational), as the working shows it.
 struct Put {
