@@ -370,14 +370,148 @@ class Copier {
     bool rounded_ = false;
 };
 
+// The common mistakes beside the formula they vary, each over the same
+// operands in the same order.
+std::vector<MistakeRule> mistakes(Formula formula) {
+    std::vector<MistakeRule> rules;
+    const auto rule = [&rules](CommonMistake mistake, const auto& define) {
+        MistakeRule added{mistake, {}};
+        Builder f(added.tree);
+        define(f);
+        rules.push_back(std::move(added));
+    };
+    switch (formula) {
+    case Formula::Discriminant:
+        // b² + 4ac, and −b² − 4ac.
+        for (const bool squareNegative : {false, true}) {
+            rule(CommonMistake::DiscriminantSign, [squareNegative](Builder& f) {
+                const Index b = f.letter('b');
+                const Index a = f.letter('a');
+                const Index c = f.letter('c');
+                f.operands({b, a, c});
+                const Index square = f.power(b, "2");
+                const Index product = f.juxtaposed({f.number("4"), a, c});
+                f.finish(squareNegative ? f.minus(f.negative(square), product)
+                                        : f.plus(square, product),
+                         f.name(Q::Discriminant));
+            });
+        }
+        break;
+    case Formula::OneRoot:
+    case Formula::FirstRoot:
+    case Formula::SecondRoot:
+    case Formula::QuotientRoot:
+        // a in place of 2a (the incomplete form divides by a itself), and
+        // b in place of −b: −(−b).
+        for (const CommonMistake mistake :
+             {CommonMistake::DenominatorA, CommonMistake::RootSigns}) {
+            if (formula == Formula::QuotientRoot && mistake == CommonMistake::DenominatorA) {
+                continue;
+            }
+            rule(mistake, [formula, mistake](Builder& f) {
+                const Index minusB = f.negative(f.letter('b'));
+                const Index a = f.letter('a');
+                const Index top = mistake == CommonMistake::RootSigns ? f.negative(minusB) : minusB;
+                const Index divisor =
+                    mistake == CommonMistake::DenominatorA || formula == Formula::QuotientRoot
+                        ? a
+                        : f.juxtaposed({f.number("2"), a});
+                if (formula == Formula::OneRoot || formula == Formula::QuotientRoot) {
+                    f.operands({minusB, a});
+                    f.finish(f.divide(top, divisor),
+                             f.unknown('x', formula == Formula::OneRoot ? ex::kNoIndex : 2));
+                    return;
+                }
+                const Index d = f.name(Q::Discriminant);
+                const bool first = formula == Formula::FirstRoot;
+                f.operands({minusB, d, a});
+                f.finish(
+                    f.divide(first ? f.minus(top, f.root(d)) : f.plus(top, f.root(d)), divisor),
+                    f.unknown('x', first ? 1 : 2));
+            });
+        }
+        if (formula == Formula::QuotientRoot) {
+            rule(CommonMistake::QuotientInverted, [](Builder& f) {
+                const Index minusB = f.negative(f.letter('b'));
+                const Index a = f.letter('a');
+                f.operands({minusB, a});
+                f.finish(f.divide(a, minusB), f.unknown('x', 2));
+            });
+        }
+        break;
+    case Formula::LinearRoot:
+        rule(CommonMistake::QuotientInverted, [](Builder& f) {
+            const Index c = f.letter('c');
+            const Index a = f.letter('a');
+            f.operands({c, a});
+            f.finish(f.divide(a, c), f.unknown('x'));
+        });
+        break;
+    case Formula::Determinant:
+    case Formula::FirstDeterminant:
+    case Formula::SecondDeterminant:
+        // p·q + r·s.
+        rule(CommonMistake::SignLost, [formula](Builder& f) {
+            const bool first = formula == Formula::FirstDeterminant;
+            const bool second = formula == Formula::SecondDeterminant;
+            const Index p = f.letter(first ? 'c' : 'a', 1);
+            const Index q = f.letter(second ? 'c' : 'b', 2);
+            const Index r = f.letter(first ? 'c' : 'a', 2);
+            const Index s = f.letter(second ? 'c' : 'b', 1);
+            f.operands({p, q, r, s});
+            f.finish(f.plus(f.juxtaposed({p, q}), f.juxtaposed({r, s})),
+                     f.name(Q::Determinant, first    ? 1
+                                            : second ? 2
+                                                     : ex::kNoIndex));
+        });
+        break;
+    case Formula::UnknownX:
+    case Formula::UnknownY:
+        // Δ : Δ₁ in place of Δ₁ : Δ.
+        rule(CommonMistake::QuotientInverted, [formula](Builder& f) {
+            const bool x = formula == Formula::UnknownX;
+            const Index numerator = f.name(Q::Determinant, x ? 1 : 2);
+            const Index delta = f.name(Q::Determinant);
+            f.operands({numerator, delta});
+            f.finish(f.divide(delta, numerator), f.unknown(x ? 'x' : 'y'));
+        });
+        break;
+    case Formula::GreatestDivisor:
+    case Formula::ReducingDivisor:
+    case Formula::LeastMultiple:
+    case Formula::CommonDenominator:
+        // НСК in place of НСД, and the reverse.
+        rule(CommonMistake::GcdLcmMixed, [formula](Builder& f) {
+            const bool fraction = formula == Formula::CommonDenominator;
+            const Index first = f.letter(fraction ? 'b' : 'a');
+            const Index second = f.letter(fraction ? 'd' : 'b');
+            if (formula == Formula::LeastMultiple) {
+                const Index gcd = f.gcd(first, second);
+                f.operands({first, second, gcd});
+                f.finish(gcd, f.lcm(first, second));
+                return;
+            }
+            f.operands({first, second});
+            f.finish(formula == Formula::CommonDenominator ? f.gcd(first, second)
+                                                           : f.lcm(first, second));
+        });
+        break;
+    default:
+        break;
+    }
+    return rules;
+}
+
 struct Definitions {
     std::array<FormulaTree, kFormulaCount> trees;
+    std::array<std::vector<MistakeRule>, kFormulaCount> mistakes;
     std::array<std::string, kFormulaCount> letters;
     std::array<std::string, kFormulaCount> names;
 
     Definitions() {
         for (std::size_t i = 0; i < kFormulaCount; ++i) {
             trees[i] = build(static_cast<Formula>(i));
+            mistakes[i] = tasks::mistakes(static_cast<Formula>(i));
             // The letters print as they read back: no rounded number, no
             // leading minus to move.
             Tree printed;
@@ -526,6 +660,26 @@ std::optional<Surd> valueOf(const Tree& tree, Index node, const Operand& operand
         }
         return Surd{0, 1, value, 1};
     }
+    case Kind::Gcd:
+    case Kind::Lcm: {
+        mpz_class result = n.kind == Kind::Gcd ? 0 : 1;
+        for (const Index child : children) {
+            const std::optional<Surd> value = valueOf(tree, child, operand);
+            if (!value || !isRational(*value)) {
+                return std::nullopt;
+            }
+            const Real whole = value->offset / value->divisor;
+            if (whole.get_den() != 1) {
+                return std::nullopt;
+            }
+            if (n.kind == Kind::Gcd) {
+                mpz_gcd(result.get_mpz_t(), result.get_mpz_t(), whole.get_num_mpz_t());
+            } else {
+                mpz_lcm(result.get_mpz_t(), result.get_mpz_t(), whole.get_num_mpz_t());
+            }
+        }
+        return rational(Real(result));
+    }
     case Kind::Abs: {
         const std::optional<Surd> value = valueOf(tree, children[0], operand);
         if (!value || !isRational(*value)) {
@@ -546,6 +700,10 @@ const FormulaTree& TreeOf(Formula formula) {
 
 std::string_view LettersOf(Formula formula) {
     return definitions().letters[at(formula)];
+}
+
+std::span<const MistakeRule> MistakesOf(Formula formula) {
+    return definitions().mistakes[at(formula)];
 }
 
 std::string_view NameOf(Formula formula) {
