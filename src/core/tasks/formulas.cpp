@@ -286,8 +286,9 @@ class Copier {
         for (const Put& put : puts_) {
             if (put.node != kNoNode && ex::Same(from_, put.node, from_, node)) {
                 if (put.shown == nullptr) {
-                    // The node written without its own sign: |a·b| of a
-                    // product that is not negative.
+                    // The node written as its first part alone: |a·b| of a
+                    // product that is not negative, q·b + r without a zero
+                    // remainder.
                     return copy(from_.Children(node)[0], bare);
                 }
                 rounded_ = rounded_ || !put.shown->exact;
@@ -322,6 +323,18 @@ class Copier {
             if (numbers_ && joined[i] == Link::Juxtapose) {
                 joined[i] = Link::Times;
             }
+        }
+        if (n.kind == Kind::Product && to_[copied[0]].kind == Kind::Product &&
+            to_[copied[0]].brackets == 0) {
+            // A product written first in a product is part of it, as it
+            // reads: "4·6 : 2".
+            const Index inner = copied[0];
+            const std::span<const Index> factors = to_.Children(inner);
+            const std::span<const Link> innerLinks = to_.Links(inner);
+            copied.erase(copied.begin());
+            joined.erase(joined.begin());
+            copied.insert(copied.begin(), factors.begin(), factors.end());
+            joined.insert(joined.begin(), innerLinks.begin(), innerLinks.end());
         }
         if ((n.kind == Kind::Product || n.kind == Kind::Fraction) && bare && n.brackets == 0 &&
             to_[copied[0]].kind == Kind::Negative && to_[copied[0]].brackets == 0) {

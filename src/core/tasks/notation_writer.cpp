@@ -586,6 +586,24 @@ constexpr std::string_view kFractionBoxNames[] = {
 
 } // namespace
 
+namespace {
+
+// An integer as the working shows it.
+Shown shownInteger(Wide value) {
+    return {IntegerToText(value), true};
+}
+
+// НСД(a; b) of the two integers given.
+std::string gcdText(Wide first, Wide second) {
+    const Shown a = shownInteger(first);
+    const Shown b = shownInteger(second);
+    const FormulaTree& tree = TreeOf(Formula::GreatestDivisor);
+    const Put puts[] = {{tree.operands[0], &a}, {tree.operands[1], &b}};
+    return PutNumbers(Formula::GreatestDivisor, puts, U'.').Text(U'.');
+}
+
+} // namespace
+
 Wide Notation::WriteGcd(const Solution& solution, Working* working) const {
     const Wide first = WideOf(solution.inputs[0]);
     const Wide second = WideOf(solution.inputs[1]);
@@ -595,24 +613,26 @@ Wide Notation::WriteGcd(const Solution& solution, Working* working) const {
         return divisor;
     }
     const std::string gcdOfMagnitudes =
-        notation::Gcd(IntegerToText(static_cast<Wide>(Magnitude(first))),
-                      IntegerToText(static_cast<Wide>(Magnitude(second))));
+        gcdText(static_cast<Wide>(Magnitude(first)), static_cast<Wide>(Magnitude(second)));
     if (first < 0 || second < 0) {
-        AddLine(working, notation::Gcd(Integer(first), Integer(second)) + " = " + gcdOfMagnitudes);
+        AddLine(working, gcdText(first, second) + " = " + gcdOfMagnitudes);
     }
+    const FormulaTree& division = TreeOf(Formula::Division);
     for (const Step& step : solution.steps) {
         if (step.kind != StepKind::Division) {
             continue;
         }
+        // "a = q·b + r", the remainder left out when it is zero.
+        const Shown a = shownInteger(WideOf(solution.operand(step, 0)));
+        const Shown b = shownInteger(WideOf(solution.operand(step, 1)));
+        const Shown q = shownInteger(WideOf(solution.operand(step, 2)));
         const Wide remainder = WideOf(step.value);
-        std::string line = magnitudeText(WideOf(solution.operand(step, 0))) + " = " +
-                           magnitudeText(WideOf(solution.operand(step, 2))) +
-                           std::string(notation::kTimes) +
-                           magnitudeText(WideOf(solution.operand(step, 1)));
-        if (remainder != 0) {
-            line += std::string(notation::kPlus) + magnitudeText(remainder);
-        }
-        AddLine(working, std::move(line));
+        const Shown r = shownInteger(remainder);
+        const Put puts[] = {{division.operands[0], &a},
+                            {division.operands[1], &b},
+                            {division.operands[2], &q},
+                            remainder != 0 ? Put{division.value, &r} : Put{division.body, nullptr}};
+        AddLine(working, PutNumbers(Formula::Division, puts, U'.', division.tree.root).Text(U'.'));
     }
     AddLine(working, gcdOfMagnitudes + " = " + magnitudeText(divisor));
     return divisor;
@@ -622,24 +642,32 @@ Wide Notation::WriteLcm(const Solution& solution, Working* working) const {
     const Wide first = WideOf(solution.inputs[0]);
     const Wide second = WideOf(solution.inputs[1]);
     const Wide divisor = WriteGcd(solution, working);
-    const std::string lcm = notation::Lcm(Integer(first), Integer(second));
+    const FormulaTree& tree = TreeOf(Formula::LeastMultiple);
+    const Shown a = shownInteger(first);
+    const Shown b = shownInteger(second);
     if (solution.failure) {
-        FailGcdIsZero(working, lcm, notation::Gcd(Integer(first), Integer(second)));
+        const Put puts[] = {{tree.operands[0], &a}, {tree.operands[1], &b}};
+        FailGcdIsZero(working, PutNumbers(Formula::LeastMultiple, puts, U'.', tree.name).Text(U'.'),
+                      gcdText(first, second));
     }
     const Wide multiple = WideOf(solution.result(0));
     if (working != nullptr) {
         // НСК(a; b) = a·b : НСД(a; b), with |a·b| when a factor is negative.
-        std::string factors =
-            Integer(first) + std::string(notation::kTimes) + IntegerOperand(second);
-        if (first < 0 || second < 0) {
-            factors = "|" + factors + "|";
-        }
+        const Shown g = shownInteger(divisor);
+        // |a·b|, the dividend of the body.
+        const expression::Index absolute = tree.tree.Children(tree.body)[0];
+        const Put puts[] = {
+            {tree.operands[0], &a},
+            {tree.operands[1], &b},
+            {tree.operands[2], &g},
+            first < 0 || second < 0 ? Put{} : Put{absolute, nullptr},
+        };
         const UnsignedWide product = Magnitude(first) * Magnitude(second);
-        AddLine(working, lcm + " = " + factors + std::string(notation::kDivide) +
-                             IntegerToText(divisor) + " = " +
-                             IntegerToText(static_cast<Wide>(product)) +
-                             std::string(notation::kDivide) + IntegerToText(divisor) + " = " +
-                             IntegerToText(multiple));
+        const Shown productShown = shownInteger(static_cast<Wide>(product));
+        const Put quotient[] = {{absolute, &productShown}, {tree.operands[2], &g}};
+        AddLine(working, PutNumbers(Formula::LeastMultiple, puts, U'.', tree.tree.root).Text(U'.') +
+                             " = " + PutNumbers(Formula::LeastMultiple, quotient, U'.').Text(U'.') +
+                             " = " + IntegerToText(multiple));
     }
     return multiple;
 }
