@@ -250,8 +250,8 @@ class Parser {
             at_ = *closing;
         } else {
             skipBlanks();
-            if (peek() == ':') {
-                flags |= kColon;
+            if (peek() == ':' || peek() == ',') {
+                flags |= peek() == ':' ? kColon : kComma;
                 ++at_;
             }
             if (entry.place == Place::BeforeOne) {

@@ -11,8 +11,8 @@
 //   line      = [statement] ["."]
 //   statement = list [":" statement]                     Label
 //   list      = item {(";" | ",") item}                  List
-//   item      = word-before [":"] [statement]            Word (Place::Before)
-//             | word-before-one [":"] either             Word (Place::BeforeOne)
+//   item      = word-before [":" | ","] [statement]      Word (Place::Before)
+//             | word-before-one [":" | ","] either       Word (Place::BeforeOne)
 //             | word-around either closing               Word (Place::Around)
 //             | either
 //   either    = both {"або" both}                        Or

@@ -429,6 +429,8 @@ class Printer {
             words(entry.text, capital);
             if ((n.flags & kColon) != 0) {
                 out_ += ':';
+            } else if ((n.flags & kComma) != 0) {
+                out_ += ',';
             }
             if (!children.empty()) {
                 out_ += ' ';
