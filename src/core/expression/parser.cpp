@@ -167,10 +167,9 @@ class Parser {
     }
     Index finish(Kind kind, std::size_t mark, std::size_t begin) {
         const std::size_t count = stack_.size() - mark;
-        const Index made =
-            tree_.Add(kind, std::span<const Index>(stack_).subspan(mark, count),
-                      std::span<const Link>(stackLinks_).subspan(mark, count), 0, offset(begin),
-                      offset(at_));
+        const Index made = tree_.Add(kind, std::span<const Index>(stack_).subspan(mark, count),
+                                     std::span<const Link>(stackLinks_).subspan(mark, count), 0,
+                                     offset(begin), offset(at_));
         stack_.resize(mark);
         stackLinks_.resize(mark);
         return made;
@@ -251,8 +250,8 @@ class Parser {
             at_ = *closing;
         } else {
             skipBlanks();
-            if (peek() == ':') {
-                flags |= kColon;
+            if (peek() == ':' || peek() == ',') {
+                flags |= peek() == ':' ? kColon : kComma;
                 ++at_;
             }
             if (entry.place == Place::BeforeOne) {
@@ -299,9 +298,9 @@ class Parser {
         if (const auto phrase = FindWord(text_, at_, {Place::Alone})) {
             const bool capital = text::IsCapital(peek());
             at_ = phrase->end;
-            const Index made = tree_.Add(Kind::Phrase, {}, {},
-                                         static_cast<std::uint8_t>(phrase->entry), offset(begin),
-                                         offset(at_));
+            const Index made =
+                tree_.Add(Kind::Phrase, {}, {}, static_cast<std::uint8_t>(phrase->entry),
+                          offset(begin), offset(at_));
             tree_.nodes[made].flags = capital ? kCapital : 0;
             return made;
         }
@@ -409,8 +408,8 @@ class Parser {
         for (;;) {
             skipBlanks();
             const char32_t c = peek();
-            const Link link = c == '+'        ? Link::Plus
-                              : isMinus(c)    ? Link::Minus
+            const Link link = c == '+'      ? Link::Plus
+                              : isMinus(c)  ? Link::Minus
                               : c == 0x00B1 ? Link::PlusMinus
                                             : Link::None;
             // "x - будь-яке число": a dash of words, not a minus.
@@ -496,8 +495,7 @@ class Parser {
             return false;
         }
         const std::size_t next = blanksFrom(at + 1);
-        if (FindWord(text_, next,
-                     {Place::Before, Place::BeforeOne, Place::Around, Place::Alone})) {
+        if (FindWord(text_, next, {Place::Before, Place::BeforeOne, Place::Around, Place::Alone})) {
             return true;
         }
         // " : " with a blank before it divides: "x = c : a = 2".

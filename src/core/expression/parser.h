@@ -11,8 +11,8 @@
 //   line      = [statement] ["."]
 //   statement = list [":" statement]                     Label
 //   list      = item {(";" | ",") item}                  List
-//   item      = word-before [":"] [statement]            Word (Place::Before)
-//             | word-before-one [":"] either             Word (Place::BeforeOne)
+//   item      = word-before [":" | ","] [statement]      Word (Place::Before)
+//             | word-before-one [":" | ","] either       Word (Place::BeforeOne)
 //             | word-around either closing               Word (Place::Around)
 //             | either
 //   either    = both {"або" both}                        Or
@@ -37,9 +37,9 @@
 // between digits (or before a period), and not between the numbers of НСД
 // and НСК. A colon after a statement is a label's when words of the
 // vocabulary follow it, or when it stands straight after a relation's operand
-// before a name and a relation ("D = 0: x = 2"); else it divides. "|" closes an open |…|, or brings a multiplier
-// when "·" or ":" follows it. Reading takes time and memory linear in the
-// line's length.
+// before a name and a relation ("D = 0: x = 2"); else it divides. "|" closes an open |…|, or brings
+// a multiplier when "·" or ":" follows it. Reading takes time and memory linear in the line's
+// length.
 namespace core::expression {
 
 enum class Stop : std::uint8_t {

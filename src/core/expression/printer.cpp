@@ -228,8 +228,8 @@ class Printer {
             out_ += linkText(links[i], false);
             // A divisor that starts with words would read as a label's.
             if (links[i] == Link::Divide &&
-                FindWord(factor, 0, {Place::Before, Place::BeforeOne, Place::Around,
-                                     Place::Alone})) {
+                FindWord(factor, 0,
+                         {Place::Before, Place::BeforeOne, Place::Around, Place::Alone})) {
                 out_ += '(';
                 out_ += factor;
                 out_ += ')';
@@ -429,6 +429,8 @@ class Printer {
             words(entry.text, capital);
             if ((n.flags & kColon) != 0) {
                 out_ += ':';
+            } else if ((n.flags & kComma) != 0) {
+                out_ += ',';
             }
             if (!children.empty()) {
                 out_ += ' ';

@@ -91,9 +91,9 @@ Real NumberValue(std::string_view number) {
     const std::string_view whole = digits.substr(0, point);
     const std::string_view decimals =
         point < open ? digits.substr(point + 1, open - point - 1) : std::string_view();
-    const std::string_view period =
-        open < digits.size() ? digits.substr(open + 1, digits.size() - open - 2)
-                             : std::string_view();
+    const std::string_view period = open < digits.size()
+                                        ? digits.substr(open + 1, digits.size() - open - 2)
+                                        : std::string_view();
     const mpz_class leading = digitsOf(std::string(whole) + std::string(decimals));
     mpz_class numerator = leading;
     mpz_class denominator = powerOfTen(decimals.size());

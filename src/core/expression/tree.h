@@ -136,6 +136,8 @@ inline constexpr std::uint8_t kBothIndices = 0xFE;
 inline constexpr std::uint8_t kCapital = 1;
 // A Word followed by a colon ("Відповідь: 2").
 inline constexpr std::uint8_t kColon = 2;
+// A Word followed by a comma ("За теоремою Вієта, x₁ + x₂ = 5").
+inline constexpr std::uint8_t kComma = 4;
 
 struct Node {
     Kind kind = Kind::Number;

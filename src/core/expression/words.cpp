@@ -69,6 +69,8 @@ constexpr std::array kNames = {
     NameEntry{"додатковий множник", Quantity::AdditionalFactor},
     NameEntry{"остача", Quantity::Remainder},
     NameEntry{"r", Quantity::Remainder},
+    NameEntry{"перше число", Quantity::FirstNumber},
+    NameEntry{"друге число", Quantity::SecondNumber},
 };
 
 static_assert(kNames[kNameD].text == "D" && kNames[kNameDelta].text == "Δ" &&

@@ -83,6 +83,8 @@ enum class Quantity : std::uint8_t {
     CommonDenominator, // спільний знаменник
     AdditionalFactor,  // додатковий множник
     Remainder,         // остача, r
+    FirstNumber,       // перше число (the calculator's)
+    SecondNumber,      // друге число
 };
 
 struct NameEntry {
