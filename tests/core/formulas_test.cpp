@@ -90,6 +90,10 @@ TEST(Formulas, NumbersPutIn) {
         {Formula::Product, {shown("-1"), shown("-2")}, U'.', "−1·(−2)"},
         {Formula::SquareRoot, {shown("-4")}, U'.', "√(−4)"},
         {Formula::GreatestDivisor, {shown("-12"), shown("18")}, U'.', "НСД(−12; 18)"},
+        {Formula::CommonDenominator, {shown("4"), shown("6")}, U'.', "НСК(4; 6)"},
+        {Formula::SecondFactor, {shown("12"), shown("6")}, U'.', "12 : 6"},
+        {Formula::SumNumerator, {shown("-1"), shown("-3")}, U'.', "−1 + (−3)"},
+        {Formula::ProductNumerator, {shown("-2"), shown("-3")}, U'.', "−2·(−3)"},
     };
     for (const auto& row : rows) {
         const core::FormulaTree& tree = core::TreeOf(row.formula);
@@ -100,6 +104,47 @@ TEST(Formulas, NumbersPutIn) {
         const core::WithNumbers line = core::PutNumbers(row.formula, puts, row.decimalSymbol);
         EXPECT_EQ(line.Text(row.decimalSymbol), row.line);
         EXPECT_FALSE(line.rounded);
+    }
+}
+
+// A numerator's formula over a denominator's, or over a number, as one
+// fraction: each part bracketed where it would not read back as a whole.
+TEST(Formulas, OneFractionOfTwoParts) {
+    const auto numbers = [](Formula formula, const std::vector<core::Shown>& shown) {
+        const core::FormulaTree& tree = core::TreeOf(formula);
+        std::vector<core::Put> puts;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            puts.push_back({tree.operands[i], &shown[i]});
+        }
+        return core::PutNumbers(formula, puts, U',');
+    };
+    const std::vector<core::Shown> twoThree = {shown("2"), shown("3")};
+    const std::vector<core::Shown> minusTwoThree = {shown("-2"), shown("3")};
+    const std::vector<core::Shown> twoMinusThree = {shown("2"), shown("-3")};
+    const struct {
+        core::WithNumbers numerator;
+        core::WithNumbers denominator;
+        std::string_view line;
+    } rows[] = {
+        {numbers(Formula::ProductNumerator, twoThree),
+         numbers(Formula::ProductDenominator, twoThree), "(2·3)/(2·3)"},
+        {numbers(Formula::ProductNumerator, minusTwoThree),
+         numbers(Formula::ProductDenominator, twoThree), "(−2·3)/(2·3)"},
+        {numbers(Formula::ProductNumerator, twoMinusThree),
+         numbers(Formula::ProductDenominator, twoThree), "(2·(−3))/(2·3)"},
+        {numbers(Formula::SumNumerator, twoMinusThree), core::NumberAlone(shown("5"), U','),
+         "(2 + (−3))/5"},
+        {numbers(Formula::DifferenceNumerator, minusTwoThree),
+         core::NumberAlone(shown("0,5", false), U','), "(−2 − 3)/0,5"},
+    };
+    for (const auto& row : rows) {
+        const core::WithNumbers fraction = core::Over(row.numerator, row.denominator);
+        EXPECT_EQ(fraction.Text(U','), row.line);
+        EXPECT_EQ(fraction.rounded, row.numerator.rounded || row.denominator.rounded);
+        // It reads back as the one fraction it prints.
+        const core::expression::Parsed parsed = core::expression::Parse(fraction.Text(U','));
+        ASSERT_EQ(parsed.stop, core::expression::Stop::Read) << row.line;
+        EXPECT_EQ(core::expression::Print(parsed.tree, {U','}), row.line);
     }
 }
 

@@ -272,6 +272,54 @@ FormulaTree build(Formula formula) {
     return tree;
 }
 
+// A shown number as a node: "-" before it a minus sign over it, the decimal
+// symbol read as the tree's ".".
+Index shownNumber(Tree& to, std::string_view shown, char32_t decimalSymbol) {
+    std::string separator;
+    ex::text::Append(separator, decimalSymbol);
+    const bool negative = shown.starts_with('-');
+    std::string digits(shown.substr(negative ? 1 : 0));
+    if (separator != ".") {
+        if (const std::size_t at = digits.find(separator); at != std::string::npos) {
+            digits.replace(at, separator.size(), ".");
+        }
+    }
+    const Index node = to.AddNumber(digits);
+    if (!negative) {
+        return node;
+    }
+    const Index children[] = {node};
+    return to.Add(Kind::Negative, children);
+}
+
+// A subtree of one tree copied as it is into another.
+Index graft(Tree& to, const Tree& from, Index node) {
+    const ex::Node& n = from[node];
+    Index made = kNoNode;
+    switch (n.kind) {
+    case Kind::Number:
+        made = to.AddNumber(from.NumberText(node));
+        break;
+    case Kind::Letter:
+    case Kind::Unknown:
+    case Kind::Name:
+        made = to.AddLeaf(n.kind, n.first, n.detail);
+        break;
+    default: {
+        std::vector<Index> children;
+        for (const Index child : from.Children(node)) {
+            children.push_back(graft(to, from, child));
+        }
+        const std::span<const Link> links = from.Links(node);
+        made = to.Add(n.kind, children, links, n.detail);
+        break;
+    }
+    }
+    to.nodes[made].brackets = n.brackets;
+    to.nodes[made].flags = n.flags;
+    return made;
+}
+
 // A copy of a subtree, with numbers put in, and with a leading minus sign
 // taken out of the first factor of a product or the numerator of a
 // fraction wherever it would print bare ("−5 : (2·1)", "−2·3 − 1·(−1)",
@@ -355,25 +403,7 @@ class Copier {
         return node;
     }
 
-    // A shown number as a node: "-" before it a minus sign over it, the
-    // decimal symbol read as the tree's ".".
-    Index number(std::string_view shown) {
-        std::string separator;
-        ex::text::Append(separator, decimalSymbol_);
-        const bool negative = shown.starts_with('-');
-        std::string digits(shown.substr(negative ? 1 : 0));
-        if (separator != ".") {
-            if (const std::size_t at = digits.find(separator); at != std::string::npos) {
-                digits.replace(at, separator.size(), ".");
-            }
-        }
-        const Index node = to_.AddNumber(digits);
-        if (!negative) {
-            return node;
-        }
-        const Index children[] = {node};
-        return to_.Add(Kind::Negative, children);
-    }
+    Index number(std::string_view shown) { return shownNumber(to_, shown, decimalSymbol_); }
 
     const Tree& from_;
     std::span<const Put> puts_;
@@ -769,6 +799,23 @@ WithNumbers PutNumbers(Formula formula, std::span<const Put> puts, char32_t deci
     Copier copier(definition.tree, puts, decimalSymbol, result.tree);
     result.tree.root = copier.copy(from == kNoNode ? definition.body : from, true);
     result.rounded = copier.rounded();
+    return result;
+}
+
+WithNumbers NumberAlone(const Shown& shown, char32_t decimalSymbol) {
+    WithNumbers result;
+    result.tree.root = shownNumber(result.tree, shown.text, decimalSymbol);
+    result.rounded = !shown.exact;
+    return result;
+}
+
+WithNumbers Over(const WithNumbers& numerator, const WithNumbers& denominator) {
+    WithNumbers result;
+    const Index parts[] = {graft(result.tree, numerator.tree, numerator.tree.root),
+                           graft(result.tree, denominator.tree, denominator.tree.root)};
+    const Link links[] = {Link::None, Link::Bar};
+    result.tree.root = result.tree.Add(Kind::Fraction, parts, links);
+    result.rounded = numerator.rounded || denominator.rounded;
     return result;
 }
 

@@ -123,6 +123,14 @@ struct WithNumbers {
 WithNumbers PutNumbers(Formula formula, std::span<const Put> puts, char32_t decimalSymbol,
                        expression::Index from = expression::kNoNode);
 
+// A number alone, as a part to stand over or under another: "5" of
+// "(1 + 3)/5".
+WithNumbers NumberAlone(const Shown& shown, char32_t decimalSymbol);
+
+// One part over the other as a fraction, each in brackets where the notation
+// needs them: "(2·3)/(3·4)", "(1 + 3)/5".
+WithNumbers Over(const WithNumbers& numerator, const WithNumbers& denominator);
+
 // The value of a tree's subtree over numbers, in the form (o + s·√r) : d
 // of a root; nothing for another form or a division by zero.
 std::optional<Surd> ValueAt(const expression::Tree& tree, expression::Index node);

@@ -497,6 +497,33 @@ std::string Notation::WriteCalculation(Operation operation, const Solution& solu
 
 namespace {
 
+// An integer as the working shows it.
+Shown shownInteger(Wide value) {
+    return {IntegerToText(value), true};
+}
+
+// An integer step's formula with its operands put in, in their order:
+// "НСК(4; 6)", "12 : 4", "2·3".
+WithNumbers integersOf(const Solution& solution, const Step& step) {
+    const FormulaTree& tree = TreeOf(step.definition);
+    std::array<Shown, 4> shown;
+    std::array<Put, 4> puts{};
+    for (std::size_t i = 0; i < step.operandCount; ++i) {
+        shown[i] = shownInteger(WideOf(solution.operand(step, i)));
+        puts[i] = {tree.operands[i], &shown[i]};
+    }
+    return PutNumbers(step.definition, std::span(puts).first(step.operandCount), U'.');
+}
+
+// НСД(a; b) of the two integers given.
+std::string gcdText(Wide first, Wide second) {
+    const Shown a = shownInteger(first);
+    const Shown b = shownInteger(second);
+    const FormulaTree& tree = TreeOf(Formula::GreatestDivisor);
+    const Put puts[] = {{tree.operands[0], &a}, {tree.operands[1], &b}};
+    return PutNumbers(Formula::GreatestDivisor, puts, U'.').Text(U'.');
+}
+
 using notation::FractionOf;
 using notation::FractionOperand;
 using notation::Integer;
@@ -541,7 +568,7 @@ void writeReduced(const Solution& solution, Wide numerator, Wide denominator, Wo
     const Step& reducing = *solution.step(StepKind::ReducingDivisor);
     const Wide magnitude = WideOf(solution.operand(reducing, 0));
     const Wide g = WideOf(reducing.value);
-    AddLine(working, notation::Gcd(Integer(magnitude), Integer(denominator)) + " = " + Integer(g));
+    AddLine(working, integersOf(solution, reducing).Text(U'.') + " = " + Integer(g));
     if (g == 1) {
         AddLine(working, "дріб нескоротний: " + fraction);
         return;
@@ -583,24 +610,6 @@ constexpr std::string_view kFractionBoxNames[] = {
     "чисельник другого дробу",
     "знаменник другого дробу",
 };
-
-} // namespace
-
-namespace {
-
-// An integer as the working shows it.
-Shown shownInteger(Wide value) {
-    return {IntegerToText(value), true};
-}
-
-// НСД(a; b) of the two integers given.
-std::string gcdText(Wide first, Wide second) {
-    const Shown a = shownInteger(first);
-    const Shown b = shownInteger(second);
-    const FormulaTree& tree = TreeOf(Formula::GreatestDivisor);
-    const Put puts[] = {{tree.operands[0], &a}, {tree.operands[1], &b}};
-    return PutNumbers(Formula::GreatestDivisor, puts, U'.').Text(U'.');
-}
 
 } // namespace
 
@@ -722,23 +731,23 @@ Fraction Notation::WriteFractions(FractionOperation operation, const Solution& s
             operation == FractionOperation::Add ? notation::kPlus : notation::kMinusSign;
         const Step* common = solution.step(StepKind::CommonDenominator);
         if (common == nullptr) {
+            // (a + c)/b over the one denominator.
             denominator = first.second;
-            expression += " = (" + Integer(first.first) + std::string(sign) +
-                          IntegerOperand(second.first) + ")/" + Integer(denominator);
+            expression += " = " + Over(integersOf(solution, numeratorStep),
+                                       NumberAlone(shownInteger(denominator), U'.'))
+                                      .Text(U'.');
             break;
         }
         denominator = WideOf(common->value);
-        const Step* firstFactor = common + 1;
-        const Step* secondFactor = common + 2;
-        AddLine(working, "спільний знаменник: " +
-                             notation::Lcm(Integer(first.second), Integer(second.second)) + " = " +
+        const Step& firstFactor = common[1];
+        const Step& secondFactor = common[2];
+        AddLine(working, "спільний знаменник: " + integersOf(solution, *common).Text(U'.') + " = " +
                              Integer(denominator));
-        AddLine(working, "додаткові множники: " + Integer(denominator) +
-                             std::string(notation::kDivide) + Integer(first.second) + " = " +
-                             Integer(WideOf(firstFactor->value)) +
-                             std::string(notation::kSeparator) + Integer(denominator) +
-                             std::string(notation::kDivide) + Integer(second.second) + " = " +
-                             Integer(WideOf(secondFactor->value)));
+        AddLine(working, "додаткові множники: " + integersOf(solution, firstFactor).Text(U'.') +
+                             " = " + Integer(WideOf(firstFactor.value)) +
+                             std::string(notation::kSeparator) +
+                             integersOf(solution, secondFactor).Text(U'.') + " = " +
+                             Integer(WideOf(secondFactor.value)));
         expression += " = " + FractionOf(WideOf(solution.operand(numeratorStep, 0)), denominator) +
                       std::string(sign) +
                       addendOf(WideOf(solution.operand(numeratorStep, 1)), denominator);
@@ -756,9 +765,10 @@ Fraction Notation::WriteFractions(FractionOperation operation, const Solution& s
                           std::string(notation::kTimes) +
                           FractionOperand(factorNumerator, factorDenominator);
         }
-        expression += " = (" + Integer(first.first) + std::string(notation::kTimes) +
-                      IntegerOperand(factorNumerator) + ")/(" + Integer(first.second) +
-                      std::string(notation::kTimes) + Integer(factorDenominator) + ")";
+        // (a·c)/(b·d).
+        expression +=
+            " = " + Over(integersOf(solution, numeratorStep), integersOf(solution, denominatorStep))
+                        .Text(U'.');
         break;
     }
     }
