@@ -200,36 +200,30 @@ namespace {
 // Each declared mistake, worked out for the step's own operands, gives the
 // value a pupil making it would write.
 TEST(Formulas, MistakesGiveThePupilsValue) {
-    using core::CommonMistake;
+    using core::Mistake;
     const struct {
         Formula formula;
         std::vector<core::Real> operands;
-        std::vector<std::pair<CommonMistake, core::Real>> mistakes;
+        std::vector<std::pair<Mistake, core::Real>> mistakes;
     } rows[] = {
         // x² − 5x + 6: D = 25 − 24; b² + 4ac = 49, −b² − 4ac = −49.
         {Formula::Discriminant,
          {-5, 1, 6},
-         {{CommonMistake::DiscriminantSign, 49}, {CommonMistake::DiscriminantSign, -49}}},
+         {{Mistake::DiscriminantSign, 49}, {Mistake::DiscriminantSign, -49}}},
         // x₁ = (5 − 1) : 2 = 2: (5 − 1) : 1 = 4, (−5 − 1) : 2 = −3.
-        {Formula::FirstRoot,
-         {5, 1, 1},
-         {{CommonMistake::DenominatorA, 4}, {CommonMistake::RootSigns, -3}}},
-        {Formula::SecondRoot,
-         {5, 1, 1},
-         {{CommonMistake::DenominatorA, 6}, {CommonMistake::RootSigns, -2}}},
-        {Formula::OneRoot,
-         {4, 2},
-         {{CommonMistake::DenominatorA, 2}, {CommonMistake::RootSigns, -1}}},
+        {Formula::FirstRoot, {5, 1, 1}, {{Mistake::DenominatorA, 4}, {Mistake::RootSigns, -3}}},
+        {Formula::SecondRoot, {5, 1, 1}, {{Mistake::DenominatorA, 6}, {Mistake::RootSigns, -2}}},
+        {Formula::OneRoot, {4, 2}, {{Mistake::DenominatorA, 2}, {Mistake::RootSigns, -1}}},
         {Formula::QuotientRoot,
          {6, 2},
-         {{CommonMistake::RootSigns, -3}, {CommonMistake::QuotientInverted, core::Real(1, 3)}}},
-        {Formula::LinearRoot, {4, 2}, {{CommonMistake::QuotientInverted, core::Real(1, 2)}}},
+         {{Mistake::RootSigns, -3}, {Mistake::QuotientInverted, core::Real(1, 3)}}},
+        {Formula::LinearRoot, {4, 2}, {{Mistake::QuotientInverted, core::Real(1, 2)}}},
         // 2x + 3y = 7, x − y = 1: Δ = 2·(−1) − 1·3 = −5; with "+", 1.
-        {Formula::Determinant, {2, -1, 1, 3}, {{CommonMistake::SignLost, 1}}},
-        {Formula::UnknownX, {-10, -5}, {{CommonMistake::QuotientInverted, core::Real(1, 2)}}},
-        {Formula::GreatestDivisor, {12, 18}, {{CommonMistake::GcdLcmMixed, 36}}},
-        {Formula::CommonDenominator, {4, 6}, {{CommonMistake::GcdLcmMixed, 2}}},
-        {Formula::LeastMultiple, {12, 18, 6}, {{CommonMistake::GcdLcmMixed, 6}}},
+        {Formula::Determinant, {2, -1, 1, 3}, {{Mistake::SignLost, 1}}},
+        {Formula::UnknownX, {-10, -5}, {{Mistake::QuotientInverted, core::Real(1, 2)}}},
+        {Formula::GreatestDivisor, {12, 18}, {{Mistake::GcdLcmMixed, 36}}},
+        {Formula::CommonDenominator, {4, 6}, {{Mistake::GcdLcmMixed, 2}}},
+        {Formula::LeastMultiple, {12, 18, 6}, {{Mistake::GcdLcmMixed, 6}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(core::LettersOf(row.formula)));

@@ -417,7 +417,7 @@ class Copier {
 // operands in the same order.
 std::vector<MistakeRule> mistakes(Formula formula) {
     std::vector<MistakeRule> rules;
-    const auto rule = [&rules](CommonMistake mistake, const auto& define) {
+    const auto rule = [&rules](Mistake mistake, const auto& define) {
         MistakeRule added{mistake, {}};
         Builder f(added.tree);
         define(f);
@@ -427,7 +427,7 @@ std::vector<MistakeRule> mistakes(Formula formula) {
     case Formula::Discriminant:
         // b² + 4ac, and −b² − 4ac.
         for (const bool squareNegative : {false, true}) {
-            rule(CommonMistake::DiscriminantSign, [squareNegative](Builder& f) {
+            rule(Mistake::DiscriminantSign, [squareNegative](Builder& f) {
                 const Index b = f.letter('b');
                 const Index a = f.letter('a');
                 const Index c = f.letter('c');
@@ -446,17 +446,16 @@ std::vector<MistakeRule> mistakes(Formula formula) {
     case Formula::QuotientRoot:
         // a in place of 2a (the incomplete form divides by a itself), and
         // b in place of −b: −(−b).
-        for (const CommonMistake mistake :
-             {CommonMistake::DenominatorA, CommonMistake::RootSigns}) {
-            if (formula == Formula::QuotientRoot && mistake == CommonMistake::DenominatorA) {
+        for (const Mistake mistake : {Mistake::DenominatorA, Mistake::RootSigns}) {
+            if (formula == Formula::QuotientRoot && mistake == Mistake::DenominatorA) {
                 continue;
             }
             rule(mistake, [formula, mistake](Builder& f) {
                 const Index minusB = f.negative(f.letter('b'));
                 const Index a = f.letter('a');
-                const Index top = mistake == CommonMistake::RootSigns ? f.negative(minusB) : minusB;
+                const Index top = mistake == Mistake::RootSigns ? f.negative(minusB) : minusB;
                 const Index divisor =
-                    mistake == CommonMistake::DenominatorA || formula == Formula::QuotientRoot
+                    mistake == Mistake::DenominatorA || formula == Formula::QuotientRoot
                         ? a
                         : f.juxtaposed({f.number("2"), a});
                 if (formula == Formula::OneRoot || formula == Formula::QuotientRoot) {
@@ -474,7 +473,7 @@ std::vector<MistakeRule> mistakes(Formula formula) {
             });
         }
         if (formula == Formula::QuotientRoot) {
-            rule(CommonMistake::QuotientInverted, [](Builder& f) {
+            rule(Mistake::QuotientInverted, [](Builder& f) {
                 const Index minusB = f.negative(f.letter('b'));
                 const Index a = f.letter('a');
                 f.operands({minusB, a});
@@ -483,7 +482,7 @@ std::vector<MistakeRule> mistakes(Formula formula) {
         }
         break;
     case Formula::LinearRoot:
-        rule(CommonMistake::QuotientInverted, [](Builder& f) {
+        rule(Mistake::QuotientInverted, [](Builder& f) {
             const Index c = f.letter('c');
             const Index a = f.letter('a');
             f.operands({c, a});
@@ -494,7 +493,7 @@ std::vector<MistakeRule> mistakes(Formula formula) {
     case Formula::FirstDeterminant:
     case Formula::SecondDeterminant:
         // p·q + r·s.
-        rule(CommonMistake::SignLost, [formula](Builder& f) {
+        rule(Mistake::SignLost, [formula](Builder& f) {
             const bool first = formula == Formula::FirstDeterminant;
             const bool second = formula == Formula::SecondDeterminant;
             const Index p = f.letter(first ? 'c' : 'a', 1);
@@ -511,7 +510,7 @@ std::vector<MistakeRule> mistakes(Formula formula) {
     case Formula::UnknownX:
     case Formula::UnknownY:
         // Δ : Δ₁ in place of Δ₁ : Δ.
-        rule(CommonMistake::QuotientInverted, [formula](Builder& f) {
+        rule(Mistake::QuotientInverted, [formula](Builder& f) {
             const bool x = formula == Formula::UnknownX;
             const Index numerator = f.name(Q::Determinant, x ? 1 : 2);
             const Index delta = f.name(Q::Determinant);
@@ -524,7 +523,7 @@ std::vector<MistakeRule> mistakes(Formula formula) {
     case Formula::LeastMultiple:
     case Formula::CommonDenominator:
         // НСК in place of НСД, and the reverse.
-        rule(CommonMistake::GcdLcmMixed, [formula](Builder& f) {
+        rule(Mistake::GcdLcmMixed, [formula](Builder& f) {
             const bool fraction = formula == Formula::CommonDenominator;
             const Index first = f.letter(fraction ? 'b' : 'a');
             const Index second = f.letter(fraction ? 'd' : 'b');

@@ -11,6 +11,7 @@
 #include "core/expression/tree.h"
 #include "core/numbers/real.h"
 #include "core/numbers/real_showing.h"
+#include "core/tasks/mistake.h"
 
 #include <array>
 #include <cstdint>
@@ -135,20 +136,11 @@ WithNumbers Over(const WithNumbers& numerator, const WithNumbers& denominator);
 // of a root; nothing for another form or a division by zero.
 std::optional<Surd> ValueAt(const expression::Tree& tree, expression::Index node);
 
-// The common mistakes the check names. A mistake rule varies one formula,
-// and is written over the same operands as the formula itself.
-enum class CommonMistake : std::uint8_t {
-    DiscriminantSign,    // b² + 4ac, or −b² − 4ac in D
-    DenominatorA,        // a in place of 2a
-    RootSigns,           // −b forgotten: b in place of −b
-    GcdLcmMixed,         // НСД in place of НСК, or the reverse
-    DeterminantsSwapped, // Δ₁ and Δ₂ swapped
-    SignLost,            // the minus between two products lost
-    QuotientInverted,    // a : c in place of c : a
-};
-
+// A common mistake the check names (core/tasks/mistake.h) as a rule: it
+// varies one formula, and is written over the same operands as the formula
+// itself.
 struct MistakeRule {
-    CommonMistake mistake;
+    Mistake mistake;
     // The varied formula: its operands stand where the formula's do, in the
     // same order, so the step's operands can be put in or evaluated.
     FormulaTree tree;
