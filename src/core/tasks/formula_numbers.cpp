@@ -79,11 +79,21 @@ class Copier {
   public:
     Copier(const Tree& from, std::span<const Put> puts, char32_t decimalSymbol, Tree& to)
         : from_(from), puts_(puts), decimalSymbol_(decimalSymbol), to_(to),
-          numbers_(!puts.empty()) {}
+          numbers_(!puts.empty()) {
+        // A formula is a few nodes: room for its copy and the numbers put
+        // in, made once.
+        to_.nodes.reserve(from_.nodes.size() + 2 * puts.size());
+        to_.children.reserve(from_.children.size() + 2 * puts.size());
+        to_.links.reserve(from_.links.size() + 2 * puts.size());
+        copied_.reserve(from_.children.size());
+        joined_.reserve(from_.links.size());
+    }
 
     Index copy(Index node, bool bare) {
+        // The operands and parts are nodes of the formula's own tree, each
+        // built once and shared wherever the formula uses it.
         for (const Put& put : puts_) {
-            if (put.node != kNoNode && ex::Same(from_, put.node, from_, node)) {
+            if (put.node == node) {
                 if (put.shown == nullptr) {
                     // The node written as its first part alone: |a·b| of a
                     // product that is not negative, q·b + r without a zero
@@ -105,11 +115,11 @@ class Copier {
         default:
             break;
         }
+        // The copied children stand on one stack shared by every level:
+        // this node's are those above `mark` once its children are copied.
+        const std::size_t mark = copied_.size();
         const std::span<const Index> children = from_.Children(node);
         const std::span<const Link> links = from_.Links(node);
-        std::vector<Index> copied;
-        std::vector<Link> joined(links.begin(), links.end());
-        copied.reserve(children.size());
         const bool free = n.kind == Kind::Abs || n.kind == Kind::Gcd || n.kind == Kind::Lcm ||
                           n.kind == Kind::Point || n.kind == Kind::Chain;
         for (std::size_t i = 0; i < children.size(); ++i) {
@@ -117,32 +127,39 @@ class Copier {
                 free || n.brackets > 0 ||
                 (i == 0 && (n.kind == Kind::Sum ||
                             ((n.kind == Kind::Product || n.kind == Kind::Fraction) && bare)));
-            copied.push_back(copy(children[i], leading));
+            const Index child = copy(children[i], leading);
+            copied_.push_back(child);
             // A number put in beside another factor takes "·": "4·1·6".
-            if (numbers_ && joined[i] == Link::Juxtapose) {
-                joined[i] = Link::Times;
-            }
+            joined_.push_back(numbers_ && links[i] == Link::Juxtapose ? Link::Times : links[i]);
         }
-        if (n.kind == Kind::Product && to_[copied[0]].kind == Kind::Product &&
-            to_[copied[0]].brackets == 0) {
+        if (n.kind == Kind::Product && to_[copied_[mark]].kind == Kind::Product &&
+            to_[copied_[mark]].brackets == 0) {
             // A product written first in a product is part of it, as it
             // reads: "4·6 : 2".
-            const Index inner = copied[0];
+            const Index inner = copied_[mark];
             const std::span<const Index> factors = to_.Children(inner);
             const std::span<const Link> innerLinks = to_.Links(inner);
-            copied.erase(copied.begin());
-            joined.erase(joined.begin());
-            copied.insert(copied.begin(), factors.begin(), factors.end());
-            joined.insert(joined.begin(), innerLinks.begin(), innerLinks.end());
+            copied_[mark] = factors[0];
+            joined_[mark] = innerLinks[0];
+            const auto at = static_cast<std::ptrdiff_t>(mark + 1);
+            copied_.insert(copied_.begin() + at, factors.begin() + 1, factors.end());
+            joined_.insert(joined_.begin() + at, innerLinks.begin() + 1, innerLinks.end());
         }
+        const std::span<Index> copied = std::span(copied_).subspan(mark);
+        const std::span<const Link> joined = std::span(joined_).subspan(mark);
+        Index made = kNoNode;
         if ((n.kind == Kind::Product || n.kind == Kind::Fraction) && bare && n.brackets == 0 &&
             to_[copied[0]].kind == Kind::Negative && to_[copied[0]].brackets == 0) {
             copied[0] = to_.Children(copied[0])[0];
             const Index inner = to_.Add(n.kind, copied, joined, n.detail);
             const Index children1[] = {inner};
-            return to_.Add(Kind::Negative, children1);
+            made = to_.Add(Kind::Negative, children1);
+        } else {
+            made = keep(to_.Add(n.kind, copied, joined, n.detail), n);
         }
-        return keep(to_.Add(n.kind, copied, joined, n.detail), n);
+        copied_.resize(mark);
+        joined_.resize(mark);
+        return made;
     }
 
     bool rounded() const { return rounded_; }
@@ -162,6 +179,8 @@ class Copier {
     Tree& to_;
     bool numbers_;
     bool rounded_ = false;
+    std::vector<Index> copied_;
+    std::vector<Link> joined_;
 };
 
 } // namespace
@@ -189,7 +208,8 @@ bool WithNumbers::Gives(const Real& exact) const {
     if (!value || value->radicand != 0) {
         return false;
     }
-    return notation::Holds(value->offset / value->divisor, exact);
+    return value->divisor == 1 ? notation::Holds(value->offset, exact)
+                               : notation::Holds(Real(value->offset / value->divisor), exact);
 }
 
 bool WithNumbers::GivesShown(const Real& shown) const {

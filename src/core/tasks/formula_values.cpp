@@ -24,7 +24,22 @@ bool isRational(const Surd& value) {
     return value.radicand == 0;
 }
 
+// A rational number as (o + 0·√0) : 1, its value the offset itself: the
+// form every rational value here takes.
+bool isWhole(const Surd& value) {
+    return isRational(value) && value.divisor == 1;
+}
+
+// The rational value of `value`, made only when it is not the offset itself.
+Real rationalValue(const Surd& value) {
+    return value.divisor == 1 ? value.offset : Real(value.offset / value.divisor);
+}
+
 std::optional<Surd> add(const Surd& left, const Surd& right, int sign) {
+    if (isWhole(left) && isWhole(right)) {
+        return rational(sign > 0 ? Real(left.offset + right.offset)
+                                 : Real(left.offset - right.offset));
+    }
     if (!isRational(left) && !isRational(right) && left.radicand != right.radicand) {
         return std::nullopt;
     }
@@ -43,12 +58,14 @@ std::optional<Surd> add(const Surd& left, const Surd& right, int sign) {
 }
 
 std::optional<Surd> multiply(const Surd& left, const Surd& right) {
+    if (isWhole(left) && isWhole(right)) {
+        return rational(left.offset * right.offset);
+    }
     if (!isRational(left) && !isRational(right)) {
         return std::nullopt;
     }
     const Surd& root = isRational(left) ? right : left;
-    const Real factor =
-        isRational(left) ? left.offset / left.divisor : right.offset / right.divisor;
+    const Real factor = rationalValue(isRational(left) ? left : right);
     if (factor == 0) {
         return rational(0);
     }
@@ -60,7 +77,9 @@ std::optional<Surd> divide(const Surd& left, const Surd& right) {
     if (!isRational(right) || right.offset == 0) {
         return std::nullopt;
     }
-    return multiply(left, rational(right.divisor / right.offset).value());
+    Real inverse;
+    mpq_inv(inverse.get_mpq_t(), rationalValue(right).get_mpq_t());
+    return multiply(left, rational(inverse).value());
 }
 
 // The value of a node, with `operand` giving the value of a node that
@@ -127,7 +146,7 @@ std::optional<Surd> valueOf(const Tree& tree, Index node, const Operand& operand
             tree.NumberText(children[1]) != "2") {
             return std::nullopt;
         }
-        const Real value = base->offset / base->divisor;
+        const Real value = rationalValue(*base);
         return rational(value * value);
     }
     case Kind::Root: {
@@ -135,7 +154,7 @@ std::optional<Surd> valueOf(const Tree& tree, Index node, const Operand& operand
         if (!radicand || !isRational(*radicand)) {
             return std::nullopt;
         }
-        const Real value = radicand->offset / radicand->divisor;
+        const Real value = rationalValue(*radicand);
         if (value < 0) {
             return std::nullopt;
         }
@@ -149,7 +168,7 @@ std::optional<Surd> valueOf(const Tree& tree, Index node, const Operand& operand
             if (!value || !isRational(*value)) {
                 return std::nullopt;
             }
-            const Real whole = value->offset / value->divisor;
+            const Real whole = rationalValue(*value);
             if (whole.get_den() != 1) {
                 return std::nullopt;
             }
@@ -166,7 +185,7 @@ std::optional<Surd> valueOf(const Tree& tree, Index node, const Operand& operand
         if (!value || !isRational(*value)) {
             return std::nullopt;
         }
-        return rational(abs(value->offset / value->divisor));
+        return rational(abs(rationalValue(*value)));
     }
     default:
         return std::nullopt;
@@ -184,14 +203,16 @@ std::optional<Surd> ValueAt(const Tree& tree, Index node) {
 }
 
 std::optional<Surd> Evaluate(const FormulaTree& formula, std::span<const Real> operands) {
+    // An operand is one node of the formula's tree, shared wherever the
+    // formula uses it.
     const auto operand = [&formula, operands](Index node) -> std::optional<Surd> {
         for (std::size_t i = 0; i < formula.operandCount && i < operands.size(); ++i) {
-            if (ex::Same(formula.tree, formula.operands[i], formula.tree, node)) {
+            if (formula.operands[i] == node) {
                 return rational(operands[i]);
             }
         }
         if (formula.value != kNoNode && operands.size() > formula.operandCount &&
-            ex::Same(formula.tree, formula.value, formula.tree, node)) {
+            formula.value == node) {
             return rational(operands[formula.operandCount]);
         }
         return std::nullopt;
