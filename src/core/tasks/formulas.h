@@ -90,7 +90,9 @@ std::string_view NameOf(Formula formula);
 expression::Index ParentOf(const FormulaTree& formula, expression::Index node);
 
 // A number put in for a node of a formula (an operand, or a larger part
-// such as √D when its value is rational), as the working shows it; with no
+// such as √D when its value is rational), as the working shows it. The node
+// is the formula's own (FormulaTree::operands, a node of its tree): each
+// operand is one node, shared wherever the formula uses it. With no
 // number, the node written as its first part alone (|a·b| as a·b, q·b + r
 // as q·b).
 struct Put {
