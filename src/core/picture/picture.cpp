@@ -320,7 +320,8 @@ Picture QuadraticPicture(const Solution& solution, const Notation& writer) {
             const notation::Term root = writer.WriteValue(*roots[i]);
             texts[i] = root.rounded ? "≈ " + root.text : root.text;
             plot.marks.push_back(
-                {{x.at(at[i]), axisV}, notation::Named(i == 0 ? "x₁" : "x₂", root)});
+                {{x.at(at[i]), axisV},
+                 notation::Named(NameOf(i == 0 ? Formula::FirstRoot : Formula::SecondRoot), root)});
         }
         result.description = "Парабола перетинає вісь x у точках " + texts[0] + " і " + texts[1] +
                              ", вершина " + vertexText + ".";
@@ -328,7 +329,7 @@ Picture QuadraticPicture(const Solution& solution, const Notation& writer) {
     } else if (solution.verdict == Verdict::OneRoot) {
         // The one root is the vertex's x.
         const notation::Term root = writer.WriteValue(solution.result(0));
-        plot.marks.push_back({{vertexU, axisV}, notation::Named("x", root)});
+        plot.marks.push_back({{vertexU, axisV}, notation::Named(NameOf(Formula::OneRoot), root)});
         result.description = "Парабола дотикається до осі x вершиною в точці " +
                              (root.rounded ? "≈ " + root.text : root.text) + ".";
     } else {
@@ -376,9 +377,10 @@ Picture LinearPicture(const Solution& solution, const Notation& writer) {
     plot.curves.push_back(std::move(level));
     if (crossing) {
         const notation::Term shown = writer.WriteValue(RealOf(root->value), held);
-        plot.marks.push_back({{x.at(held), y.at(c)}, notation::Named("x", shown)});
+        const std::string mark = notation::Named(NameOf(Formula::LinearRoot), shown);
+        plot.marks.push_back({{x.at(held), y.at(c)}, mark});
         result.description = "Пряма " + plot.curves[0].label + " і пряма " + plot.curves[1].label +
-                             " перетинаються при " + notation::Named("x", shown) + ".";
+                             " перетинаються при " + mark + ".";
     } else if (solution.verdict == Verdict::Infinitely) {
         result.description =
             "Пряма y = 0·x збігається з прямою y = 0: рівність справджується для будь-якого x.";
@@ -575,9 +577,16 @@ Picture EuclidPicture(const Solution& solution, bool lcm) {
         result.description += " " + result.note;
     }
     if (lcm) {
+        // НСК = p·q : НСД with the sides put in: |p·q| is p·q.
         const Wide multiple = WideOf(solution.step(StepKind::LeastMultiple)->value);
-        e.result =
-            "НСК = " + pText + "·" + qText + " : " + gcdText + " = " + IntegerToText(multiple);
+        const FormulaTree& formula = TreeOf(Formula::LeastMultiple);
+        const Shown sides[] = {{pText, true}, {qText, true}, {gcdText, true}};
+        const Put puts[] = {{formula.operands[0], &sides[0]},
+                            {formula.operands[1], &sides[1]},
+                            {formula.operands[2], &sides[2]},
+                            {formula.tree.Children(formula.body)[0], nullptr}};
+        e.result = "НСК = " + PutNumbers(Formula::LeastMultiple, puts, U'.').Text(U'.') + " = " +
+                   IntegerToText(multiple);
         result.description += " " + e.result + ".";
     }
     return result;

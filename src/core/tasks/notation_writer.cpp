@@ -14,38 +14,55 @@ using notation::Chain;
 using notation::Factor;
 using notation::Number;
 
+// A step's formula with the numbers put in for its operands, in their
+// order, each as the working shows it.
+WithNumbers numbersOf(const Step& step, std::initializer_list<const Shown*> numbers,
+                      char32_t decimalSymbol) {
+    const FormulaTree& tree = TreeOf(step.definition);
+    std::array<Put, 4> puts{};
+    std::size_t i = 0;
+    for (const Shown* shown : numbers) {
+        puts[i] = {tree.operands[i], shown};
+        ++i;
+    }
+    return PutNumbers(step.definition, std::span(puts).first(i), decimalSymbol);
+}
+
+// The numbers put in as a piece of a chain.
+notation::Term termOf(const WithNumbers& numbers, char32_t decimalSymbol) {
+    return {numbers.Text(decimalSymbol), numbers.rounded};
+}
+
 // The numbers of the roots' formulas, each shown once for all the lines that
-// write it: −b, the square root of D (√D itself when rational, else "√" and
-// D), and a after a sign; and the values those texts stand for.
+// write it: −b, √D itself when rational, D, and a.
 struct RootNumbers {
-    notation::Term minusB;
-    notation::Term root;
-    notation::Term a;
-    Real minusBShown;
-    Surd rootShown; // √D as shown: its rounded value, or √ of D as shown
-    Real aShown;
+    Shown minusB;
+    std::optional<Shown> root; // √D as shown when it is rational
+    Shown discriminant;
+    Shown a;
 };
 
 // x₁ or x₂ of two roots, written with its numbers put in where they give the
 // root at face value; adds the line and returns the root as the answer shows
-// it. `sign` is −1 for x₁ and +1 for x₂.
-Shown writeRoot(const Step& step, int sign, const RootNumbers& numbers, char32_t decimalSymbol,
+// it.
+Shown writeRoot(const Step& step, const RootNumbers& numbers, char32_t decimalSymbol,
                 Working* working) {
     const Surd& x = std::get<Surd>(step.value);
     Shown shown = Show(x, decimalSymbol);
     if (working == nullptr) {
         return shown;
     }
-    const notation::Term withNumbers = "(" + numbers.minusB +
-                                       (sign < 0 ? notation::kMinusSign : notation::kPlus) +
-                                       numbers.root + ") : (2·" + numbers.a + ")";
+    const FormulaTree& tree = TreeOf(step.definition);
+    const Put puts[] = {
+        {tree.operands[0], &numbers.minusB},
+        numbers.root ? Put{ParentOf(tree, tree.operands[1]), &*numbers.root}
+                     : Put{tree.operands[1], &numbers.discriminant},
+        {tree.operands[2], &numbers.a},
+    };
+    const WithNumbers withNumbers = PutNumbers(step.definition, puts, decimalSymbol);
     Chain line{std::string(step.formula)};
-    if (!withNumbers.rounded ||
-        notation::Holds(Surd{numbers.minusBShown + sign * numbers.rootShown.offset,
-                             sign * numbers.rootShown.sign, numbers.rootShown.radicand,
-                             2 * numbers.aShown},
-                        notation::ShownValue(shown))) {
-        line.Then(withNumbers);
+    if (!withNumbers.rounded || withNumbers.GivesShown(notation::ShownValue(shown))) {
+        line.Then(termOf(withNumbers, decimalSymbol));
     }
     AddLine(working, line.Result(x, shown).Line());
     return shown;
@@ -66,29 +83,20 @@ QuadraticAnswer Notation::WriteQuadratic(const Solution& solution, Working* work
     const Real& discriminant = std::get<Real>(d.value);
     Chain formula{std::string(d.formula)};
     Shown aShown;
-    notation::Term aFactor;
     if (working != nullptr) {
         aShown = Show(a, ds);
         const Shown bShown = Show(b, ds);
         const Shown cShown = Show(c, ds);
-        aFactor = Factor(aShown);
-        const notation::Term withNumbers =
-            notation::Base(bShown) + "² − 4·" + aFactor + notation::kTimes + Factor(cShown);
-        if (!withNumbers.rounded) {
-            formula.Then(withNumbers);
-        } else {
-            const Real bValue = notation::ShownValue(bShown);
-            if (notation::Holds(bValue * bValue -
-                                    4 * notation::ShownValue(aShown) * notation::ShownValue(cShown),
-                                discriminant)) {
-                formula.Then(withNumbers);
-            }
+        const WithNumbers withNumbers = numbersOf(d, {&bShown, &aShown, &cShown}, ds);
+        if (withNumbers.Gives(discriminant)) {
+            formula.Then(termOf(withNumbers, ds));
         }
     }
     if (solution.failure) {
         // Past the double range at D.
         AddLine(working, formula.Line());
-        Fail(working, Chain("D").Result(discriminant, ds).Line(), *solution.failure);
+        Fail(working, Chain(std::string(NameOf(d))).Result(discriminant, ds).Line(),
+             *solution.failure);
     }
     if (solution.verdict == Verdict::NoRoots) {
         if (working != nullptr) {
@@ -105,12 +113,10 @@ QuadraticAnswer Notation::WriteQuadratic(const Solution& solution, Working* work
             AddLine(working, Chain(formula).Result(discriminant, ds).Line());
             AddLine(working, "D = 0: " + notation::RootsText(notation::Roots::One));
             const Shown minusBShown = Show(RealOf(solution.operand(root, 0)), ds);
-            const notation::Term quotient = Number(minusBShown) + " : (2·" + aFactor + ")";
+            const WithNumbers quotient = numbersOf(root, {&minusBShown, &aShown}, ds);
             Chain line{std::string(root.formula)};
-            if (!quotient.rounded ||
-                notation::Holds(
-                    notation::ShownValue(minusBShown) / (2 * notation::ShownValue(aShown)), x)) {
-                line.Then(quotient);
+            if (quotient.Gives(x)) {
+                line.Then(termOf(quotient, ds));
             }
             AddLine(working, line.Result(x, shown).Line());
         }
@@ -125,32 +131,21 @@ QuadraticAnswer Notation::WriteQuadratic(const Solution& solution, Working* work
         const Step& rootStep = *solution.step(StepKind::DiscriminantRoot);
         const Surd& root = std::get<Surd>(rootStep.value);
         const Shown rootShown = Show(root, ds);
-        const notation::Term discriminantRoot = "√" + Number(discriminantShown);
         // √D is written with D as shown: √ of the rounded D is within the
         // rounding of √D, so the line holds at face value.
         AddLine(working, Chain(std::string(rootStep.formula))
-                             .Then(discriminantRoot)
+                             .Then(termOf(numbersOf(rootStep, {&discriminantShown}, ds), ds))
                              .Result(root, rootShown)
                              .Line());
-        const bool rational = RationalValue(root).has_value();
         const Shown minusBShown =
             Show(RealOf(solution.operand(*solution.step(StepKind::FirstRoot), 0)), ds);
-        numbers = {Number(minusBShown),
-                   rational ? Number(rootShown) : discriminantRoot,
-                   aFactor,
-                   0,
-                   {},
-                   0};
-        if (numbers.minusB.rounded || numbers.root.rounded || aFactor.rounded) {
-            numbers.minusBShown = notation::ShownValue(minusBShown);
-            numbers.aShown = notation::ShownValue(aShown);
-            numbers.rootShown = rational ? Surd{notation::ShownValue(rootShown), 1, 0, 1}
-                                         : Surd{0, 1, notation::ShownValue(discriminantShown), 1};
-        }
+        numbers = {minusBShown,
+                   RationalValue(root) ? std::optional<Shown>(rootShown) : std::nullopt,
+                   discriminantShown, aShown};
     }
-    const Shown x1 = writeRoot(*solution.step(StepKind::FirstRoot), -1, numbers, ds, working);
+    const Shown x1 = writeRoot(*solution.step(StepKind::FirstRoot), numbers, ds, working);
     QuadraticAnswer answer{std::string(answer::kFirstRoot) + x1.text, std::nullopt};
-    const Shown x2 = writeRoot(*solution.step(StepKind::SecondRoot), 1, numbers, ds, working);
+    const Shown x2 = writeRoot(*solution.step(StepKind::SecondRoot), numbers, ds, working);
     answer.secondLine = std::string(answer::kSecondRoot) + x2.text;
     return answer;
 }
@@ -170,24 +165,31 @@ std::string Notation::WriteLinear(const Solution& solution, Working* working) co
         return std::string(every ? answer::kEveryNumber : answer::kNoNumber);
     }
     const Real& x = RealOf(solution.steps.front().value);
+    const Step& step = solution.steps.front();
+    const std::string name(NameOf(step));
     if (c == 0) {
-        AddLine(working, Chain("x = 0 : " + Factor(a, ds).text).Result(x, ds).Line());
+        if (working != nullptr) {
+            const Shown zero = Show(c, ds);
+            const Shown aShown = Show(a, ds);
+            AddLine(working, Chain(name + " = " + numbersOf(step, {&zero, &aShown}, ds).Text(ds))
+                                 .Result(x, ds)
+                                 .Line());
+        }
         return "0";
     }
-    Chain formula("x");
+    Chain formula(name);
     if (working != nullptr) {
         const Shown cShown = Show(c, ds);
         const Shown aShown = Show(a, ds);
-        const notation::Term quotient = Number(cShown) + notation::kDivide + Factor(aShown);
-        if (!quotient.rounded ||
-            notation::Holds(notation::ShownValue(cShown) / notation::ShownValue(aShown), x)) {
-            formula.Then(quotient);
+        const WithNumbers quotient = numbersOf(step, {&cShown, &aShown}, ds);
+        if (quotient.Gives(x)) {
+            formula.Then(termOf(quotient, ds));
         }
     }
     if (solution.failure) {
         // x past the double range.
         AddLine(working, formula.Line());
-        Fail(working, Chain("x").Result(x, ds).Line(), *solution.failure);
+        Fail(working, Chain(name).Result(x, ds).Line(), *solution.failure);
     }
     const Real& held = RealOf(solution.result(0));
     Shown shown = Show(held, ds);
@@ -207,13 +209,6 @@ SystemAnswer systemVerdict(bool infinitelyMany) {
     return {std::string(answer::kNoSolution), {}, {}};
 }
 
-// "p·q − r·s" with the numbers put in, each as the working shows it.
-notation::Term differenceOfProducts(const Shown& p, const Shown& q, const Shown& r,
-                                    const Shown& s) {
-    return Number(p) + notation::kTimes + Factor(q) + notation::kMinusSign + Factor(r) +
-           notation::kTimes + Factor(s);
-}
-
 // The six coefficients, each as the working shows it, rounded once.
 struct ShownCoefficients {
     Shown a1, b1, c1, a2, b2, c2;
@@ -222,26 +217,24 @@ struct ShownCoefficients {
 // "`name` = `formula` = <numbers put in>" for a determinant p·q − r·s, the
 // numbers left out when, shown rounded, they would not give its value.
 Chain determinantChain(const Step& step, const Shown& p, const Shown& q, const Shown& r,
-                       const Shown& s) {
+                       const Shown& s, char32_t decimalSymbol) {
     Chain chain{std::string(step.formula)};
-    const notation::Term numbers = differenceOfProducts(p, q, r, s);
-    if (!numbers.rounded || notation::Holds(notation::ShownValue(p) * notation::ShownValue(q) -
-                                                notation::ShownValue(r) * notation::ShownValue(s),
-                                            RealOf(step.value))) {
-        chain.Then(numbers);
+    const WithNumbers numbers = numbersOf(step, {&p, &q, &r, &s}, decimalSymbol);
+    if (numbers.Gives(RealOf(step.value))) {
+        chain.Then(termOf(numbers, decimalSymbol));
     }
     return chain;
 }
 
 // The chain of a determinant step with its numbers put in.
-Chain determinantOf(const Step& step, const ShownCoefficients& k) {
+Chain determinantOf(const Step& step, const ShownCoefficients& k, char32_t decimalSymbol) {
     switch (step.kind) {
     case StepKind::FirstDeterminant:
-        return determinantChain(step, k.c1, k.b2, k.c2, k.b1);
+        return determinantChain(step, k.c1, k.b2, k.c2, k.b1, decimalSymbol);
     case StepKind::SecondDeterminant:
-        return determinantChain(step, k.a1, k.c2, k.a2, k.c1);
+        return determinantChain(step, k.a1, k.c2, k.a2, k.c1, decimalSymbol);
     default:
-        return determinantChain(step, k.a1, k.b2, k.a2, k.b1);
+        return determinantChain(step, k.a1, k.b2, k.a2, k.b1, decimalSymbol);
     }
 }
 
@@ -270,8 +263,8 @@ namespace {
 // at it, past the double range.
 Shown writeDeterminant(const Solution& solution, const Step& step, const ShownCoefficients& k,
                        char32_t decimalSymbol, Working* working) {
-    const Chain formula =
-        working != nullptr ? determinantOf(step, k) : Chain(std::string(step.formula));
+    const Chain formula = working != nullptr ? determinantOf(step, k, decimalSymbol)
+                                             : Chain(std::string(step.formula));
     if (&step == &solution.steps.back() && solution.failure) {
         failPastRange(solution, step, formula, decimalSymbol, working);
     }
@@ -293,12 +286,10 @@ ShownUnknown writeUnknown(const Solution& solution, const Step& step, std::size_
     const Real& exact = RealOf(step.value);
     Chain line{std::string(step.formula)};
     if (working != nullptr) {
-        const notation::Term quotient =
-            Number(numeratorShown) + notation::kDivide + Factor(determinantShown);
-        if (!quotient.rounded || notation::Holds(notation::ShownValue(numeratorShown) /
-                                                     notation::ShownValue(determinantShown),
-                                                 exact)) {
-            line.Then(quotient);
+        const WithNumbers quotient =
+            numbersOf(step, {&numeratorShown, &determinantShown}, decimalSymbol);
+        if (quotient.Gives(exact)) {
+            line.Then(termOf(quotient, decimalSymbol));
         }
     }
     if (&step == &solution.steps.back() && solution.failure) {
@@ -348,8 +339,12 @@ SystemAnswer writeSingular(const Solution& solution, const ShownCoefficients& k,
     }
     AddLine(working, "Δ = 0: коефіцієнти при x і y пропорційні");
     const Step& second = *solution.step(StepKind::SecondDeterminant);
-    AddLine(working, determinantOf(*first, k).Result(RealOf(first->value), decimalSymbol).Line());
-    AddLine(working, determinantOf(second, k).Result(RealOf(second.value), decimalSymbol).Line());
+    AddLine(
+        working,
+        determinantOf(*first, k, decimalSymbol).Result(RealOf(first->value), decimalSymbol).Line());
+    AddLine(
+        working,
+        determinantOf(second, k, decimalSymbol).Result(RealOf(second.value), decimalSymbol).Line());
     AddLine(working, std::string(infinitelyMany              ? "Δ = Δ₁ = Δ₂ = 0: "
                                  : RealOf(first->value) != 0 ? "Δ = 0 і Δ₁ ≠ 0: "
                                                              : "Δ = 0 і Δ₂ ≠ 0: ") +
@@ -394,17 +389,32 @@ namespace {
 // The second box's name in a reason line.
 constexpr std::string_view kSecondNumber = "друге число";
 
-std::string_view sign(Operation operation) {
+// The calculator's formula for an operation.
+Formula formulaFor(Operation operation) {
     switch (operation) {
     case Operation::Sum:
-        return notation::kPlus;
+        return Formula::Sum;
     case Operation::Difference:
-        return notation::kMinusSign;
+        return Formula::Difference;
     case Operation::Product:
-        return notation::kTimes;
-    default:
-        return notation::kDivide;
+        return Formula::Product;
+    case Operation::Quotient:
+        return Formula::Quotient;
+    case Operation::SquareRoot:
+        break;
     }
+    return Formula::SquareRoot;
+}
+
+// The operation's formula with the numbers put in.
+notation::Term putIn(Operation operation, const Shown& first, const Shown* second,
+                     char32_t decimalSymbol) {
+    const Formula formula = formulaFor(operation);
+    const FormulaTree& tree = TreeOf(formula);
+    const Put puts[] = {{tree.operands[0], &first}, {tree.operands[1], second}};
+    return termOf(
+        PutNumbers(formula, std::span(puts).first(second != nullptr ? 2 : 1), decimalSymbol),
+        decimalSymbol);
 }
 
 // "a + b", "a·b", "a : b" with the numbers put in: the first as it is, the
@@ -416,21 +426,15 @@ notation::Term formulaOf(Operation operation, const Real& a, const Real& b, cons
                          char32_t decimalSymbol, const Working* working) {
     const Shown first = Show(a, decimalSymbol);
     const Shown second = Show(b, decimalSymbol);
-    notation::Term formula = Number(first) + sign(operation) + Factor(second);
-    if (!formula.rounded || working == nullptr) {
-        return formula;
+    const Formula formula = formulaFor(operation);
+    const FormulaTree& tree = TreeOf(formula);
+    const Put puts[] = {{tree.operands[0], &first}, {tree.operands[1], &second}};
+    const WithNumbers withNumbers = PutNumbers(formula, puts, decimalSymbol);
+    if (working == nullptr || withNumbers.Gives(result)) {
+        return termOf(withNumbers, decimalSymbol);
     }
-    const Real x = notation::ShownValue(first);
-    const Real y = notation::ShownValue(second);
-    const Real fromShown = operation == Operation::Sum          ? Real(x + y)
-                           : operation == Operation::Difference ? Real(x - y)
-                           : operation == Operation::Product    ? Real(x * y)
-                                                                : Real(x / y);
-    if (notation::Holds(fromShown, result)) {
-        return formula;
-    }
-    return Number(ShowInFull(a, decimalSymbol)) + sign(operation) +
-           Factor(ShowInFull(b, decimalSymbol));
+    const Shown full = ShowInFull(b, decimalSymbol);
+    return putIn(operation, ShowInFull(a, decimalSymbol), &full, decimalSymbol);
 }
 
 } // namespace
@@ -478,7 +482,7 @@ std::string Notation::WriteCalculation(Operation operation, const Solution& solu
     case Operation::SquareRoot: {
         // √ of a number shown rounded is within that rounding of the root:
         // the line holds at face value.
-        const Chain formula("√" + Factor(a, ds));
+        const Chain formula(putIn(operation, Show(a, ds), nullptr, ds));
         if (solution.failure) {
             Fail(working, formula.Line(), *solution.failure);
         }
@@ -492,6 +496,33 @@ std::string Notation::WriteCalculation(Operation operation, const Solution& solu
 }
 
 namespace {
+
+// An integer as the working shows it.
+Shown shownInteger(Wide value) {
+    return {IntegerToText(value), true};
+}
+
+// An integer step's formula with its operands put in, in their order:
+// "НСК(4; 6)", "12 : 4", "2·3".
+WithNumbers integersOf(const Solution& solution, const Step& step) {
+    const FormulaTree& tree = TreeOf(step.definition);
+    std::array<Shown, 4> shown;
+    std::array<Put, 4> puts{};
+    for (std::size_t i = 0; i < step.operandCount; ++i) {
+        shown[i] = shownInteger(WideOf(solution.operand(step, i)));
+        puts[i] = {tree.operands[i], &shown[i]};
+    }
+    return PutNumbers(step.definition, std::span(puts).first(step.operandCount), U'.');
+}
+
+// НСД(a; b) of the two integers given.
+std::string gcdText(Wide first, Wide second) {
+    const Shown a = shownInteger(first);
+    const Shown b = shownInteger(second);
+    const FormulaTree& tree = TreeOf(Formula::GreatestDivisor);
+    const Put puts[] = {{tree.operands[0], &a}, {tree.operands[1], &b}};
+    return PutNumbers(Formula::GreatestDivisor, puts, U'.').Text(U'.');
+}
 
 using notation::FractionOf;
 using notation::FractionOperand;
@@ -537,7 +568,7 @@ void writeReduced(const Solution& solution, Wide numerator, Wide denominator, Wo
     const Step& reducing = *solution.step(StepKind::ReducingDivisor);
     const Wide magnitude = WideOf(solution.operand(reducing, 0));
     const Wide g = WideOf(reducing.value);
-    AddLine(working, notation::Gcd(Integer(magnitude), Integer(denominator)) + " = " + Integer(g));
+    AddLine(working, integersOf(solution, reducing).Text(U'.') + " = " + Integer(g));
     if (g == 1) {
         AddLine(working, "дріб нескоротний: " + fraction);
         return;
@@ -591,24 +622,26 @@ Wide Notation::WriteGcd(const Solution& solution, Working* working) const {
         return divisor;
     }
     const std::string gcdOfMagnitudes =
-        notation::Gcd(IntegerToText(static_cast<Wide>(Magnitude(first))),
-                      IntegerToText(static_cast<Wide>(Magnitude(second))));
+        gcdText(static_cast<Wide>(Magnitude(first)), static_cast<Wide>(Magnitude(second)));
     if (first < 0 || second < 0) {
-        AddLine(working, notation::Gcd(Integer(first), Integer(second)) + " = " + gcdOfMagnitudes);
+        AddLine(working, gcdText(first, second) + " = " + gcdOfMagnitudes);
     }
+    const FormulaTree& division = TreeOf(Formula::Division);
     for (const Step& step : solution.steps) {
         if (step.kind != StepKind::Division) {
             continue;
         }
+        // "a = q·b + r", the remainder left out when it is zero.
+        const Shown a = shownInteger(WideOf(solution.operand(step, 0)));
+        const Shown b = shownInteger(WideOf(solution.operand(step, 1)));
+        const Shown q = shownInteger(WideOf(solution.operand(step, 2)));
         const Wide remainder = WideOf(step.value);
-        std::string line = magnitudeText(WideOf(solution.operand(step, 0))) + " = " +
-                           magnitudeText(WideOf(solution.operand(step, 2))) +
-                           std::string(notation::kTimes) +
-                           magnitudeText(WideOf(solution.operand(step, 1)));
-        if (remainder != 0) {
-            line += std::string(notation::kPlus) + magnitudeText(remainder);
-        }
-        AddLine(working, std::move(line));
+        const Shown r = shownInteger(remainder);
+        const Put puts[] = {{division.operands[0], &a},
+                            {division.operands[1], &b},
+                            {division.operands[2], &q},
+                            remainder != 0 ? Put{division.value, &r} : Put{division.body, nullptr}};
+        AddLine(working, PutNumbers(Formula::Division, puts, U'.', division.tree.root).Text(U'.'));
     }
     AddLine(working, gcdOfMagnitudes + " = " + magnitudeText(divisor));
     return divisor;
@@ -618,24 +651,32 @@ Wide Notation::WriteLcm(const Solution& solution, Working* working) const {
     const Wide first = WideOf(solution.inputs[0]);
     const Wide second = WideOf(solution.inputs[1]);
     const Wide divisor = WriteGcd(solution, working);
-    const std::string lcm = notation::Lcm(Integer(first), Integer(second));
+    const FormulaTree& tree = TreeOf(Formula::LeastMultiple);
+    const Shown a = shownInteger(first);
+    const Shown b = shownInteger(second);
     if (solution.failure) {
-        FailGcdIsZero(working, lcm, notation::Gcd(Integer(first), Integer(second)));
+        const Put puts[] = {{tree.operands[0], &a}, {tree.operands[1], &b}};
+        FailGcdIsZero(working, PutNumbers(Formula::LeastMultiple, puts, U'.', tree.name).Text(U'.'),
+                      gcdText(first, second));
     }
     const Wide multiple = WideOf(solution.result(0));
     if (working != nullptr) {
         // НСК(a; b) = a·b : НСД(a; b), with |a·b| when a factor is negative.
-        std::string factors =
-            Integer(first) + std::string(notation::kTimes) + IntegerOperand(second);
-        if (first < 0 || second < 0) {
-            factors = "|" + factors + "|";
-        }
+        const Shown g = shownInteger(divisor);
+        // |a·b|, the dividend of the body.
+        const expression::Index absolute = tree.tree.Children(tree.body)[0];
+        const Put puts[] = {
+            {tree.operands[0], &a},
+            {tree.operands[1], &b},
+            {tree.operands[2], &g},
+            first < 0 || second < 0 ? Put{} : Put{absolute, nullptr},
+        };
         const UnsignedWide product = Magnitude(first) * Magnitude(second);
-        AddLine(working, lcm + " = " + factors + std::string(notation::kDivide) +
-                             IntegerToText(divisor) + " = " +
-                             IntegerToText(static_cast<Wide>(product)) +
-                             std::string(notation::kDivide) + IntegerToText(divisor) + " = " +
-                             IntegerToText(multiple));
+        const Shown productShown = shownInteger(static_cast<Wide>(product));
+        const Put quotient[] = {{absolute, &productShown}, {tree.operands[2], &g}};
+        AddLine(working, PutNumbers(Formula::LeastMultiple, puts, U'.', tree.tree.root).Text(U'.') +
+                             " = " + PutNumbers(Formula::LeastMultiple, quotient, U'.').Text(U'.') +
+                             " = " + IntegerToText(multiple));
     }
     return multiple;
 }
@@ -690,23 +731,23 @@ Fraction Notation::WriteFractions(FractionOperation operation, const Solution& s
             operation == FractionOperation::Add ? notation::kPlus : notation::kMinusSign;
         const Step* common = solution.step(StepKind::CommonDenominator);
         if (common == nullptr) {
+            // (a + c)/b over the one denominator.
             denominator = first.second;
-            expression += " = (" + Integer(first.first) + std::string(sign) +
-                          IntegerOperand(second.first) + ")/" + Integer(denominator);
+            expression += " = " + Over(integersOf(solution, numeratorStep),
+                                       NumberAlone(shownInteger(denominator), U'.'))
+                                      .Text(U'.');
             break;
         }
         denominator = WideOf(common->value);
-        const Step* firstFactor = common + 1;
-        const Step* secondFactor = common + 2;
-        AddLine(working, "спільний знаменник: " +
-                             notation::Lcm(Integer(first.second), Integer(second.second)) + " = " +
+        const Step& firstFactor = common[1];
+        const Step& secondFactor = common[2];
+        AddLine(working, "спільний знаменник: " + integersOf(solution, *common).Text(U'.') + " = " +
                              Integer(denominator));
-        AddLine(working, "додаткові множники: " + Integer(denominator) +
-                             std::string(notation::kDivide) + Integer(first.second) + " = " +
-                             Integer(WideOf(firstFactor->value)) +
-                             std::string(notation::kSeparator) + Integer(denominator) +
-                             std::string(notation::kDivide) + Integer(second.second) + " = " +
-                             Integer(WideOf(secondFactor->value)));
+        AddLine(working, "додаткові множники: " + integersOf(solution, firstFactor).Text(U'.') +
+                             " = " + Integer(WideOf(firstFactor.value)) +
+                             std::string(notation::kSeparator) +
+                             integersOf(solution, secondFactor).Text(U'.') + " = " +
+                             Integer(WideOf(secondFactor.value)));
         expression += " = " + FractionOf(WideOf(solution.operand(numeratorStep, 0)), denominator) +
                       std::string(sign) +
                       addendOf(WideOf(solution.operand(numeratorStep, 1)), denominator);
@@ -724,9 +765,10 @@ Fraction Notation::WriteFractions(FractionOperation operation, const Solution& s
                           std::string(notation::kTimes) +
                           FractionOperand(factorNumerator, factorDenominator);
         }
-        expression += " = (" + Integer(first.first) + std::string(notation::kTimes) +
-                      IntegerOperand(factorNumerator) + ")/(" + Integer(first.second) +
-                      std::string(notation::kTimes) + Integer(factorDenominator) + ")";
+        // (a·c)/(b·d).
+        expression +=
+            " = " + Over(integersOf(solution, numeratorStep), integersOf(solution, denominatorStep))
+                        .Text(U'.');
         break;
     }
     }
@@ -765,11 +807,10 @@ std::string Notation::WriteIncomplete(const Solution& solution, Working* working
     if (quotient != nullptr && working != nullptr) {
         const Shown minusBShown = Show(RealOf(solution.operand(*quotient, 0)), ds);
         const Shown aShown = Show(a, ds);
-        const notation::Term written = Number(minusBShown) + notation::kDivide + Factor(aShown);
+        const WithNumbers written = numbersOf(*quotient, {&minusBShown, &aShown}, ds);
         Chain line{std::string(quotient->formula)};
-        if (!written.rounded ||
-            notation::Holds(notation::ShownValue(minusBShown) / notation::ShownValue(aShown), x)) {
-            line.Then(written);
+        if (written.Gives(x)) {
+            line.Then(termOf(written, ds));
         }
         AddLine(working, line.Result(x, shown).Line());
     }

@@ -36,9 +36,11 @@ Operand keep(Solution& solution, Exact value) {
 }
 
 // Adds a step and returns where its value is kept.
-Operand addStep(Solution& solution, StepKind kind, std::string_view formula,
+Operand addStep(Solution& solution, StepKind kind, Formula formula,
                 std::initializer_list<Operand> operands, Exact value) {
-    Step step{kind, formula, {}, static_cast<std::uint8_t>(operands.size()), std::move(value)};
+    Step step{
+        kind, LettersOf(formula), {}, static_cast<std::uint8_t>(operands.size()), std::move(value)};
+    step.definition = formula;
     step.rounded = NeedsRounding(step.value);
     std::size_t i = 0;
     for (const Operand& operand : operands) {
@@ -77,7 +79,7 @@ Operand euclid(Wide first, Wide second, Solution& solution) {
             const UnsignedWide quotient = a / b;
             const UnsignedWide remainder = a % b;
             const Operand step =
-                addStep(solution, StepKind::Division, "a = q·b + r",
+                addStep(solution, StepKind::Division, Formula::Division,
                         {dividend, divisor, keep(solution, static_cast<Wide>(quotient))},
                         static_cast<Wide>(remainder));
             if (remainder == 0) {
@@ -90,8 +92,8 @@ Operand euclid(Wide first, Wide second, Solution& solution) {
         }
     }
     const auto divisor = static_cast<Wide>(a == 0 || b == 0 ? a | b : b);
-    return addStep(solution, StepKind::GreatestDivisor, "НСД(a; b)", {inputAt(0), inputAt(1)},
-                   divisor);
+    return addStep(solution, StepKind::GreatestDivisor, Formula::GreatestDivisor,
+                   {inputAt(0), inputAt(1)}, divisor);
 }
 
 // The signs of numerator/denominator moved to the numerator.
@@ -109,7 +111,7 @@ void reduce(Wide numerator, Wide denominator, Solution& solution) {
     }
     const Wide magnitude = numerator < 0 ? -numerator : numerator;
     const Wide divisor = SubtractiveGcd(magnitude, denominator);
-    addStep(solution, StepKind::ReducingDivisor, "НСД(a; b)",
+    addStep(solution, StepKind::ReducingDivisor, Formula::ReducingDivisor,
             {keep(solution, magnitude), keep(solution, denominator)}, divisor);
     solution.results = {keep(solution, numerator / divisor), keep(solution, denominator / divisor)};
 }
@@ -156,7 +158,7 @@ const Exact& Solution::value(Operand where) const {
 }
 
 std::string_view NameOf(const Step& step) {
-    return step.formula.substr(0, step.formula.find(" = "));
+    return NameOf(step.definition);
 }
 
 bool WithinRange(const Real& value, Format format, Solution& solution) {
@@ -178,15 +180,14 @@ Solution SolveCalculationExactly(Operation operation, const Real& a, const Real&
     case Operation::Sum:
     case Operation::Difference:
     case Operation::Product: {
-        const Operand result =
-            addStep(solution, StepKind::Calculation,
-                    operation == Operation::Sum ? "перше число + друге число"
-                    : operation == Operation::Difference ? "перше число − друге число"
-                                                         : "перше число·друге число",
-                    {inputAt(0), inputAt(1)},
-                    operation == Operation::Sum          ? Real(a + b)
-                    : operation == Operation::Difference ? Real(a - b)
-                                                         : Real(a * b));
+        const Operand result = addStep(solution, StepKind::Calculation,
+                                       operation == Operation::Sum          ? Formula::Sum
+                                       : operation == Operation::Difference ? Formula::Difference
+                                                                            : Formula::Product,
+                                       {inputAt(0), inputAt(1)},
+                                       operation == Operation::Sum          ? Real(a + b)
+                                       : operation == Operation::Difference ? Real(a - b)
+                                                                            : Real(a * b));
         if (!WithinRange(lastValue(solution), Format::Extended, solution)) {
             return solution;
         }
@@ -204,9 +205,8 @@ Solution SolveCalculationExactly(Operation operation, const Real& a, const Real&
         }
         // The quotient of two numbers of the double range always fits the
         // extended one.
-        solution.results.push_back(addStep(solution, StepKind::Calculation,
-                                           "перше число : друге число", {inputAt(0), inputAt(1)},
-                                           Real(a / b)));
+        solution.results.push_back(addStep(solution, StepKind::Calculation, Formula::Quotient,
+                                           {inputAt(0), inputAt(1)}, Real(a / b)));
         break;
     }
     case Operation::SquareRoot: {
@@ -214,7 +214,7 @@ Solution SolveCalculationExactly(Operation operation, const Real& a, const Real&
             solution.failure = Failure{Reason::NegativeRoot, Message::InvalidOperation};
             return solution;
         }
-        solution.results.push_back(addStep(solution, StepKind::Calculation, "√(перше число)",
+        solution.results.push_back(addStep(solution, StepKind::Calculation, Formula::SquareRoot,
                                            {inputAt(0)}, SquareRoot(a)));
         break;
     }
@@ -230,8 +230,8 @@ Solution SolveLinearExactly(const Real& a, const Real& c) {
         solution.verdict = c == 0 ? Verdict::Infinitely : Verdict::NoRoots;
         return solution;
     }
-    const Operand x =
-        addStep(solution, StepKind::LinearRoot, "x = c : a", {inputAt(1), inputAt(0)}, Real(c / a));
+    const Operand x = addStep(solution, StepKind::LinearRoot, Formula::LinearRoot,
+                              {inputAt(1), inputAt(0)}, Real(c / a));
     if (!WithinRange(lastValue(solution), Format::Double, solution)) {
         return solution;
     }
@@ -259,8 +259,8 @@ Solution SolveIncompleteExactly(const Real& a, const Real& b) {
         return solution;
     }
     const Operand minusB = keep(solution, Real(-b));
-    const Operand x = addStep(solution, StepKind::QuotientRoot, "x₂ = −b : a", {minusB, inputAt(0)},
-                              Real(-b / a));
+    const Operand x = addStep(solution, StepKind::QuotientRoot, Formula::QuotientRoot,
+                              {minusB, inputAt(0)}, Real(-b / a));
     solution.verdict = Verdict::TwoRoots;
     solution.results = {zero, x};
     return solution;
@@ -273,7 +273,7 @@ Solution SolveQuadraticExactly(const Real& a, const Real& b, const Real& c) {
         return solution;
     }
     solution.steps.reserve(4);
-    const Operand d = addStep(solution, StepKind::Discriminant, "D = b² − 4ac",
+    const Operand d = addStep(solution, StepKind::Discriminant, Formula::Discriminant,
                               {inputAt(1), inputAt(0), inputAt(2)}, Real(b * b - 4 * a * c));
     const Real& discriminant = lastValue(solution);
     if (!WithinRange(discriminant, Format::Double, solution)) {
@@ -286,18 +286,19 @@ Solution SolveQuadraticExactly(const Real& a, const Real& b, const Real& c) {
     const Operand minusB = keep(solution, Real(-b));
     if (discriminant == 0) {
         // a ≠ 0: the division cannot fail.
-        solution.results.push_back(addStep(solution, StepKind::OneRoot, "x = −b : (2a)",
+        solution.results.push_back(addStep(solution, StepKind::OneRoot, Formula::OneRoot,
                                            {minusB, inputAt(0)}, Real(-b / (2 * a))));
         solution.verdict = Verdict::OneRoot;
         return solution;
     }
-    addStep(solution, StepKind::DiscriminantRoot, "√D", {d}, SquareRoot(discriminant));
+    addStep(solution, StepKind::DiscriminantRoot, Formula::DiscriminantRoot, {d},
+            SquareRoot(discriminant));
     const Real twiceA = 2 * a;
     const Real& minusBValue = RealOf(solution.value(minusB));
-    solution.results.push_back(addStep(solution, StepKind::FirstRoot, "x₁ = (−b − √D) : (2a)",
+    solution.results.push_back(addStep(solution, StepKind::FirstRoot, Formula::FirstRoot,
                                        {minusB, d, inputAt(0)},
                                        SurdQuotient(minusBValue, -1, discriminant, twiceA)));
-    solution.results.push_back(addStep(solution, StepKind::SecondRoot, "x₂ = (−b + √D) : (2a)",
+    solution.results.push_back(addStep(solution, StepKind::SecondRoot, Formula::SecondRoot,
                                        {minusB, d, inputAt(0)},
                                        SurdQuotient(minusBValue, 1, discriminant, twiceA)));
     solution.verdict = Verdict::TwoRoots;
@@ -309,16 +310,16 @@ Solution SolveSystemExactly(const Real& a1, const Real& b1, const Real& c1, cons
     Solution solution{{a1, b1, c1, a2, b2, c2}, {}, {}, Verdict::Failed, {}, std::nullopt};
     solution.steps.reserve(5);
     const Operand delta =
-        addStep(solution, StepKind::Determinant, "Δ = a₁b₂ − a₂b₁",
+        addStep(solution, StepKind::Determinant, Formula::Determinant,
                 {inputAt(0), inputAt(4), inputAt(3), inputAt(1)}, Real(a1 * b2 - a2 * b1));
     const Real& determinant = lastValue(solution);
     if (!WithinRange(determinant, Format::Double, solution)) {
         return solution;
     }
     const auto addDeterminants = [&solution, &a1, &b1, &c1, &a2, &b2, &c2] {
-        addStep(solution, StepKind::FirstDeterminant, "Δ₁ = c₁b₂ − c₂b₁",
+        addStep(solution, StepKind::FirstDeterminant, Formula::FirstDeterminant,
                 {inputAt(2), inputAt(4), inputAt(5), inputAt(1)}, Real(c1 * b2 - c2 * b1));
-        addStep(solution, StepKind::SecondDeterminant, "Δ₂ = a₁c₂ − a₂c₁",
+        addStep(solution, StepKind::SecondDeterminant, Formula::SecondDeterminant,
                 {inputAt(0), inputAt(5), inputAt(3), inputAt(2)}, Real(a1 * c2 - a2 * c1));
     };
     if (determinant == 0) {
@@ -347,14 +348,14 @@ Solution SolveSystemExactly(const Real& a1, const Real& b1, const Real& c1, cons
     if (!WithinRange(second, Format::Double, solution)) {
         return solution;
     }
-    const Operand x = addStep(solution, StepKind::UnknownX, "x = Δ₁ : Δ", {stepAt(1), delta},
+    const Operand x = addStep(solution, StepKind::UnknownX, Formula::UnknownX, {stepAt(1), delta},
                               Real(first / determinant));
     if (!WithinRange(lastValue(solution), Format::Double, solution)) {
         return solution;
     }
     // x is held before y is computed, as the answer shows it.
     holdAsResult(solution, x, Format::Double);
-    const Operand y = addStep(solution, StepKind::UnknownY, "y = Δ₂ : Δ", {stepAt(2), delta},
+    const Operand y = addStep(solution, StepKind::UnknownY, Formula::UnknownY, {stepAt(2), delta},
                               Real(second / determinant));
     if (!WithinRange(lastValue(solution), Format::Double, solution)) {
         return solution;
@@ -380,8 +381,7 @@ Solution SolveLcmExactly(Wide first, Wide second) {
     }
     const UnsignedWide product = Magnitude(first) * Magnitude(second);
     const auto multiple = static_cast<Wide>(product / static_cast<UnsignedWide>(divisor));
-    solution.results.push_back(addStep(solution, StepKind::LeastMultiple,
-                                       "НСК(a; b) = |a·b| : НСД(a; b)",
+    solution.results.push_back(addStep(solution, StepKind::LeastMultiple, Formula::LeastMultiple,
                                        {inputAt(0), inputAt(1), gcd}, multiple));
     solution.verdict = Verdict::Value;
     return solution;
@@ -428,19 +428,21 @@ Solution SolveFractionsExactly(FractionOperation operation, Wide a, Wide b, Wide
             denominator = LeastCommonMultiple(d1, d2);
             const Operand firstDenominator = keep(solution, d1);
             const Operand secondDenominator = keep(solution, d2);
-            const Operand common = addStep(solution, StepKind::CommonDenominator, "НСК(b; d)",
-                                           {firstDenominator, secondDenominator}, denominator);
+            const Operand common =
+                addStep(solution, StepKind::CommonDenominator, Formula::CommonDenominator,
+                        {firstDenominator, secondDenominator}, denominator);
             const Wide firstFactor = denominator / d1;
             const Wide secondFactor = denominator / d2;
-            addStep(solution, StepKind::AdditionalFactor, "НСК(b; d) : b",
+            addStep(solution, StepKind::AdditionalFactor, Formula::FirstFactor,
                     {common, firstDenominator}, firstFactor);
-            addStep(solution, StepKind::AdditionalFactor, "НСК(b; d) : d",
+            addStep(solution, StepKind::AdditionalFactor, Formula::SecondFactor,
                     {common, secondDenominator}, secondFactor);
             first = n1 * firstFactor;
             second = n2 * secondFactor;
         }
         numerator = add ? first + second : first - second;
-        addStep(solution, StepKind::Numerator, add ? "a + c" : "a − c",
+        addStep(solution, StepKind::Numerator,
+                add ? Formula::SumNumerator : Formula::DifferenceNumerator,
                 {keep(solution, first), keep(solution, second)}, numerator);
         break;
     }
@@ -451,9 +453,9 @@ Solution SolveFractionsExactly(FractionOperation operation, Wide a, Wide b, Wide
             operation == FractionOperation::Divide ? normalised(d2, n2) : std::pair{n2, d2};
         numerator = n1 * factorNumerator;
         denominator = d1 * factorDenominator;
-        addStep(solution, StepKind::Numerator, "a·c",
+        addStep(solution, StepKind::Numerator, Formula::ProductNumerator,
                 {keep(solution, n1), keep(solution, factorNumerator)}, numerator);
-        addStep(solution, StepKind::Denominator, "b·d",
+        addStep(solution, StepKind::Denominator, Formula::ProductDenominator,
                 {keep(solution, d1), keep(solution, factorDenominator)}, denominator);
         break;
     }

@@ -10,6 +10,7 @@
 #include "core/numbers/operation.h"
 #include "core/numbers/real.h"
 #include "core/numbers/wide.h"
+#include "core/tasks/formulas.h"
 
 #include <array>
 #include <cstdint>
@@ -43,7 +44,7 @@ enum class StepKind {
     UnknownX,          // x = Δ₁ : Δ; Δ₁, Δ
     UnknownY,          // y = Δ₂ : Δ; Δ₂, Δ
     // The calculator's operation on its numbers.
-    Calculation, // перше число + друге число, …, √(перше число); the numbers
+    Calculation, // a + b, a − b, a·b, a : b, √a of the first and second number
     // Euclid's algorithm on the magnitudes of two integers.
     Division,        // a = q·b + r, value r; a, b, q
     GreatestDivisor, // НСД(a; b); a, b as given
@@ -69,7 +70,7 @@ struct Operand {
 
 struct Step {
     StepKind kind;
-    std::string_view formula; // in letters, as the working writes it
+    std::string_view formula; // in letters, as the working writes it: LettersOf(definition)
     // The exact numbers the formula takes, in the order StepKind gives.
     std::array<Operand, 4> operands{};
     std::uint8_t operandCount = 0;
@@ -78,6 +79,8 @@ struct Step {
     // write it exactly), so that where it is shown it is written with "≈" or
     // as a fraction.
     bool rounded = false;
+    // The formula the step is worked by (core/tasks/formulas.h).
+    Formula definition = Formula::Discriminant;
 };
 
 // What the steps come to.
