@@ -1605,6 +1605,8 @@ std::string_view MarkWords(LineMark mark) {
         return "неправильно";
     case LineMark::Unreadable:
         break;
+    case LineMark::Incomplete:
+        return "без оцінки";
     }
     return "не прочитано";
 }
@@ -1617,6 +1619,8 @@ std::string_view MarkSign(LineMark mark) {
         return "✗";
     case LineMark::Unreadable:
         break;
+    case LineMark::Incomplete:
+        return "…";
     }
     return "?";
 }
