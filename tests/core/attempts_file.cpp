@@ -239,15 +239,18 @@ bool ReadLine(std::string_view row, ExpectedLine& line, std::string& error) {
 } // namespace
 
 std::vector<Attempt> ReadAttempts(const std::string& path) {
-    std::vector<Attempt> attempts;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Attempt unread;
         unread.heading = path;
         unread.error = "the file cannot be opened";
-        attempts.push_back(unread);
-        return attempts;
+        return {unread};
     }
+    return ReadAttempts(in);
+}
+
+std::vector<Attempt> ReadAttempts(std::istream& in) {
+    std::vector<Attempt> attempts;
     bool open = false; // the last attempt still takes rows
     const auto fail = [&](std::size_t row, std::string why) {
         if (!open) {

@@ -8,6 +8,7 @@
 #include "core/sections.h"
 
 #include <cstddef>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@ struct Attempt {
 // The attempts of the file at `path`, in order. A block that cannot be read
 // is an attempt with its error; a file that cannot be opened is one such.
 std::vector<Attempt> ReadAttempts(const std::string& path);
+std::vector<Attempt> ReadAttempts(std::istream& in);
 
 // As the file writes them: "✓", "[DiscriminantSign]", "правильна"; empty
 // for a value the file has no name for.

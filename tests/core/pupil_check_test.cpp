@@ -157,6 +157,70 @@ std::string TestName(const attempts_file::Attempt& attempt) {
     return true;
 }();
 
+// The reader of the file takes each field of a block, and a block it
+// cannot read is an attempt with its error, which fails as its test: a row
+// it misread would hold the check to nothing.
+TEST(AttemptsFile, ReadsEachFieldAndRefusesWhatItCannotRead) {
+    std::istringstream good("# a comment\n"
+                            "\n"
+                            "[.] fractions add 1 4 \"\" 6 — one box empty\n"
+                            "✓ [NotGreatestDivisor] 1/4 + 1/6 = 5/12   \n"
+                            "… [NothingStated] 5\n"
+                            "? x₁ = 2$\n"
+                            "= не дана\n"
+                            "[,] calculator 6 3\n"
+                            "= правильна\n"
+                            "[,] gcd|lcm 4 6\n"
+                            "✗ [GcdLcmMixed] НСК = 2\n"
+                            "= неправильна\n");
+    const std::vector<attempts_file::Attempt> read = attempts_file::ReadAttempts(good);
+    ASSERT_EQ(read.size(), 3U);
+    EXPECT_EQ(read[0].error, "");
+    EXPECT_EQ(read[0].row, 3U);
+    EXPECT_EQ(read[0].decimalSymbol, U'.');
+    EXPECT_EQ(read[0].tasks, std::vector<Task>{Task::FractionSum});
+    EXPECT_EQ(read[0].boxes, (std::vector<std::string>{"1", "4", "", "6"}));
+    EXPECT_EQ(read[0].what, "one box empty");
+    ASSERT_EQ(read[0].lines.size(), 3U);
+    EXPECT_EQ(read[0].lines[0].row, 4U);
+    EXPECT_EQ(read[0].lines[0].text, "1/4 + 1/6 = 5/12");
+    EXPECT_EQ(read[0].lines[0].mark, LineMark::Right);
+    EXPECT_EQ(read[0].lines[0].mistake, Mistake::NotGreatestDivisor);
+    EXPECT_EQ(read[0].lines[1].mark, LineMark::Incomplete);
+    EXPECT_EQ(read[0].lines[1].mistake, Mistake::NothingStated);
+    EXPECT_EQ(read[0].lines[2].mark, LineMark::Unreadable);
+    EXPECT_EQ(read[0].lines[2].mistake, Mistake::None);
+    EXPECT_EQ(read[0].verdict, AnswerVerdict::NotGiven);
+    EXPECT_EQ(read[1].decimalSymbol, U',');
+    EXPECT_EQ(read[1].tasks,
+              (std::vector<Task>{core::kCalculatorTasks[0], core::kCalculatorTasks[1],
+                                 core::kCalculatorTasks[2], core::kCalculatorTasks[3],
+                                 core::kCalculatorTasks[4]}));
+    EXPECT_EQ(read[1].verdict, AnswerVerdict::Right);
+    EXPECT_EQ(read[2].tasks, (std::vector<Task>{Task::Gcd, Task::Lcm}));
+    EXPECT_EQ(read[2].lines[0].mistake, Mistake::GcdLcmMixed);
+    EXPECT_EQ(read[2].verdict, AnswerVerdict::Wrong);
+
+    const char* const bad[] = {
+        "[,] quadratic 1 -5\n= не дана\n",                    // a box short
+        "[,] kvadratic 1 -5 6\n= не дана\n",                  // no such section
+        "[,] quadratic 1 -5 6\n✗ [Sign] D = 49\n= не дана\n", // no such mistake
+        "[,] quadratic 1 -5 6\n✓ \n= не дана\n",              // a line with no text
+        "[,] quadratic 1 -5 6\n✓ D = 1\n= так\n",             // no such verdict
+        "[,] quadratic 1 -5 6\n✓ D = 1\n",                    // no verdict at the end
+        "[,] quadratic 1 -5 6\nD = 1\n= не дана\n",           // a line without its mark
+        "✓ D = 1\n",                                          // a line outside an attempt
+        "[,] quadratic 1 -5 6\n[,] linear 2 5\n= не дана\n",  // no verdict before the next
+    };
+    for (const char* const text : bad) {
+        std::istringstream in(text);
+        const std::vector<attempts_file::Attempt> refused = attempts_file::ReadAttempts(in);
+        EXPECT_TRUE(std::any_of(refused.begin(), refused.end(),
+                                [](const attempts_file::Attempt& a) { return !a.error.empty(); }))
+            << text;
+    }
+}
+
 // The remarks say what is wrong in the pupil's own numbers and never the
 // value the pupil should have found.
 TEST(PupilCheckRemarks, NameTheFailingEqualityWithoutTheAnswer) {
