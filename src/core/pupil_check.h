@@ -85,6 +85,7 @@ enum class Mistake {
     DivisorSign,         // divided by the coefficient without its sign: −2x = 6, x = 3
     DifferenceSwapped,   // the terms of a difference swapped: 1 − 6 in place of 6 − 1
     OneSideMultiplied,   // an equation multiplied or divided on one side, or in one term only
+    VietaSign,           // x₁ + x₂ = p in place of −p in Vieta's theorem
 };
 
 struct CheckedLine {

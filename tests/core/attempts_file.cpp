@@ -83,6 +83,8 @@ std::string_view MistakeName(Mistake mistake) {
         return "DifferenceSwapped";
     case Mistake::OneSideMultiplied:
         return "OneSideMultiplied";
+    case Mistake::VietaSign:
+        return "VietaSign";
     }
     return {};
 }
