@@ -1587,6 +1587,8 @@ std::string_view MarkWords(LineMark mark) {
         return "неправильно";
     case LineMark::Unreadable:
         break;
+    case LineMark::Incomplete:
+        return "без оцінки";
     }
     return "не прочитано";
 }
@@ -1599,6 +1601,8 @@ std::string_view MarkSign(LineMark mark) {
         return "✗";
     case LineMark::Unreadable:
         break;
+    case LineMark::Incomplete:
+        return "…";
     }
     return "?";
 }
