@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The vocabulary of school writing: the words around a statement, the
+// statements in words, and the named quantities. Each entry is written as the
+// working writes it; a pupil's spelling is matched case-insensitively, with
+// any of the apostrophes ' ’ ʼ and any dash, and with any blanks between the
+// words.
+namespace core::expression {
+
+// Where a word stands to the statement it is about.
+enum class Place : std::uint8_t {
+    // Before the rest of the line: "Відповідь: 2; 3", "бо 3 + 4 = 7 і 3·4 = 12".
+    Before,
+    // Before one statement of a list: "а 0 ≠ −5", "рівняння мають вигляд …".
+    BeforeOne,
+    // Before and after one statement: "рівність 0 = 1 неправильна".
+    Around,
+    // After a statement: "0·x = 0 при будь-якому x", "x — будь-яке число".
+    After,
+    // A statement by itself: "коренів немає".
+    Alone,
+};
+
+// What an entry says.
+enum class Meaning : std::uint8_t {
+    // Words around a statement.
+    Answer,
+    Check,
+    Because,
+    So,
+    Hence,
+    WeHave,
+    Then,
+    Vieta,
+    ConverseVieta,
+    CommonDenominator,
+    AdditionalFactors,
+    Irreducible,
+    ReduceBy,
+    But,
+    EquationsAre,
+    FalseEquality,
+    ForAnyX,
+    AnyNumber,
+    // Statements in words.
+    NoRoots,
+    OneRoot,
+    TwoRoots,
+    InfinitelyManyRoots,
+    NoSolutions,
+    InfinitelyManySolutions,
+    Proportional,
+    BothTrue,
+};
+
+struct Entry {
+    // As the working writes it, in lower case.
+    std::string_view text;
+    // Place::Around: the words after the statement ("неправильна").
+    std::string_view closing;
+    Place place;
+    Meaning meaning;
+    // A word that may stand before a colon with a capital letter in the
+    // working ("Відповідь:") is still written here in lower case.
+};
+
+// Every entry; a Word's or a Phrase's `detail` indexes it.
+std::span<const Entry> Words();
+
+// The named quantities.
+enum class Quantity : std::uint8_t {
+    Discriminant,      // D
+    Determinant,       // Δ, Δ₁, Δ₂
+    DeterminantX,      // Δx
+    DeterminantY,      // Δy
+    Gcd,               // НСД
+    Lcm,               // НСК
+    CommonDenominator, // спільний знаменник
+    AdditionalFactor,  // додатковий множник
+    Remainder,         // остача, r
+};
+
+struct NameEntry {
+    std::string_view text;
+    Quantity quantity;
+};
+
+// Every name; a Name's `first` indexes it.
+std::span<const NameEntry> Names();
+
+// The longest entry of Words() whose text (with the given places only)
+// stands in `text` at `at`, ending where a word ends: its index and where
+// it ends.
+struct Found {
+    std::size_t entry = 0;
+    std::size_t end = 0;
+};
+std::optional<Found> FindWord(std::string_view text, std::size_t at,
+                              std::initializer_list<Place> places);
+// The same for the closing words of Words()[entry].
+std::optional<std::size_t> FindClosing(std::string_view text, std::size_t at, std::size_t entry);
+// The longest name of Names() spelled in words (not a single letter) at `at`.
+std::optional<Found> FindName(std::string_view text, std::size_t at);
+
+} // namespace core::expression
