@@ -3,6 +3,7 @@
 #include "core/numbers/real.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -178,8 +179,12 @@ struct Tree {
               std::uint8_t detail = 0, Offset begin = 0, Offset end = 0);
 };
 
-// The exact value of a Number or a Mixed node.
-Real ValueOf(const Tree& tree, Index node);
+// The exact value of a Number's text (Tree::NumberText).
+Real NumberValue(std::string_view text);
+
+// The exact value of a Number or a Mixed node; nothing for another node and
+// for a mixed number over zero.
+std::optional<Real> ValueOf(const Tree& tree, Index node);
 
 // A number as the working shows it (core::Show: 15 significant digits), as a
 // node: a Number, or a Negative over one; `rounded` when the text is not the

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -60,14 +61,12 @@ enum class Meaning : std::uint8_t {
 };
 
 struct Entry {
-    // As the working writes it, in lower case.
+    // As the working writes it, in lower case but for names ("Вієта").
     std::string_view text;
     // Place::Around: the words after the statement ("неправильна").
     std::string_view closing;
     Place place;
     Meaning meaning;
-    // A word that may stand before a colon with a capital letter in the
-    // working ("Відповідь:") is still written here in lower case.
 };
 
 // Every entry; a Word's or a Phrase's `detail` indexes it.
@@ -94,6 +93,13 @@ struct NameEntry {
 // Every name; a Name's `first` indexes it.
 std::span<const NameEntry> Names();
 
+// The names of one letter, which the parser reads itself.
+inline constexpr std::uint32_t kNameD = 0;
+inline constexpr std::uint32_t kNameDelta = 1;
+inline constexpr std::uint32_t kNameDeltaX = 2;
+inline constexpr std::uint32_t kNameDeltaY = 3;
+inline constexpr std::uint32_t kNameR = 9;
+
 // The longest entry of Words() whose text (with the given places only)
 // stands in `text` at `at`, ending where a word ends: its index and where
 // it ends.
@@ -107,5 +113,10 @@ std::optional<Found> FindWord(std::string_view text, std::size_t at,
 std::optional<std::size_t> FindClosing(std::string_view text, std::size_t at, std::size_t entry);
 // The longest name of Names() spelled in words (not a single letter) at `at`.
 std::optional<Found> FindName(std::string_view text, std::size_t at);
+
+// Where `words` ends when it stands in `text` at `at`, compared as the
+// vocabulary is: a blank in `words` stands for any blanks (none needed beside
+// a sign), and the match ends where a word ends.
+std::optional<std::size_t> Match(std::string_view text, std::size_t at, std::string_view words);
 
 } // namespace core::expression
