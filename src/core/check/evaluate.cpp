@@ -12,13 +12,6 @@ using expression::Kind;
 using expression::Link;
 using expression::Tree;
 
-// ValueOf's answer, whether it gives a value or maybe one.
-std::optional<Real> Held(Real value) {
-    return value;
-}
-std::optional<Real> Held(std::optional<Real> value) {
-    return value;
-}
 
 // A power's exponent past which its value has more digits than a line.
 constexpr long kLargestPowerBits = 1L << 22;
@@ -262,7 +255,7 @@ class Evaluator {
 } // namespace
 
 std::optional<Real> NumberValue(const Tree& tree, Index node) {
-    return Held(expression::ValueOf(tree, node));
+    return expression::ValueOf(tree, node);
 }
 
 Evaluated Evaluate(const Tree& tree, Index node, const Lookup& lookup) {

@@ -1,5 +1,7 @@
 #include "core/check/pupil_check.h"
 
+#include "core/check/attempt.h"
+
 #include "core/expression/school_reader.h"
 #include "core/numbers/error.h"
 #include "core/numbers/integer_conversions.h"
@@ -1525,6 +1527,7 @@ CheckedAttempt CheckAttempt(Task task, const Solution& solution, const TaskNumbe
         }
     }
     attempt.verdict = checker.Verdict(attempt.lines, findings);
+    JudgeOnTrees(task, solution, numbers, attempt);
     return attempt;
 }
 
