@@ -75,7 +75,9 @@ std::string AnswerRemark(Mistake mistake) {
 void JudgeOnTrees(Task task, const Solution& solution, const TaskNumbers& numbers,
                   CheckedAttempt& attempt) {
     const TaskValues values(task, solution, numbers);
-    bool split = false;
+    // Whether a line about one branch of the roots may follow: none before
+    // (the pupil starts from a branch), or a split, or a root lost already.
+    bool split = true;
     std::optional<AnswerVerdict> verdict;
     for (std::size_t i = 0; i < attempt.lines.size(); ++i) {
         CheckedLine& line = attempt.lines[i];
@@ -95,7 +97,9 @@ void JudgeOnTrees(Task task, const Solution& solution, const TaskNumbers& number
             if (line.mark != LineMark::Right && Plain(line.mistake)) {
                 Mark(line, LineMark::Right, Mistake::None, {});
             }
-            split = split || judged.splits;
+            if (judged.unknowns) {
+                split = judged.splits || judged.factored || !judged.whole;
+            }
             break;
         case LineFinding::Fails:
             if (line.mark == LineMark::Right || line.mark == LineMark::Unreadable) {
@@ -105,12 +109,20 @@ void JudgeOnTrees(Task task, const Solution& solution, const TaskNumbers& number
             break;
         case LineFinding::LosesRoot:
             Mark(line, LineMark::Wrong, Mistake::RootLost, "при цьому переході втрачено корінь");
+            split = true;
             break;
         case LineFinding::Undecided:
             break;
         }
         const bool point = parsed.tree.root != expression::kNoNode &&
                            parsed.tree[parsed.tree.root].kind == expression::Kind::Point;
+        if (parsed.tree.root != expression::kNoNode && judged.finding == LineFinding::Fails &&
+            judged.unknowns) {
+            split = false;
+        }
+        if (line.text.find("≈") != std::string::npos) {
+            continue; // a rounded answer is the reading's to judge
+        }
         if (values.Roots().empty() || !(judged.answer || (point && values.IsSystem()))) {
             continue;
         }

@@ -12,7 +12,6 @@ using expression::Kind;
 using expression::Link;
 using expression::Tree;
 
-
 // A power's exponent past which its value has more digits than a line.
 constexpr long kLargestPowerBits = 1L << 22;
 

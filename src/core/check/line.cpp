@@ -3,6 +3,8 @@
 #include "core/check/relation.h"
 #include "core/expression/words.h"
 
+#include <algorithm>
+
 namespace core::inline check {
 
 namespace {
@@ -138,6 +140,48 @@ bool CollectRoots(const Tree& tree, Index node, const TaskValues& task, std::vec
     return true;
 }
 
+// How many factors of each product hold an unknown, the most of them; and
+// whether an unknown is raised to a power.
+void Degree(const Tree& tree, Index node, bool& factored, bool& nonlinear) {
+    const expression::Node& n = tree[node];
+    if (n.kind == Kind::Number || n.kind == Kind::Letter || n.kind == Kind::Name ||
+        n.kind == Kind::Unknown) {
+        return;
+    }
+    const auto children = tree.Children(node);
+    if (n.kind == Kind::Power && HasUnknowns(tree, children[0])) {
+        nonlinear = true;
+    }
+    if (n.kind == Kind::Product) {
+        const auto withUnknowns = std::count_if(children.begin(), children.end(), [&](Index child) {
+            return HasUnknowns(tree, child);
+        });
+        if (withUnknowns >= 2) {
+            factored = true;
+            nonlinear = true;
+        }
+    }
+    for (const Index child : children) {
+        Degree(tree, child, factored, nonlinear);
+    }
+}
+
+// The roots as one set, for "x = ±√2".
+std::optional<bool> HoldsForAll(const Tree& tree, const TaskValues& task, bool& splits) {
+    const Lookup single = task.Bound(nullptr);
+    const std::vector<Value>& roots = task.Roots();
+    const Lookup all = [&](const Tree& t, Index node) -> std::optional<std::vector<Value>> {
+        if (t[node].kind == Kind::Unknown) {
+            if (t[node].first != 'x' || t[node].detail != expression::kNoIndex) {
+                return std::nullopt;
+            }
+            return roots;
+        }
+        return single(t, node);
+    };
+    return Holds(tree, tree.root, all, splits);
+}
+
 } // namespace
 
 JudgedLine JudgeLine(const Tree& tree, std::string_view text, const TaskValues& task, bool split) {
@@ -172,13 +216,24 @@ JudgedLine JudgeLine(const Tree& tree, std::string_view text, const TaskValues& 
     for (const expression::Node& n : tree.nodes) {
         indexed = indexed || (n.kind == Kind::Unknown && n.detail != expression::kNoIndex);
     }
-    if (holding == all || (holding > 0 && (indexed || split))) {
+    Degree(tree, tree.root, judged.factored, judged.nonlinear);
+    if (holding < all && !task.IsSystem() && all > 1) {
+        bool splits = false;
+        if (HoldsForAll(tree, task, splits).value_or(false) && splits) {
+            judged.splits = true;
+            holding = all;
+        }
+    }
+    if (holding == all || (holding > 0 && indexed)) {
         judged.finding = LineFinding::Holds;
+    } else if (holding > 0 && judged.nonlinear) {
+        judged.finding = LineFinding::Fails;
     } else if (holding > 0) {
-        judged.finding = LineFinding::LosesRoot;
+        judged.finding = split ? LineFinding::Holds : LineFinding::LosesRoot;
     } else {
         judged.finding = LineFinding::Fails;
     }
+    judged.whole = holding == all;
     return judged;
 }
 

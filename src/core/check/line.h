@@ -31,13 +31,18 @@ struct JudgedLine {
     bool unknowns = false; // it is about the unknowns
     bool splits = false;   // it splits the roots («або», ±)
     bool answer = false;   // a «Відповідь» line
+    bool factored = false; // a product of factors with unknowns: x(2x − 6)
+    bool nonlinear = false;
+    bool whole = false; // it holds at every root
     // For NothingStated: the unknown alone (“запишіть, чому дорівнює x”).
     bool bareUnknown = false;
     std::string bareText; // what stands alone, as typed
 };
 
-// `split`: an earlier line split the roots, so a line about one branch is
-// right where it holds at some of them.
+// `split`: an earlier line split the roots (by «або», ±, factors, or by
+// losing one already), so a line about one branch is right where it holds at
+// some of them; otherwise a linear line that holds at one root only, after a
+// line that held at all, has lost a root.
 JudgedLine JudgeLine(const expression::Tree& tree, std::string_view text, const TaskValues& task,
                      bool split);
 
