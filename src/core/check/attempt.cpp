@@ -102,7 +102,7 @@ void JudgeOnTrees(Task task, const Solution& solution, const TaskNumbers& number
             }
             break;
         case LineFinding::Fails:
-            if (line.mark == LineMark::Right || line.mark == LineMark::Unreadable) {
+            if (line.mark == LineMark::Right) {
                 Mark(line, LineMark::Wrong, Mistake::EqualityFails,
                      "ця рівність не випливає з умови");
             }
