@@ -85,6 +85,8 @@ std::string_view MistakeName(Mistake mistake) {
         return "OneSideMultiplied";
     case Mistake::VietaSign:
         return "VietaSign";
+    case Mistake::LineTooLong:
+        return "LineTooLong";
     }
     return {};
 }

@@ -2,8 +2,8 @@
 // its first line (the task), checks all ✓ with the answer right: whatever
 // the working writes, the check reads and accepts, in both decimal symbols.
 
-#include "core/numbers/failure.h"
 #include "core/check/pupil_check.h"
+#include "core/numbers/failure.h"
 #include "core/tasks/sections.h"
 
 #include <algorithm>

@@ -167,7 +167,8 @@ void Degree(const Tree& tree, Index node, bool& factored, bool& nonlinear) {
 }
 
 // The roots as one set, for "x = ±√2".
-std::optional<bool> HoldsForAll(const Tree& tree, const TaskValues& task, bool& splits) {
+std::optional<bool> HoldsForAll(const Tree& tree, Index node, const TaskValues& task,
+                                bool& splits) {
     const Lookup single = task.Bound(nullptr);
     const std::vector<Value>& roots = task.Roots();
     const Lookup all = [&](const Tree& t, Index node) -> std::optional<std::vector<Value>> {
@@ -179,17 +180,18 @@ std::optional<bool> HoldsForAll(const Tree& tree, const TaskValues& task, bool& 
         }
         return single(t, node);
     };
-    return Holds(tree, tree.root, all, splits);
+    return Holds(tree, node, all, splits);
 }
 
 } // namespace
 
-JudgedLine JudgeLine(const Tree& tree, std::string_view text, const TaskValues& task, bool split) {
+JudgedLine JudgeLine(const Tree& tree, Index node, std::string_view text, const TaskValues& task,
+                     bool split) {
     JudgedLine judged;
-    if (tree.root == expression::kNoNode) {
+    if (node == expression::kNoNode) {
         return judged;
     }
-    const expression::Node& root = tree[tree.root];
+    const expression::Node& root = tree[node];
     judged.answer = root.kind == Kind::Word && MeaningOf(root) == Meaning::Answer;
     if (IsExpression(root.kind)) {
         judged.finding = LineFinding::NothingStated;
@@ -197,13 +199,13 @@ JudgedLine JudgeLine(const Tree& tree, std::string_view text, const TaskValues& 
         judged.bareText = std::string(text.substr(root.begin, root.end - root.begin));
         return judged;
     }
-    judged.unknowns = HasUnknowns(tree, tree.root);
+    judged.unknowns = HasUnknowns(tree, node);
     if (!judged.unknowns || task.Solutions().empty()) {
         return judged;
     }
     std::size_t holding = 0;
     for (const Assignment& at : task.Solutions()) {
-        const auto holds = Holds(tree, tree.root, task.Bound(&at), judged.splits);
+        const auto holds = Holds(tree, node, task.Bound(&at), judged.splits);
         if (!holds) {
             return judged;
         }
@@ -216,10 +218,10 @@ JudgedLine JudgeLine(const Tree& tree, std::string_view text, const TaskValues& 
     for (const expression::Node& n : tree.nodes) {
         indexed = indexed || (n.kind == Kind::Unknown && n.detail != expression::kNoIndex);
     }
-    Degree(tree, tree.root, judged.factored, judged.nonlinear);
+    Degree(tree, node, judged.factored, judged.nonlinear);
     if (holding < all && !task.IsSystem() && all > 1) {
         bool splits = false;
-        if (HoldsForAll(tree, task, splits).value_or(false) && splits) {
+        if (HoldsForAll(tree, node, task, splits).value_or(false) && splits) {
             judged.splits = true;
             holding = all;
         }

@@ -43,8 +43,8 @@ struct JudgedLine {
 // losing one already), so a line about one branch is right where it holds at
 // some of them; otherwise a linear line that holds at one root only, after a
 // line that held at all, has lost a root.
-JudgedLine JudgeLine(const expression::Tree& tree, std::string_view text, const TaskValues& task,
-                     bool split);
+JudgedLine JudgeLine(const expression::Tree& tree, expression::Index node, std::string_view text,
+                     const TaskValues& task, bool split);
 
 // The roots an answer line gives (x then y for a point), in its order;
 // nothing when it gives none the tree can read.

@@ -70,6 +70,7 @@ enum class Mistake {
     DifferenceSwapped,   // the terms of a difference swapped: 1 − 6 in place of 6 − 1
     OneSideMultiplied,   // an equation multiplied or divided on one side, or in one term only
     VietaSign,           // x₁ + x₂ = p in place of −p in Vieta's theorem
+    LineTooLong,         // a line past what the check reads: «рядок задовгий»
 };
 
 struct CheckedLine {
