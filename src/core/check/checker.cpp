@@ -200,6 +200,7 @@ Checker::Checker(Task task, const Solution& solution, const TaskNumbers& numbers
         break;
     }
     rootsGiven_.assign(values_.Roots().size(), false);
+    taskEquations_ = known_.size();
 }
 
 bool Checker::IsValueTask() const {
@@ -443,7 +444,10 @@ Checker::Found Checker::Judge(const Tree& tree, std::string_view text, CheckedLi
         ValueLine(tree, node, found, answer, line);
     }
     if (!IsValueTask()) {
-        RootLine(tree, node, found.mark == LineMark::Right);
+        RootLine(tree, node,
+                 found.mark == LineMark::Right || found.mistake == Mistake::RoundingWrong ||
+                     (found.mistake == Mistake::EqualityFails &&
+                      found.remark.find(" ≠ ") != std::string::npos));
     }
     return {line.mark, line.mistake, line.remark};
 }
@@ -836,6 +840,12 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
     if (equation) {
         const Polynomial moved = equation->Moved();
         if (Follows(moved)) {
+            if (HasRoots()) {
+                const JudgedLine flags = JudgeLine(tree, node, text, values_, split_);
+                if (flags.finding == LineFinding::Holds) {
+                    split_ = flags.splits || flags.factored || !flags.whole;
+                }
+            }
             known_.push_back({*equation, moved});
             if ((task_ == Task::Quadratic || task_ == Task::IncompleteQuadratic) &&
                 moved.Degree() == 2 && !moved.Has('y')) {
@@ -847,7 +857,9 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
         }
     }
     JudgedLine judged = JudgeLine(tree, node, text, values_, split_);
-    if (equation && !HasRoots() && !Follows(equation->Moved())) {
+    const bool rootChain = operands.size() >= 2 && tree[operands[0]].kind == Kind::Unknown &&
+                           !HasUnknowns(tree, operands.back());
+    if (!HasRoots() && (equation || rootChain)) {
         judged.finding = LineFinding::Fails;
     }
     if (judged.finding == LineFinding::Holds || judged.finding == LineFinding::Undecided) {
@@ -868,15 +880,47 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
     if (auto from = wrongFrom()) {
         return *from;
     }
-    if (equation) {
-        const auto follows = [this](const Polynomial& p) { return Follows(p); };
-        for (std::size_t k = known_.size(); k-- > 0;) {
+    const auto follows = [this](const Polynomial& p) { return Follows(p); };
+    const auto fromEquations = [&](std::size_t from, std::size_t to) -> std::optional<Found> {
+        if (!equation) {
+            return std::nullopt;
+        }
+        for (std::size_t k = to; k-- > from;) {
             const Mistake mistake =
                 MistakeOfEquation(*equation, known_[k].equation, multiplier_, follows);
             if (mistake != Mistake::None) {
                 multiplier_.reset();
                 return wrongEquation(mistake, RemarkOf(mistake));
             }
+        }
+        return std::nullopt;
+    };
+    if (auto found = fromEquations(taskEquations_, known_.size())) {
+        return *found;
+    }
+    // A root worked out exactly and then rounded wrong, or written with "=".
+    if (rootChain && HasRoots()) {
+        const Lookup plain = Bound(nullptr, nullptr, 0);
+        const auto links = tree.Links(node);
+        for (std::size_t o = 1; o + 1 < operands.size(); ++o) {
+            const Evaluated exact = Evaluate(tree, operands[o], plain);
+            if (!exact.Ok() || exact.values.size() != 1 ||
+                std::find(values_.Roots().begin(), values_.Roots().end(), exact.values[0]) ==
+                    values_.Roots().end()) {
+                continue;
+            }
+            const Index last = operands.back();
+            if (links.back() == Link::Approximately) {
+                return {LineMark::Wrong, Mistake::RoundingWrong,
+                        "«" + PupilText(tree, last, text) + "» заокруглено неправильно"};
+            }
+            return {LineMark::Wrong, Mistake::EqualityFails,
+                    PupilText(tree, operands[o], text) + " ≠ " + PupilText(tree, last, text)};
+        }
+    }
+    if (!rootChain) {
+        if (auto found = fromEquations(0, std::min(taskEquations_, known_.size()))) {
+            return *found;
         }
     }
     multiplier_.reset();
@@ -895,7 +939,7 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
         const Evaluated value = Evaluate(tree, operands.back(), Bound(nullptr, nullptr, 0));
         const expression::Node& unknown = tree[operands[0]];
         if (value.Ok() && value.values.size() == 1) {
-            if (!HasRoots() && !wrongRoots_.empty()) {
+            if (!HasRoots() && (!wrongRoots_.empty() || pupilD_)) {
                 return {LineMark::Wrong, Mistake::FromWrongStep, RemarkOf(Mistake::FromWrongStep)};
             }
             if (!HasRoots()) {
@@ -918,11 +962,14 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
             if (mistake != Mistake::None) {
                 return wrongEquation(mistake, RemarkOf(mistake));
             }
+            if (auto found = fromEquations(0, std::min(taskEquations_, known_.size()))) {
+                return *found;
+            }
             return wrongEquation(Mistake::ValueWrong, PupilText(tree, operands[0], text) + " ≠ " +
                                                           PupilText(tree, operands.back(), text));
         }
     }
-    if (!HasRoots() && equation && !wrongRoots_.empty()) {
+    if (!HasRoots() && !wrongRoots_.empty() && HasUnknowns(tree, node)) {
         return wrongEquation(Mistake::FromWrongStep, RemarkOf(Mistake::FromWrongStep));
     }
     if (operands.size() >= 2) {

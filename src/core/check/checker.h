@@ -56,6 +56,7 @@ class Checker {
 
     std::vector<Frame> frames_;
     std::vector<Known> known_;
+    std::size_t taskEquations_ = 0; // the first of known_ are the task's own
     std::vector<Known> wrong_;
     std::vector<Value> wrongRoots_;
     std::vector<std::pair<Value, Value>> wrongPoints_;

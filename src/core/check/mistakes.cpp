@@ -278,7 +278,7 @@ Mistake MistakeOfEquation(const Equation& line, const Equation& from,
     // A difference written the other way round: 5y = 2 − 7 for 5y = 7 − 2.
     for (const bool leftSide : {true, false}) {
         const std::vector<Polynomial>& side = leftSide ? line.left : line.right;
-        if (side.size() == 2) {
+        if (side.size() == 2 && side[0].IsConstant() && side[1].IsConstant()) {
             Equation swapped = line;
             auto& terms = leftSide ? swapped.left : swapped.right;
             for (Polynomial& term : terms) {
@@ -288,6 +288,11 @@ Mistake MistakeOfEquation(const Equation& line, const Equation& from,
                 return Mistake::DifferenceSwapped;
             }
         }
+    }
+    const auto monomial = [](const Polynomial& term) { return term.Terms().size() <= 1; };
+    if (!std::all_of(line.left.begin(), line.left.end(), monomial) ||
+        !std::all_of(line.right.begin(), line.right.end(), monomial)) {
+        return Mistake::None;
     }
     const std::vector<Term> terms = MovedTerms(from);
     if (terms.empty() || terms.size() > kMostTerms) {
@@ -331,11 +336,22 @@ Mistake MistakeOfEquation(const Equation& line, const Equation& from,
             }
         }
     }
-    for (const Value& factor : factors) {
-        if (factor == Value(Real(1))) {
+    const auto whole = [](const Value& factor) {
+        const auto rational = factor.Rational();
+        return rational && (rational->get_den() == 1 || abs(rational->get_num()) == 1);
+    };
+    for (std::size_t f = 0; f < factors.size(); ++f) {
+        const Value& factor = factors[f];
+        const bool given = multiplier && f == 0;
+        if (factor == Value(Real(1)) || factor == Value(Real(-1)) || (!given && !whole(factor))) {
             continue;
         }
         for (std::size_t subset = 1; subset < all; ++subset) {
+            const bool single = (subset & (subset - 1)) == 0;
+            if (!given && single &&
+                terms[static_cast<std::size_t>(__builtin_ctzll(subset))].value.IsConstant()) {
+                continue;
+            }
             Polynomial variant;
             for (std::size_t i = 0; i < terms.size(); ++i) {
                 variant += (subset >> i & 1) ? terms[i].value * factor : terms[i].value;
