@@ -142,7 +142,7 @@ std::vector<std::pair<Index, bool>> SignedTerms(const Tree& tree, Index node) {
 
 bool SquareOrNegatives(const Tree& tree, Index node) {
     const expression::Node& n = tree[node];
-    return (n.kind == Kind::Power || n.kind == Kind::Product) &&
+    return n.kind == Kind::Power &&
            std::any_of(tree.Children(node).begin(), tree.Children(node).end(),
                        [&](Index child) { return tree[child].kind == Kind::Negative; });
 }
@@ -352,6 +352,14 @@ CheckedAttempt Checker::Finish() const {
             break;
         }
     }
+    if (fromValue_ == AnswerVerdict::Right && !answerLine_) {
+        for (CheckedLine& line : attempt.lines) {
+            if (line.mark == LineMark::Right && line.mistake == Mistake::NotGreatestDivisor) {
+                line.mistake = Mistake::None;
+                line.remark.clear();
+            }
+        }
+    }
     if (answerLine_) {
         attempt.verdict = *answerLine_;
     } else if (IsValueTask()) {
@@ -446,6 +454,7 @@ Checker::Found Checker::Judge(const Tree& tree, std::string_view text, CheckedLi
     if (!IsValueTask()) {
         RootLine(tree, node,
                  found.mark == LineMark::Right || found.mistake == Mistake::RoundingWrong ||
+                     found.mistake == Mistake::NoValue ||
                      (found.mistake == Mistake::EqualityFails &&
                       found.remark.find(" ≠ ") != std::string::npos));
     }
@@ -491,8 +500,10 @@ Checker::Found Checker::JudgeItem(const Tree& tree, Index node, std::string_view
     case Kind::Word: {
         const Meaning meaning = WordMeaning(n);
         if (children.empty()) {
-            if (meaning == Meaning::Irreducible) {
-                return {};
+            if (meaning == Meaning::Irreducible && task_ == Task::Reduction && reals_.size() >= 2 &&
+                solution_.results.size() >= 2 &&
+                ValueOfExact(solution_.result(1)) == Value(abs(reals_[1]))) {
+                fromValue_ = AnswerVerdict::Right;
             }
             return {};
         }
@@ -506,7 +517,9 @@ Checker::Found Checker::JudgeItem(const Tree& tree, Index node, std::string_view
                        : inner;
         }
         if (meaning == Meaning::AnyNumber) {
-            return task_ == Task::Linear && solution_.verdict == Verdict::Infinitely
+            const bool right = task_ == Task::Linear && solution_.verdict == Verdict::Infinitely;
+            answerLine_ = right ? AnswerVerdict::Right : AnswerVerdict::Wrong;
+            return right
                        ? Found{}
                        : Found{LineMark::Wrong, Mistake::CountWrong, RemarkOf(Mistake::CountWrong)};
         }
@@ -569,6 +582,9 @@ Checker::Found Checker::JudgeItem(const Tree& tree, Index node, std::string_view
             if (NotInLowestTerms(tree, inner)) {
                 return {LineMark::Wrong, Mistake::NotReduced, RemarkOf(Mistake::NotReduced)};
             }
+            if (TaskResult() && *TaskResult() == value.values[0]) {
+                fromValue_ = AnswerVerdict::Right;
+            }
             return {};
         }
         return JudgeItem(tree, children[0], text, answer);
@@ -611,6 +627,12 @@ Checker::Found Checker::JudgePhrase(const Tree& tree, Index node) {
     case Meaning::TwoRoots:
         claim = Verdict::TwoRoots;
         break;
+    case Meaning::Coprime:
+        if (task_ == Task::Gcd && TaskResult() && *TaskResult() == Value(Real(1))) {
+            fromValue_ = AnswerVerdict::Right;
+            return {};
+        }
+        return {LineMark::Wrong, Mistake::ValueWrong, "ці числа не взаємно прості"};
     default:
         return {};
     }
@@ -729,6 +751,9 @@ Checker::Found Checker::JudgeNumbers(const Tree& tree, Index chain, std::string_
         whole.claimed = last;
         const Mistake named = MistakeOfValue(whole);
         if (named != Mistake::None && named != Mistake::SignLost) {
+            if (last) {
+                wrongValues_.push_back(*last);
+            }
             return {LineMark::Wrong, named, RemarkOf(named)};
         }
     }
@@ -739,6 +764,9 @@ Checker::Found Checker::JudgeNumbers(const Tree& tree, Index chain, std::string_
         whole.before = single(judged.values.front());
         const Mistake named = MistakeOfValue(whole);
         if (named != Mistake::None && (named != Mistake::SignLost || !step.differenceAfter)) {
+            if (whole.claimed) {
+                wrongValues_.push_back(*whole.claimed);
+            }
             return {LineMark::Wrong, named, RemarkOf(named)};
         }
     }
@@ -837,6 +865,18 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
         }
         return {LineMark::Wrong, mistake, std::move(remark)};
     };
+    if (equation && task_ != Task::System && !known_.empty()) {
+        Polynomial left, right;
+        for (const Polynomial& term : equation->left) {
+            left += term;
+        }
+        for (const Polynomial& term : equation->right) {
+            right += term;
+        }
+        if (left == known_[0].moved && !right.IsConstant() && !(left == right)) {
+            return {LineMark::Wrong, Mistake::EqualityFails, "ця рівність не випливає з умови"};
+        }
+    }
     if (equation) {
         const Polynomial moved = equation->Moved();
         if (Follows(moved)) {
@@ -856,6 +896,16 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
             return {};
         }
     }
+    for (std::size_t o = 1; o < operands.size(); ++o) {
+        if (HasUnknowns(tree, operands[o])) {
+            continue;
+        }
+        const Evaluated part = Evaluate(tree, operands[o], Bound(nullptr, nullptr, 0));
+        if (part.trouble == Trouble::DivisionByZero || part.trouble == Trouble::NegativeRoot) {
+            return {LineMark::Wrong, Mistake::NoValue,
+                    "«" + PupilText(tree, part.at, text) + "» не має значення"};
+        }
+    }
     JudgedLine judged = JudgeLine(tree, node, text, values_, split_);
     const bool rootChain = operands.size() >= 2 && tree[operands[0]].kind == Kind::Unknown &&
                            !HasUnknowns(tree, operands.back());
@@ -868,6 +918,13 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
         }
         if (equation && judged.finding == LineFinding::Holds) {
             known_.push_back({*equation, equation->Moved()});
+        }
+        if (tree[node].kind == Kind::Or && judged.finding == LineFinding::Holds) {
+            for (const Index branch : tree.Children(node)) {
+                if (auto part = EquationOf(tree, branch, constants)) {
+                    known_.push_back({*part, part->Moved()});
+                }
+            }
         }
         multiplier_.reset();
         return {};
@@ -1006,6 +1063,42 @@ Checker::Found Checker::JudgeAnswer(const Tree& tree, Index node, bool named) {
         }
         return found;
     };
+    {
+        // Roots rounded: x₁ ≈ 0,38; x₂ ≈ 2,62.
+        std::vector<Index> chains;
+        const std::function<void(Index)> collect = [&](Index at) {
+            if (tree[at].kind == Kind::List || tree[at].kind == Kind::And) {
+                for (const Index child : tree.Children(at)) {
+                    collect(child);
+                }
+            } else if (tree[at].kind == Kind::Chain) {
+                chains.push_back(at);
+            }
+        };
+        collect(node);
+        const bool rounded =
+            !chains.empty() && std::all_of(chains.begin(), chains.end(), [&](Index c) {
+                return tree.Links(c).back() == Link::Approximately;
+            });
+        if (rounded && HasRoots()) {
+            std::vector<bool> covered(values_.Roots().size(), false);
+            bool each = true;
+            for (const Index c : chains) {
+                bool any = false;
+                for (std::size_t r = 0; r < covered.size(); ++r) {
+                    if (RoundsTo(values_.Roots()[r], tree, tree.Children(c).back())) {
+                        covered[r] = any = true;
+                    }
+                }
+                each = each && any;
+            }
+            const bool all =
+                each && std::all_of(covered.begin(), covered.end(), [](bool b) { return b; });
+            return verdictOf(all ? Found{}
+                                 : Found{LineMark::Wrong, Mistake::RoundingWrong,
+                                         "у відповіді корені заокруглено неправильно"});
+        }
+    }
     if (!roots) {
         return JudgeItem(tree, node, {}, true);
     }
@@ -1041,7 +1134,23 @@ Checker::Found Checker::JudgeAnswer(const Tree& tree, Index node, bool named) {
             {LineMark::Wrong, Mistake::ValueWrong, "відповідь не збігається з розв’язком"});
     }
     if (SameValues(distinct, want)) {
-        return verdictOf({});
+        bool unreduced = NotInLowestTerms(tree, node);
+        for (const Index child : tree.Children(node)) {
+            unreduced = unreduced || NotInLowestTerms(tree, child);
+        }
+        return verdictOf(
+            unreduced ? Found{LineMark::Right, Mistake::NotReduced, RemarkOf(Mistake::NotReduced)}
+                      : Found{});
+    }
+    const auto wrongRoot = [&](const Value& v) {
+        return std::find(wrongRoots_.begin(), wrongRoots_.end(), v) != wrongRoots_.end();
+    };
+    if (std::any_of(distinct.begin(), distinct.end(), wrongRoot) &&
+        std::all_of(distinct.begin(), distinct.end(), [&](const Value& v) {
+            return wrongRoot(v) || std::find(want.begin(), want.end(), v) != want.end();
+        })) {
+        return verdictOf(
+            {LineMark::Wrong, Mistake::FromWrongStep, RemarkOf(Mistake::FromWrongStep)});
     }
     std::vector<Value> negated;
     for (const Value& v : want) {
@@ -1171,21 +1280,26 @@ void Checker::RootLine(const Tree& tree, Index node, bool right) {
     }
 }
 
-void Checker::ValueLine(const Tree& tree, Index node, const Found& found, bool answer,
-                        CheckedLine& line) {
-    const Index last = tree[node].kind == Kind::Chain ? tree.Children(node).back() : node;
-    const Index first = tree[node].kind == Kind::Chain ? tree.Children(node).front() : node;
-    // The result of the task.
-    std::optional<Value> result;
+std::optional<Value> Checker::TaskResult() const {
     if (solution_.results.size() >= 2 && task_ != Task::Gcd && task_ != Task::Lcm) {
         const auto top = ValueOfExact(solution_.result(0)).Rational();
         const auto bottom = ValueOfExact(solution_.result(1)).Rational();
         if (top && bottom && *bottom != 0) {
-            result = Value(Real(*top / *bottom));
+            return Value(Real(*top / *bottom));
         }
-    } else if (!solution_.results.empty()) {
-        result = ValueOfExact(solution_.result(0));
+        return std::nullopt;
     }
+    if (!solution_.results.empty()) {
+        return ValueOfExact(solution_.result(0));
+    }
+    return std::nullopt;
+}
+
+void Checker::ValueLine(const Tree& tree, Index node, const Found& found, bool answer,
+                        CheckedLine& line) {
+    const Index last = tree[node].kind == Kind::Chain ? tree.Children(node).back() : node;
+    const Index first = tree[node].kind == Kind::Chain ? tree.Children(node).front() : node;
+    const std::optional<Value> result = TaskResult();
     if (!result) {
         return;
     }
@@ -1193,8 +1307,9 @@ void Checker::ValueLine(const Tree& tree, Index node, const Found& found, bool a
     const auto quantity = QuantityOf(tree, first, d1);
     const bool step = quantity && !(task_ == Task::Gcd && quantity == StepKind::GreatestDivisor) &&
                       !(task_ == Task::Lcm && quantity == StepKind::LeastMultiple);
+    const bool counts = !step && (quantity || (task_ != Task::Gcd && task_ != Task::Lcm));
     if (found.mark != LineMark::Right) {
-        if (found.mark == LineMark::Wrong && !step) {
+        if (found.mark == LineMark::Wrong && counts) {
             Mistake mistake = found.mistake;
             if (answer && mistake == Mistake::EqualityFails) {
                 mistake = Mistake::ValueWrong;
@@ -1218,14 +1333,14 @@ void Checker::ValueLine(const Tree& tree, Index node, const Found& found, bool a
         if (from.Ok() && from.values.size() == 1 &&
             std::find(wrongValues_.begin(), wrongValues_.end(), from.values[0]) !=
                 wrongValues_.end()) {
-            wrongValues_.push_back(reached);
+            carried_.push_back(reached);
         }
     }
     if (answer) {
         line.answer = true;
         if (!same) {
             const bool fromWrong =
-                std::find(wrongValues_.begin(), wrongValues_.end(), reached) != wrongValues_.end();
+                std::find(carried_.begin(), carried_.end(), reached) != carried_.end();
             Mistake mistake = fromWrong ? Mistake::FromWrongStep : Mistake::None;
             if (mistake == Mistake::None) {
                 WrongStep wrong;

@@ -61,6 +61,7 @@ class Checker {
     std::vector<Value> wrongRoots_;
     std::vector<std::pair<Value, Value>> wrongPoints_;
     std::vector<Value> wrongValues_;
+    std::vector<Value> carried_; // reached by right lines from a wrong value
     std::optional<Value> multiplier_;
     std::optional<Value> pupilD_;
     bool split_ = true;
@@ -73,6 +74,7 @@ class Checker {
 
     bool HasRoots() const { return !values_.Roots().empty(); }
     bool IsValueTask() const;
+    std::optional<Value> TaskResult() const;
     Lookup Bound(const Frame* frame, const Assignment* at, std::size_t choice) const;
     bool Follows(const Polynomial& equation) const;
 

@@ -205,6 +205,12 @@ bool DifferenceSwapped(const WrongStep& step) {
     return step.differenceAfter || step.task == Task::CalculatorDifference;
 }
 
+// √9 = −3: the negative value of an arithmetic root.
+bool NegativeRoot(const WrongStep& step) {
+    return step.task == Task::CalculatorSquareRoot && step.claimed && step.before &&
+           *step.claimed == -*step.before;
+}
+
 bool SignLost(const WrongStep& step) {
     if (step.termSignLost) {
         return true;
@@ -229,6 +235,7 @@ constexpr std::array kValueRules = {
     Rule{Mistake::SignLost, DeterminantSign},
     Rule{Mistake::GcdLcmMixed, GcdLcmMixed},
     Rule{Mistake::DenominatorsAdded, DenominatorsAdded},
+    Rule{Mistake::ValueWrong, NegativeRoot},
     Rule{Mistake::DifferenceSwapped, DifferenceSwapped},
     Rule{Mistake::SignLost, SignLost},
 };
