@@ -147,6 +147,18 @@ bool SquareOrNegatives(const Tree& tree, Index node) {
                        [&](Index child) { return tree[child].kind == Kind::Negative; });
 }
 
+// A named mistake's remark, or for one with none the failing equality in
+// the pupil's own text: "√9 ≠ −3".
+std::string NamedRemark(Mistake mistake, const Tree& tree, std::span<const Index> operands,
+                        std::string_view text) {
+    std::string remark = RemarkOf(mistake);
+    if (remark.empty() && operands.size() >= 2) {
+        remark = PupilText(tree, operands.front(), text) + " ≠ " +
+                 PupilText(tree, operands.back(), text);
+    }
+    return remark;
+}
+
 } // namespace
 
 Checker::Checker(Task task, const Solution& solution, const TaskNumbers& numbers)
@@ -754,7 +766,7 @@ Checker::Found Checker::JudgeNumbers(const Tree& tree, Index chain, std::string_
             if (last) {
                 wrongValues_.push_back(*last);
             }
-            return {LineMark::Wrong, named, RemarkOf(named)};
+            return {LineMark::Wrong, named, NamedRemark(named, tree, operands, text)};
         }
     }
     if (!step.quantity && IsValueTask()) {
@@ -767,12 +779,17 @@ Checker::Found Checker::JudgeNumbers(const Tree& tree, Index chain, std::string_
             if (whole.claimed) {
                 wrongValues_.push_back(*whole.claimed);
             }
-            return {LineMark::Wrong, named, RemarkOf(named)};
+            return {LineMark::Wrong, named, NamedRemark(named, tree, operands, text)};
         }
     }
     const Mistake named = MistakeOfValue(step);
     if (named != Mistake::None) {
-        return {LineMark::Wrong, named, RemarkOf(named)};
+        std::string remark = RemarkOf(named);
+        if (remark.empty()) {
+            remark =
+                PupilText(tree, operands[i - 1], text) + " ≠ " + PupilText(tree, operands[i], text);
+        }
+        return {LineMark::Wrong, named, std::move(remark)};
     }
     if (step.claimed) {
         for (const Value& wrong : wrongValues_) {
@@ -801,6 +818,19 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
             if (HasUnknowns(tree, operands[i]) || HasUnknowns(tree, operands[i + 1])) {
                 continue;
             }
+        }
+    }
+    // An inequality between a number and an expression in x says nothing a
+    // school line means ("D > 0,5x"): it is not read.
+    for (std::size_t o = 1; o < operands.size(); ++o) {
+        const Link link = tree.Links(node)[o];
+        const bool inequality = link == Link::Less || link == Link::Greater ||
+                                link == Link::LessOrEqual || link == Link::GreaterOrEqual;
+        if (inequality && HasUnknowns(tree, operands[o]) != HasUnknowns(tree, operands[o - 1])) {
+            const Index unread = HasUnknowns(tree, operands[o]) ? operands[o] : operands[o - 1];
+            return {LineMark::Unreadable, Mistake::NotRead,
+                    "незрозуміло, починаючи з «" + std::string(text.substr(tree[unread].begin)) +
+                        "»"};
         }
     }
     const auto wrongFrom = [&]() -> std::optional<Found> {
