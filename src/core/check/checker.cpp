@@ -812,14 +812,6 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
     const std::optional<Equation> equation = EquationOf(tree, node, constants);
     const auto operands =
         tree[node].kind == Kind::Chain ? tree.Children(node) : std::span<const Index>();
-    // The numbers of the chain after its unknowns must agree among themselves.
-    if (operands.size() > 2) {
-        for (std::size_t i = 1; i + 1 < operands.size(); ++i) {
-            if (HasUnknowns(tree, operands[i]) || HasUnknowns(tree, operands[i + 1])) {
-                continue;
-            }
-        }
-    }
     // An inequality between a number and an expression in x says nothing a
     // school line means ("D > 0,5x"): it is not read.
     for (std::size_t o = 1; o < operands.size(); ++o) {
@@ -1268,14 +1260,6 @@ void Checker::RootLine(const Tree& tree, Index node, bool right) {
             bool matches = false;
             if (links.back() == Link::Approximately) {
                 matches = RoundsTo(root, tree, last);
-                if (!matches && tree[last].kind == Kind::PlusMinus) {
-                    matches = RoundsTo(root, tree, last) || RoundsTo(-root, tree, last);
-                    std::vector<Value> both{root};
-                    matches = false;
-                    // ±1,41 gives both roots rounded.
-                    Tree copy = tree;
-                    (void)copy;
-                }
             } else if (value.Ok()) {
                 matches =
                     std::find(value.values.begin(), value.values.end(), root) != value.values.end();
