@@ -29,6 +29,7 @@ enum class LineMark {
     Right,      // ✓
     Wrong,      // ✗
     Unreadable, // ?
+    Incomplete, // states nothing (a bare "x" or "5"): neither right nor wrong
 };
 
 struct CheckedLine {

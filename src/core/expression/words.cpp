@@ -38,6 +38,9 @@ constexpr std::array kWords = {
     Entry{"рівність", "неправильна", P::Around, M::FalseEquality},
     Entry{"рівності", "неправильні", P::Around, M::FalseEquality},
     Entry{"при будь-якому x", {}, P::After, M::ForAnyX},
+    Entry{"— нескоротний дріб", {}, P::After, M::Irreducible},
+    Entry{"— неправильна рівність", {}, P::After, M::FalseEquality},
+    Entry{"прямі перетинаються в точці", {}, P::Before, M::LinesCross},
     Entry{"— будь-яке число", {}, P::After, M::AnyNumber},
     Entry{"коренів немає", {}, P::Alone, M::NoRoots},
     Entry{"немає коренів", {}, P::Alone, M::NoRoots},
@@ -56,6 +59,7 @@ constexpr std::array kWords = {
     Entry{"система має безліч розв’язків", {}, P::Alone, M::InfinitelyManySolutions},
     Entry{"коефіцієнти при x і y пропорційні", {}, P::Alone, M::Proportional},
     Entry{"при будь-яких x і y обидві рівності правильні", {}, P::Alone, M::BothTrue},
+    Entry{"числа взаємно прості", {}, P::Alone, M::Coprime},
 };
 
 constexpr std::array kNames = {

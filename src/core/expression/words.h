@@ -58,6 +58,8 @@ enum class Meaning : std::uint8_t {
     InfinitelyManySolutions,
     Proportional,
     BothTrue,
+    Coprime,
+    LinesCross,
 };
 
 struct Entry {

@@ -35,6 +35,17 @@ enum class Mistake {
     SignLost,            // a sign lost squaring or subtracting a negative number
     QuotientInverted,    // c : a in place of a : c, or the reverse
     FromWrongStep,       // right from a wrong value of an earlier line (a wrong D)
+    NothingStated,       // the line states nothing: "5" alone, with nothing it equals
+    RootLost,            // a step that loses a root: x² = 5x, then x = 5
+    SignNotChanged,      // a term moved across "=" without its sign changed
+    AnswerSwapped,       // x and y swapped in the answer: (1; 2) for (2; 1)
+    RootMissing,         // the answer leaves out a root of the equation
+    RootExtra,           // the answer gives a number that is not a root
+    DivisorSign,         // divided by the coefficient without its sign: −2x = 6, x = 3
+    DifferenceSwapped,   // the terms of a difference swapped: 1 − 6 in place of 6 − 1
+    OneSideMultiplied,   // an equation multiplied or divided on one side, or in one term only
+    VietaSign,           // x₁ + x₂ = p in place of −p in Vieta's theorem
+    LineTooLong,         // a line past what the check reads: «рядок задовгий»
 };
 
 } // namespace core::inline tasks
