@@ -123,7 +123,9 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     connect(save_, &QPushButton::clicked, this, [this] { saveWithDialog(); });
 
     resize(640, 460);
-    recheck(false);
+    if (openSession(false)) {
+        showAttempt(false);
+    }
 }
 
 void CheckWindow::insert(const QString& text) {
@@ -136,67 +138,105 @@ void CheckWindow::checkLine() {
     if (typed.trimmed().isEmpty()) {
         return;
     }
-    // Lines of another task (the pupil has gone to another section or form)
-    // are not checked against this one: a new attempt begins.
-    const std::vector<core::Task> tasks = task_ ? task_().tasks : std::vector<core::Task>{};
-    if (tasks != tasks_) {
-        lines_.clear();
-        tasks_ = tasks;
+    // With numbers that cannot be read, the pupil's line stays in the box.
+    if (!openSession(true)) {
+        return;
     }
     lines_.push_back(typed.toStdString());
-    recheck(true);
-    // A line kept only when it was checked: with numbers that cannot be
-    // read, the pupil's line stays in the box.
-    if (attempt_) {
-        lineBox_->clear();
-    } else {
-        lines_.pop_back();
-    }
+    session_->Add(lines_.back());
+    showAttempt(true);
+    lineBox_->clear();
 }
 
 void CheckWindow::restart() {
     lines_.clear();
     lineBox_->clear();
-    recheck(false);
+    session_.reset();
+    clearList();
+    if (openSession(false)) {
+        showAttempt(false);
+    }
     lineBox_->setFocus();
 }
 
-void CheckWindow::recheck(bool announceLast) {
-    list_->clear();
+bool CheckWindow::openSession(bool announce) {
     const Section::TypedTask typed = task_ ? task_() : Section::TypedTask{};
-    core::Failure failure;
     const char32_t decimalSymbol =
         core::DecimalSymbolOf(QLocale::system().decimalPoint().toStdString());
-    attempt_ = typed.tasks.empty()
+    // Lines of another task (the pupil has gone to another section or form)
+    // are not checked against this one: a new attempt begins.
+    if (typed.tasks != tasks_) {
+        lines_.clear();
+    }
+    if (session_ && typed.tasks == tasks_ && typed.boxes == boxes_ &&
+        decimalSymbol == decimalSymbol_) {
+        return true;
+    }
+    tasks_ = typed.tasks;
+    boxes_ = typed.boxes;
+    decimalSymbol_ = decimalSymbol;
+    clearList();
+    core::Failure failure;
+    session_ = typed.tasks.empty()
                    ? std::nullopt
-                   : core::CheckTasks(typed.tasks, typed.boxes, decimalSymbol, lines_, failure);
-    if (!attempt_) {
+                   : core::Session::Open(typed.tasks, typed.boxes, decimalSymbol, failure);
+    if (!session_) {
         const QString why =
             typed.tasks.empty()
                 ? QString::fromUtf8("Спершу виберіть розділ і введіть числа завдання.")
                 : QString::fromUtf8("Спершу введіть числа завдання: ") +
                       QString::fromStdString(core::ErrorBoxText(failure));
         verdict_->setText(why);
-        if (announceLast) {
+        if (announce) {
             announcer_->say(why);
         }
-        return;
+        return false;
     }
-    for (const core::CheckedLine& line : attempt_->lines) {
-        list_->addItem(LineText(line));
+    session_->Add(lines_);
+    return true;
+}
+
+void CheckWindow::clearList() {
+    list_->clear();
+    boldLine_.reset();
+}
+
+void CheckWindow::showAttempt(bool announceLast) {
+    const core::CheckedAttempt& attempt = session_->Attempt();
+    for (const std::size_t i : session_->Changed()) {
+        if (i < static_cast<std::size_t>(list_->count())) {
+            list_->item(static_cast<int>(i))->setText(LineText(attempt.lines[i]));
+        }
     }
-    if (attempt_->firstWrong) {
-        QListWidgetItem* first = list_->item(static_cast<int>(*attempt_->firstWrong));
-        QFont bold = first->font();
-        bold.setBold(true);
-        first->setFont(bold);
-        list_->scrollToItem(first);
+    for (auto i = static_cast<std::size_t>(list_->count()); i < attempt.lines.size(); ++i) {
+        list_->addItem(LineText(attempt.lines[i]));
     }
-    const QString verdict =
-        QString::fromStdString(std::string(core::VerdictText(attempt_->verdict)));
-    verdict_->setText(attempt_->lines.empty() ? QString() : verdict);
-    if (announceLast && !attempt_->lines.empty()) {
-        const core::CheckedLine& last = attempt_->lines.back();
+    const std::optional<int> firstWrong =
+        attempt.firstWrong ? std::optional<int>(static_cast<int>(*attempt.firstWrong))
+                           : std::nullopt;
+    if (firstWrong != boldLine_) {
+        const auto embolden = [this](std::optional<int> row, bool bold) {
+            if (row) {
+                QListWidgetItem* item = list_->item(*row);
+                QFont font = item->font();
+                font.setBold(bold);
+                item->setFont(font);
+            }
+        };
+        embolden(boldLine_, false);
+        embolden(firstWrong, true);
+        boldLine_ = firstWrong;
+    }
+    // The first wrong line in sight, else the line just added.
+    if (firstWrong) {
+        list_->scrollToItem(list_->item(*firstWrong));
+    } else if (list_->count() > 0) {
+        list_->scrollToItem(list_->item(list_->count() - 1));
+    }
+    const QString verdict = QString::fromStdString(std::string(core::VerdictText(attempt.verdict)));
+    verdict_->setText(attempt.lines.empty() ? QString() : verdict);
+    if (announceLast && !attempt.lines.empty()) {
+        const core::CheckedLine& last = attempt.lines.back();
         QString said = QString::fromStdString(std::string(core::MarkWords(last.mark)));
         if (!last.remark.empty()) {
             said += QStringLiteral(": ") + QString::fromStdString(last.remark);

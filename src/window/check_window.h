@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check/pupil_check.h"
+#include "core/check/session.h"
 #include "window/section.h"
 
 #include <QWidget>
@@ -44,7 +45,8 @@ class CheckWindow : public QWidget {
     // The lines checked so far, each as the list shows it, then the verdict.
     QStringList texts() const;
 
-    // Adds the line typed and checks the whole attempt again.
+    // Adds the line typed and judges it; the lines before it keep their
+    // marks, unless the task's numbers have changed since.
     void checkLine();
     // Starts a new attempt.
     void restart();
@@ -52,7 +54,14 @@ class CheckWindow : public QWidget {
     bool saveTo(const QString& path) const;
 
   private:
-    void recheck(bool announceLast);
+    // A session on the task and numbers the section holds now, the lines
+    // kept checked against them when those have changed; false, with the
+    // reason shown, when they cannot be read.
+    bool openSession(bool announce);
+    // The session's attempt in the list and the verdict, only the lines it
+    // changed written again.
+    void showAttempt(bool announceLast);
+    void clearList();
     void insert(const QString& text);
     void saveWithDialog();
 
@@ -63,9 +72,12 @@ class CheckWindow : public QWidget {
     QPushButton* save_;
     widgets::Announcer* announcer_;
     std::vector<std::string> lines_;
-    // The tasks the lines were checked against.
+    // The tasks, boxes and decimal symbol the session was opened on.
     std::vector<core::Task> tasks_;
-    std::optional<core::CheckedAttempt> attempt_;
+    std::vector<std::string> boxes_;
+    char32_t decimalSymbol_ = U'.';
+    std::optional<core::Session> session_;
+    std::optional<int> boldLine_; // the first wrong line, shown in bold
 };
 
 } // namespace window

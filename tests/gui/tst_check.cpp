@@ -107,6 +107,46 @@ class CheckTest : public WindowFixture {
         QCOMPARE(check->verdictLabel()->text(), QString("Відповідь: не дана"));
     }
 
+    // Adding a line leaves the lines before it as they were: the line the
+    // pupil picked in the list stays picked, and a line too long to judge
+    // is marked at once without touching the others.
+    void aLineAddedLeavesTheEarlierOnes() {
+        CheckWindow* check = openWith("1", "-5", "6");
+        typeLine(check, "D = 25 - 24 = 2");
+        typeLine(check, "x1 = 2");
+        QListWidget* list = check->checkedLines();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QCOMPARE(list->currentRow(), 1);
+        check->lineBox()->setFocus();
+        check->lineBox()->setText("x2 = " + QString(30000, '3'));
+        QTest::keyClick(check->lineBox(), Qt::Key_Return);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentRow(), 1);
+        QVERIFY(list->item(0)->font().bold());
+        QVERIFY(!list->item(1)->font().bold());
+        QVERIFY(list->item(2)->text().startsWith("? x2 = 333"));
+        QVERIFY(list->item(2)->text().endsWith("— рядок задовгий"));
+        QVERIFY(check->lineBox()->text().isEmpty());
+        typeLine(check, "x2 = 3");
+        QCOMPARE(check->texts().mid(3), QStringList({"✓ x2 = 3", "Відповідь: правильна"}));
+        QCOMPARE(list->currentRow(), 1);
+    }
+
+    // The task's numbers changed in the section: the lines kept are checked
+    // against the new numbers with the next line.
+    void changedNumbersCheckTheLinesAgain() {
+        CheckWindow* check = openWith("1", "-5", "6");
+        typeLine(check, "x1 = 2");
+        TypeInto(numberBox("cBox"), "4");
+        typeLine(check, "x2 = 4");
+        const QStringList texts = check->texts();
+        QCOMPARE(texts.size(), 3);
+        QVERIFY(texts[0].startsWith("✗ x1 = 2 — "));
+        QCOMPARE(texts.mid(1), QStringList({"✓ x2 = 4", "Відповідь: неправильна"}));
+        QVERIFY(check->checkedLines()->item(0)->font().bold());
+    }
+
     // Going to another section begins a new attempt against its task.
     void anotherSectionBeginsAnewAttempt() {
         CheckWindow* check = openWith("1", "-5", "6");
