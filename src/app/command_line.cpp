@@ -3,6 +3,7 @@
 #include "core/check/pupil_check.h"
 #include "core/numbers/decimal_symbol.h"
 #include "core/numbers/failure.h"
+#include "core/tasks/method_solve.h"
 #include "core/tasks/sections.h"
 
 #include <QByteArray>
@@ -238,14 +239,55 @@ void PrintFailure(const core::Failure& failure) {
     PrintLine(stderr, std::string_view(message.constData(), message.size()));
 }
 
+// The help's list of methods: --solve --method NAME writes the working by
+// the method NAME; each task's own comes first.
+std::string MethodList() {
+    std::string list = "\n--solve --method NAME SECTION ... writes the working by another method:\n";
+    for (const core::TaskDescriptor& task : core::Tasks()) {
+        std::string names;
+        for (const core::MethodName& method : core::OtherMethods()) {
+            if (method.task == task.task) {
+                names += " " + std::string(method.name);
+            }
+        }
+        if (names.empty()) {
+            continue;
+        }
+        list += "  " + std::string(task.section) +
+                (task.operation.empty() ? "" : " " + std::string(task.operation)) + ": " +
+                std::string(core::DefaultMethod(task.task)) + names + "\n";
+    }
+    return list + "\n";
+}
+
 // `--solve` with the words after it.
 int Solve(std::span<char* const> words) {
+    std::string_view method;
+    if (!words.empty() && std::string_view(words[0]) == "--method") {
+        if (words.size() < 2) {
+            return WrongCall("--method needs a name");
+        }
+        method = words[1];
+        words = words.subspan(2);
+    }
     const CalledTask called = FindTask(words, "--solve");
     if (called.task == nullptr) {
         return called.status;
     }
+    const core::Task task = called.task->task;
+    if (!method.empty() && !core::HasMethod(task, method)) {
+        std::string names(core::DefaultMethod(task));
+        for (const core::MethodName& other : core::OtherMethods()) {
+            if (other.task == task) {
+                names += ", " + std::string(other.name);
+            }
+        }
+        return WrongCall("no method '" + std::string(method) + "' for " +
+                         std::string(called.task->section) + "; its methods: " + names);
+    }
     const core::Outcome outcome =
-        core::Solve(called.task->task, called.numbers, LocaleDecimalSymbol());
+        method.empty() ? core::Solve(task, called.numbers, LocaleDecimalSymbol())
+                       : core::SolveByMethod(task, method, called.numbers, LocaleDecimalSymbol());
     PrintOutcome(outcome);
     if (!Written()) {
         return 1;
@@ -336,6 +378,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         } else {
             std::fputs(kHelpStart, stdout);
             std::fputs(SectionList().c_str(), stdout);
+            std::fputs(MethodList().c_str(), stdout);
             std::fputs(kHelpEnd, stdout);
         }
         return Written() ? 0 : 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/expression/words.h"
 #include "core/check/equation.h"
 #include "core/check/line.h"
 #include "core/check/mistakes.h"
@@ -86,6 +87,8 @@ class Checker {
     Found JudgeUnknowns(const expression::Tree& tree, expression::Index node,
                         std::string_view text);
     Found JudgePhrase(const expression::Tree& tree, expression::Index node);
+    // Whether a method of the quadratic named by `meaning` does not apply to the task.
+    bool MethodOff(expression::Meaning meaning) const;
     Found JudgeAnswer(const expression::Tree& tree, expression::Index node, bool named);
     void RootLine(const expression::Tree& tree, expression::Index node, bool right);
     void ValueLine(const expression::Tree& tree, expression::Index chain, const Found& found,
