@@ -242,7 +242,8 @@ void PrintFailure(const core::Failure& failure) {
 // The help's list of methods: --solve --method NAME writes the working by
 // the method NAME; each task's own comes first.
 std::string MethodList() {
-    std::string list = "\n--solve --method NAME SECTION ... writes the working by another method:\n";
+    std::string list =
+        "\n--solve --method NAME SECTION ... writes the working by another method:\n";
     for (const core::TaskDescriptor& task : core::Tasks()) {
         std::string names;
         for (const core::MethodName& method : core::OtherMethods()) {

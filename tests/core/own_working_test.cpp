@@ -4,6 +4,7 @@
 
 #include "core/check/pupil_check.h"
 #include "core/numbers/failure.h"
+#include "core/tasks/method_solve.h"
 #include "core/tasks/sections.h"
 
 #include <algorithm>
@@ -110,6 +111,67 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::FractionQuotient, {"1", "2", "-3", "4"}},
 };
 
+// The school's other methods, each on inputs where it applies and where
+// it does not (its working then says why and goes on by the section's own).
+struct MethodCase {
+    Task task;
+    std::string_view method;
+    std::vector<std::string> boxes;
+};
+
+const std::vector<MethodCase> kMethodCases = {
+    {Task::Quadratic, "d1", {"1", "-6", "8"}},
+    {Task::Quadratic, "d1", {"2", "-10", "12"}},
+    {Task::Quadratic, "d1", {"1", "0", "-2"}},
+    {Task::Quadratic, "d1", {"1", "-6", "9"}},
+    {Task::Quadratic, "d1", {"1", "2", "5"}},
+    {Task::Quadratic, "d1", {"1", "-5", "6"}},
+    {Task::Quadratic, "d1", {"1", "-2.5", "1.5"}},
+    {Task::Quadratic, "vieta", {"1", "-5", "6"}},
+    {Task::Quadratic, "vieta", {"1", "2", "-8"}},
+    {Task::Quadratic, "vieta", {"2", "-10", "12"}},
+    {Task::Quadratic, "vieta", {"3", "-5", "2"}},
+    {Task::Quadratic, "vieta", {"1", "-6", "9"}},
+    {Task::Quadratic, "vieta", {"1", "-2.5", "1.5"}},
+    {Task::Quadratic, "vieta", {"1", "-3", "1"}},
+    {Task::Quadratic, "vieta", {"1", "0", "1"}},
+    {Task::Quadratic, "factoring", {"1", "-5", "6"}},
+    {Task::Quadratic, "factoring", {"2", "-10", "12"}},
+    {Task::Quadratic, "factoring", {"3", "-5", "2"}},
+    {Task::Quadratic, "factoring", {"1", "-6", "9"}},
+    {Task::Quadratic, "factoring", {"-1", "4", "0"}},
+    {Task::Quadratic, "factoring", {"2", "0", "-8"}},
+    {Task::Quadratic, "factoring", {"0.1", "-0.5", "0.6"}},
+    {Task::Quadratic, "factoring", {"1", "0", "-2"}},
+    {Task::Quadratic, "brackets", {"2", "-6", "0"}},
+    {Task::Quadratic, "brackets", {"1", "-5", "0"}},
+    {Task::Quadratic, "brackets", {"2", "0", "0"}},
+    {Task::Quadratic, "brackets", {"1", "-5", "6"}},
+    {Task::Quadratic, "root", {"2", "0", "-8"}},
+    {Task::Quadratic, "root", {"1", "0", "-2"}},
+    {Task::Quadratic, "root", {"3", "0", "-1"}},
+    {Task::Quadratic, "root", {"2", "0", "8"}},
+    {Task::Quadratic, "root", {"1", "0", "1"}},
+    {Task::Quadratic, "root", {"0.5", "0", "-2"}},
+    {Task::Quadratic, "root", {"1", "-5", "6"}},
+    {Task::IncompleteQuadratic, "brackets", {"2", "-6"}},
+    {Task::IncompleteQuadratic, "brackets", {"1", "-5"}},
+    {Task::IncompleteQuadratic, "brackets", {"3", "5"}},
+    {Task::IncompleteQuadratic, "brackets", {"0.5", "-2"}},
+    {Task::IncompleteQuadratic, "brackets", {"2", "0"}},
+    {Task::IncompleteQuadratic, "discriminant", {"2", "-6"}},
+    {Task::IncompleteQuadratic, "discriminant", {"3", "5"}},
+    {Task::IncompleteQuadratic, "discriminant", {"2", "0"}},
+    {Task::Linear, "transformations", {"12", "17"}},
+    {Task::Linear, "transformations", {"2", "5"}},
+    {Task::Linear, "transformations", {"-2", "6"}},
+    {Task::Linear, "transformations", {"3", "1"}},
+    {Task::Linear, "transformations", {"6", "-4"}},
+    {Task::Linear, "transformations", {"0.3", "1"}},
+    {Task::Linear, "transformations", {"1", "5"}},
+    {Task::Linear, "transformations", {"0", "3"}},
+};
+
 // The boxes as typed with `decimalSymbol`.
 std::vector<std::string> Typed(const std::vector<std::string>& boxes, char32_t decimalSymbol) {
     std::vector<std::string> typed = boxes;
@@ -121,9 +183,12 @@ std::vector<std::string> Typed(const std::vector<std::string>& boxes, char32_t d
     return typed;
 }
 
-void CheckOwnWorking(const OwnWorkingCase& c, char32_t decimalSymbol) {
+void CheckOwnWorking(const OwnWorkingCase& c, char32_t decimalSymbol,
+                     std::string_view method = {}) {
     const std::vector<std::string> boxes = Typed(c.boxes, decimalSymbol);
-    const core::Outcome outcome = core::Solve(c.task, boxes, decimalSymbol);
+    const core::Outcome outcome = method.empty()
+                                      ? core::Solve(c.task, boxes, decimalSymbol)
+                                      : core::SolveByMethod(c.task, method, boxes, decimalSymbol);
     ASSERT_FALSE(outcome.failure.has_value()) << core::ErrorBoxText(*outcome.failure);
     const std::vector<std::string>& lines = outcome.working.lines;
     core::Failure failure;
@@ -138,7 +203,7 @@ void CheckOwnWorking(const OwnWorkingCase& c, char32_t decimalSymbol) {
     }
     if (!allRight || checked->verdict != core::AnswerVerdict::Right) {
         ADD_FAILURE() << "the working of " << core::Describe(c.task).section << " "
-                      << core::Describe(c.task).operation << " checked:\n"
+                      << core::Describe(c.task).operation << " " << method << " checked:\n"
                       << shown.str() << "  " << core::VerdictText(checked->verdict);
     }
 }
@@ -152,6 +217,18 @@ class OwnWorkingOf : public testing::Test {
   private:
     OwnWorkingCase case_;
     char32_t decimalSymbol_;
+};
+
+class OwnWorkingByMethodOf : public testing::Test {
+  public:
+    OwnWorkingByMethodOf(OwnWorkingCase c, char32_t decimalSymbol, std::string_view method)
+        : case_(std::move(c)), decimalSymbol_(decimalSymbol), method_(method) {}
+    void TestBody() override { CheckOwnWorking(case_, decimalSymbol_, method_); }
+
+  private:
+    OwnWorkingCase case_;
+    char32_t decimalSymbol_;
+    std::string_view method_;
 };
 
 // "quadratic_1_m5_6_comma", "calculator_add_8p25_1E15_point": the task as
@@ -183,6 +260,24 @@ std::string TestName(const OwnWorkingCase& c, char32_t decimalSymbol) {
                                   nullptr, __FILE__, __LINE__,
                                   [c, decimalSymbol]() -> testing::Test* {
                                       return new OwnWorkingOf(c, decimalSymbol);
+                                  });
+        }
+    }
+    return true;
+}();
+
+// "Method.quadratic_vieta_1_m5_6_comma".
+[[maybe_unused]] const bool kMethodRegistered = [] {
+    for (const MethodCase& m : kMethodCases) {
+        const OwnWorkingCase c{m.task, m.boxes};
+        for (const char32_t decimalSymbol : {U'.', U','}) {
+            std::string name = TestName(c, decimalSymbol);
+            name.insert(std::string(core::Describe(m.task).section).size(),
+                        "_" + std::string(m.method));
+            const std::string_view method = m.method;
+            testing::RegisterTest("OwnWorkingByMethod", name.c_str(), nullptr, nullptr, __FILE__,
+                                  __LINE__, [c, decimalSymbol, method]() -> testing::Test* {
+                                      return new OwnWorkingByMethodOf(c, decimalSymbol, method);
                                   });
         }
     }

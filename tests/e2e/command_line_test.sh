@@ -184,4 +184,40 @@ run LC_ALL=uk_UA.UTF-8 -- --solve linear 2 1.5
 [ "$status" -eq 1 ] || fail "uk_UA 1.5 gave status $status"
 [ "$err" = "'1.5' is not a valid floating point value." ] || fail "uk_UA 1.5 wrote '$err'"
 
+# --solve --method NAME: the answer as without it, the working by the method
+# (a line of it given here), under the comma too; a method the task does not
+# have is a wrong call that names its methods, and --help lists them.
+while IFS='|' read -r method call line; do
+    read -ra words <<<"$call"
+    run LC_ALL=uk_UA.UTF-8 -- --solve --method "$method" "${words[@]}"
+    [ "$status" -eq 0 ] || fail "--method $method $call gave status $status: $err"
+    by=$out
+    run LC_ALL=uk_UA.UTF-8 -- --solve "${words[@]}"
+    [ "${by%%$'\n\n'*}" = "${out%%$'\n\n'*}" ] || fail "--method $method $call changed the answer"
+    [[ $by == *$'\n'"$line"$'\n'* || $by == *$'\n'"$line" ]] ||
+        fail "--method $method $call wrote no '$line': $by"
+done <<'TABLE'
+d1|quadratic 1 -6 8|D₁ = k² − ac = (−3)² − 1·8 = 9 − 8 = 1
+d1|quadratic 1 -5 6|b не є парним цілим числом, тому D₁ не застосовуємо
+vieta|quadratic 2 -10 12|За теоремою Вієта x₁ + x₂ = 5, x₁·x₂ = 6
+vieta|quadratic 1 -3 1|раціональних коренів немає, тому теорему Вієта не застосовуємо
+factoring|quadratic 3 -5 2|3x² − 5x + 2 = 3(x − 2/3)(x − 1)
+brackets|quadratic 2 -6 0|x = 0 або 2x − 6 = 0
+root|quadratic 2 0 -8|x = ±√4 = ±2
+root|quadratic 0,5 0 -0,125|x² = 0,125 : 0,5 = 0,25
+discriminant|quadratic 1 -5 6|D = b² − 4ac = (−5)² − 4·1·6 = 1
+brackets|incomplete 3 5|x = −5 : 3 = −5/3 = −1 2/3
+discriminant|incomplete 2 -6|D = b² − 4ac = (−6)² − 4·2·0 = 36
+factored|incomplete 2 -6|x₁ = 0
+transformations|linear 12 17|x = 17/12 = 1 5/12
+transformations|linear 0,5 2|x = 2 : 0,5
+quotient|linear 2 5|x = 5 : 2 = 2,5
+TABLE
+run -- --solve --method vieta linear 2 5
+[ "$status" -eq 2 ] || fail "--method vieta linear gave status $status"
+[[ $err == *"its methods: quotient, transformations"* ]] || fail "--method vieta linear said '$err'"
+run -- --help
+[[ $out == *"quadratic: discriminant d1 vieta factoring brackets root"* ]] ||
+    fail "--help does not list the quadratic's methods"
+
 echo "the command line answers without a display"

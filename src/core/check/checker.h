@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/expression/words.h"
 #include "core/check/equation.h"
 #include "core/check/line.h"
 #include "core/check/mistakes.h"
 #include "core/check/pupil_check.h"
 #include "core/check/reading.h"
+#include "core/expression/words.h"
 
 #include <optional>
 #include <string_view>

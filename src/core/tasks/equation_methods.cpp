@@ -37,8 +37,7 @@ std::vector<Real> RationalRoots(const Real& a, const Real& b, const Real& c) {
 
 } // namespace
 
-EquationMethodSolution SolveQuadraticBy(EquationMethod method, const Solution& base,
-                                        bool rounded) {
+EquationMethodSolution SolveQuadraticBy(EquationMethod method, const Solution& base, bool rounded) {
     EquationMethodSolution s;
     s.method = method;
     s.base = base;
@@ -197,9 +196,9 @@ void WriteHalfDiscriminant(const EquationMethodSolution& s, char32_t ds, Working
     AddLine(&w, "k = b : 2 = " + TextOf(s.b, ds) + " : 2 = " + TextOf(s.k, ds));
     const Real square = s.k * s.k;
     const Real product = s.a * s.c;
-    AddLine(&w, "D₁ = k² − ac = " + Base(s.k, ds).text + "² − " + TextOf(s.a, ds) + "·" +
-                    FactorOf(s.c, ds) + " = " + TextOf(square, ds) + " − " +
-                    AddendOf(product, ds) + " = " + TextOf(s.halfDiscriminant, ds));
+    AddLine(&w, "D₁ = k² − ac = " + Base(s.k, ds).text + "² − " + FactorOf(s.a, ds) + "·" +
+                    FactorOf(s.c, ds) + " = " + TextOf(square, ds) + " − " + AddendOf(product, ds) +
+                    " = " + TextOf(s.halfDiscriminant, ds));
     if (s.halfDiscriminant < 0) {
         AddLine(&w, "D₁ < 0: " + notation::RootsText(notation::Roots::None));
         return;
@@ -231,14 +230,13 @@ void WriteVieta(const EquationMethodSolution& s, char32_t ds, Working& w) {
     if (s.a != 1) {
         AddLine(&w, LeftSide(s, ds) + " = 0 | : " + FactorOf(s.a, ds));
         if (Show(s.p, ds).exact && Show(s.q, ds).exact) {
-            AddLine(&w, notation::SumOfTerms({{Real(1), "x²"}, {s.p, "x"}, {s.q, ""}}, true, ds)
-                                .text +
-                            " = 0");
+            AddLine(&w,
+                    notation::SumOfTerms({{Real(1), "x²"}, {s.p, "x"}, {s.q, ""}}, true, ds).text +
+                        " = 0");
         }
     }
     const Real sum = -s.p;
-    AddLine(&w, "За теоремою Вієта x₁ + x₂ = " + TextOf(sum, ds) +
-                    ", x₁·x₂ = " + TextOf(s.q, ds));
+    AddLine(&w, "За теоремою Вієта x₁ + x₂ = " + TextOf(sum, ds) + ", x₁·x₂ = " + TextOf(s.q, ds));
     const Real& x1 = s.roots.front();
     const Real& x2 = s.roots.back();
     const std::string because = "бо " + TextOf(x1, ds) + " + " + AddendOf(x2, ds) + " = " +
@@ -309,8 +307,8 @@ void WriteBrackets(const EquationMethodSolution& s, char32_t ds, Working& w) {
         return;
     }
     AddLine(&w, notation::Coefficient(s.a, "x", ds).text + " = " + TextOf(right, ds));
-    std::string line = "x = " + TextOf(right, ds) + " : " + FactorOf(s.a, ds) + " = " +
-                       TextOf(x, ds);
+    std::string line =
+        "x = " + TextOf(right, ds) + " : " + FactorOf(s.a, ds) + " = " + TextOf(x, ds);
     const std::string mixed = MixedOf(x, ds);
     if (!mixed.empty()) {
         line += " = " + mixed;
@@ -358,8 +356,8 @@ void WriteSquareRoot(const EquationMethodSolution& s, char32_t ds, Working& w) {
     }
     AddLine(&w, "x = ±" + root);
     const Surd negative{0, -1, s.square, 1};
-    AddLine(&w, Chain("x₁ = " + std::string(notation::kMinus) + root).Result(negative, ds).Line() +
-                    "; " + Chain("x₂ = " + root).Result(*s.squareRoot, ds).Line());
+    AddLine(&w, Chain("x₁ = " + std::string(notation::kMinus) + root).Result(negative, ds).Line());
+    AddLine(&w, Chain("x₂ = " + root).Result(*s.squareRoot, ds).Line());
 }
 
 // The working of a·x = c: x = c : a and the quotient as it comes out.

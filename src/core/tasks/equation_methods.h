@@ -22,12 +22,12 @@ class Notation;
 enum class EquationMethod : std::uint8_t {
     Default,          // the section's own working
     HalfDiscriminant, // D₁ = k² − ac for b = 2k, x₁,₂ = (−k ± √D₁) : a
-    Vieta,            // x₁ + x₂ = −p, x₁·x₂ = q of the reduced equation, and the converse
-    Factoring,        // a(x − x₁)(x − x₂) = 0 with rational roots
-    Brackets,         // x(ax + b) = 0, x = 0 або ax + b = 0
-    SquareRoot,       // x² = −c : a, x = ±√(−c : a)
-    Discriminant,     // D = b² − 4ac of the incomplete form, c = 0
-    Transformations,  // ax = c, x = c : a, the quotient as it comes out
+    Vieta,           // x₁ + x₂ = −p, x₁·x₂ = q of the reduced equation, and the converse
+    Factoring,       // a(x − x₁)(x − x₂) = 0 with rational roots
+    Brackets,        // x(ax + b) = 0, x = 0 або ax + b = 0
+    SquareRoot,      // x² = −c : a, x = ±√(−c : a)
+    Discriminant,    // D = b² − 4ac of the incomplete form, c = 0
+    Transformations, // ax = c, x = c : a, the quotient as it comes out
 };
 
 // An equation solved by a method: `applies` says whether the method could
@@ -52,8 +52,7 @@ struct EquationMethodSolution {
 // Solves a·x² + b·x + c = 0 (the incomplete form with c = 0) by `method`.
 // `rounded` says that a coefficient is shown rounded: then the method is
 // not used, its lines could not be exact.
-EquationMethodSolution SolveQuadraticBy(EquationMethod method, const Solution& base,
-                                        bool rounded);
+EquationMethodSolution SolveQuadraticBy(EquationMethod method, const Solution& base, bool rounded);
 
 // Solves a·x = c by its transformations.
 EquationMethodSolution SolveLinearBy(EquationMethod method, const Solution& base, bool rounded);

@@ -101,15 +101,16 @@ Outcome SolveByMethod(Task task, std::string_view name, std::span<const std::str
     }
     Working working;
     working.picture = outcome.working.picture;
-    working.lines.assign(outcome.working.lines.begin(),
-                         outcome.working.lines.begin() +
-                             static_cast<std::ptrdiff_t>(
-                                 std::min(taskLines, outcome.working.lines.size())));
+    working.lines.assign(
+        outcome.working.lines.begin(),
+        outcome.working.lines.begin() +
+            static_cast<std::ptrdiff_t>(std::min(taskLines, outcome.working.lines.size())));
     const EquationMethod method = EquationMethodOf(task, name);
     const TaskNumbers numbers = values.numbers();
     switch (task) {
     case Task::Linear:
-        WriteEquationMethod(task, SolveLinearBy(method, Describe(task).solve(task, numbers), rounded),
+        WriteEquationMethod(task,
+                            SolveLinearBy(method, Describe(task).solve(task, numbers), rounded),
                             notation, working);
         break;
     case Task::Quadratic:
