@@ -90,7 +90,9 @@ mapfile -t lines <<<"$out"
 for call in "--solve" "--solve nosuch 1" "--solve quadratic 1 2" "--solve fractions 1 2 3 4" \
     "--solve calculator 1 2" "--solve gcd 1 2 3" "--help extra" "--foo" "--solv" \
     "--solv quadratic 1 2 3" "-solve quadratic 1 2 3" "--Help" "-x" "quadratic" "-style fusion --foo" \
-    "-platform" "--style" "-sync"; do
+    "-platform" "--style" "-sync" "--solve --method nosuch gcd 12 18" "--solve gcd 12 18 --method" \
+    "--solve --method euclid quadratic 1 2 1" "--solve --method euclid system 1 1 3 1 -1 1" \
+    "--solve --method euclid --method euclid gcd 12 18" "--solve --method= gcd 12 18"; do
     read -ra words <<<"$call"
     run -- "${words[@]}"
     [ "$status" -eq 2 ] || fail "'$call' gave status $status"

@@ -84,39 +84,43 @@ FractionOperation FractionOperationOf(Task task) {
 }
 
 // Each task's computation on its numbers (TaskSolve).
-Solution solveCalculator(Task task, const TaskNumbers& n) {
+Solution solveCalculator(Task task, const TaskNumbers& n, Method /*method*/) {
     // The square root reads the first box only.
     return SolveCalculationExactly(CalculatorRow(task).second, n.reals[0],
                                    n.reals.size() > 1 ? n.reals[1] : Real(0));
 }
 
-Solution solveLinear(Task /*task*/, const TaskNumbers& n) {
+Solution solveLinear(Task /*task*/, const TaskNumbers& n, Method /*method*/) {
     return SolveLinearExactly(n.reals[0], n.reals[1]);
 }
 
-Solution solveQuadratic(Task /*task*/, const TaskNumbers& n) {
+Solution solveQuadratic(Task /*task*/, const TaskNumbers& n, Method /*method*/) {
     return SolveQuadraticExactly(n.reals[0], n.reals[1], n.reals[2]);
 }
 
-Solution solveIncomplete(Task /*task*/, const TaskNumbers& n) {
+Solution solveIncomplete(Task /*task*/, const TaskNumbers& n, Method /*method*/) {
     return SolveIncompleteExactly(n.reals[0], n.reals[1]);
 }
 
-Solution solveSystem(Task /*task*/, const TaskNumbers& n) {
+Solution solveSystem(Task /*task*/, const TaskNumbers& n, Method method) {
     const std::span<const Real> k = n.reals;
-    return SolveSystemExactly(k[0], k[1], k[2], k[3], k[4], k[5]);
+    Solution solution = SolveSystemExactly(k[0], k[1], k[2], k[3], k[4], k[5]);
+    solution.method = method;
+    return solution;
 }
 
-Solution solveDivisors(Task task, const TaskNumbers& n) {
-    return task == Task::Gcd ? SolveGcdExactly(n.integers[0], n.integers[1])
-                             : SolveLcmExactly(n.integers[0], n.integers[1]);
+Solution solveDivisors(Task task, const TaskNumbers& n, Method method) {
+    Solution solution = task == Task::Gcd ? SolveGcdExactly(n.integers[0], n.integers[1])
+                                          : SolveLcmExactly(n.integers[0], n.integers[1]);
+    solution.method = method;
+    return solution;
 }
 
-Solution solveReduction(Task /*task*/, const TaskNumbers& n) {
+Solution solveReduction(Task /*task*/, const TaskNumbers& n, Method /*method*/) {
     return SolveReductionExactly(n.integers[0], n.integers[1]);
 }
 
-Solution solveFractions(Task task, const TaskNumbers& n) {
+Solution solveFractions(Task task, const TaskNumbers& n, Method /*method*/) {
     const std::span<const Wide> k = n.integers;
     return SolveFractionsExactly(FractionOperationOf(task), k[0], k[1], k[2], k[3]);
 }
@@ -177,6 +181,11 @@ void writeFractions(Task task, const Notation& notation, const Solution& solutio
 }
 
 using Kind = PictureSource::Kind;
+
+// The methods of each task that has a choice, the default first.
+constexpr Method kSystemMethods[] = {Method::Determinants};
+constexpr Method kGcdMethods[] = {Method::Euclid};
+constexpr Method kLcmMethods[] = {Method::ThroughGcd};
 
 // Every task. The sum, difference and product read their numbers within the
 // extended range, the quotient and the square root within the double range,
@@ -257,7 +266,7 @@ constexpr TaskDescriptor kDescriptors[] = {
      kIncompleteLetters},
     {Task::System, "system", "", "A1 B1 C1 A2 B2 C2", "a1*x + b1*y = c1, a2*x + b2*y = c2",
      kSystemBoxes, BoxNumbers::Double, 3, "a₁x + b₁y = c₁; a₂x + b₂y = c₂", solveSystem,
-     writeSystem, Kind::System, kSystemLetters},
+     writeSystem, Kind::System, kSystemLetters, kSystemMethods},
     {Task::Gcd,
      "gcd",
      "",
@@ -270,7 +279,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveDivisors,
      writeDivisors,
      Kind::Gcd,
-     {}},
+     {},
+     kGcdMethods},
     {Task::Lcm,
      "lcm",
      "",
@@ -283,7 +293,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveDivisors,
      writeDivisors,
      Kind::Lcm,
-     {}},
+     {},
+     kLcmMethods},
     {Task::Reduction,
      "reduce",
      "",
@@ -366,6 +377,28 @@ const TaskDescriptor& Describe(Task task) {
     return kDescriptors[0];
 }
 
+std::optional<Method> MethodOf(Task task, Method method) {
+    const std::span<const Method> methods = Describe(task).methods;
+    if (methods.empty()) {
+        return method == Method::Default ? std::optional(Method::Default) : std::nullopt;
+    }
+    if (method == Method::Default) {
+        return methods.front();
+    }
+    for (const Method each : methods) {
+        if (each == method) {
+            return each;
+        }
+    }
+    return std::nullopt;
+}
+
+Solution SolveNumbers(Task task, const TaskNumbers& numbers, Method method) {
+    // Every task has a default: its first method, or Default itself.
+    const Method chosen = MethodOf(task, method).value_or(*MethodOf(task, Method::Default));
+    return Describe(task).solve(task, numbers, chosen);
+}
+
 Task CalculatorTask(Operation operation) {
     return CalculatorRow(operation).first;
 }
@@ -401,21 +434,21 @@ PictureSource PictureSourceOf(PictureSource::Kind kind, const TaskNumbers& numbe
                                       ? numbers.integers.size()
                                       : numbers.reals.size();
         if (descriptor.picture == kind && descriptor.boxes.size() == count) {
-            return {kind, descriptor.solve(descriptor.task, numbers)};
+            return {kind, SolveNumbers(descriptor.task, numbers)};
         }
     }
     return {};
 }
 
 Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
-              bool withWorking) {
+              bool withWorking, Method method) {
     const TaskDescriptor& descriptor = Describe(task);
     Outcome outcome;
     Working* working = withWorking ? &outcome.working : nullptr;
     BoxValues values;
     try {
         ReadBoxes(task, boxes, decimalSymbol, working, values);
-        Solution solution = descriptor.solve(task, values.numbers());
+        Solution solution = SolveNumbers(task, values.numbers(), method);
         descriptor.write(task, Notation(decimalSymbol), solution, working, outcome.shown);
         // Once the computation has succeeded, the working keeps the solution
         // its picture is drawn from.

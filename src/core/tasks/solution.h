@@ -11,6 +11,7 @@
 #include "core/numbers/real.h"
 #include "core/numbers/wide.h"
 #include "core/tasks/formulas.h"
+#include "core/tasks/method.h"
 
 #include <array>
 #include <cstdint>
@@ -102,6 +103,9 @@ struct Solution {
     Verdict verdict = Verdict::Failed;
     std::vector<Operand> results;
     std::optional<Failure> failure;
+    // The method it was solved by, which its working follows; Default for a
+    // task the school solves one way.
+    Method method = Method::Default;
 
     // The step of `kind`, or null.
     const Step* step(StepKind kind) const;
