@@ -17,11 +17,14 @@ namespace own_working_test {
 
 using core::Task;
 
-// A task and its boxes, written with the decimal point; the comma's run
-// writes them with the comma.
+using core::Method;
+
+// A task and its boxes, written with the decimal point (the comma's run
+// writes them with the comma), and the method its working follows.
 struct OwnWorkingCase {
     Task task;
     std::vector<std::string> boxes;
+    Method method = Method::Default;
 };
 
 const std::vector<OwnWorkingCase> kCases = {
@@ -89,6 +92,30 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::Lcm, {"4", "6"}},
     {Task::Lcm, {"12", "18"}},
     {Task::Lcm, {"21", "6"}},
+    // НСД and НСК by prime factorisation: powers, coprime numbers, a prime,
+    // a negative number, 1, equal numbers, a zero (worked as Euclid's), the
+    // largest 32-bit numbers; НСК through НСД.
+    {Task::Gcd, {"12", "18"}, Method::Factorisation},
+    {Task::Gcd, {"24", "36"}, Method::Factorisation},
+    {Task::Gcd, {"8", "15"}, Method::Factorisation},
+    {Task::Gcd, {"13", "26"}, Method::Factorisation},
+    {Task::Gcd, {"-12", "18"}, Method::Factorisation},
+    {Task::Gcd, {"1", "18"}, Method::Factorisation},
+    {Task::Gcd, {"12", "12"}, Method::Factorisation},
+    {Task::Gcd, {"0", "5"}, Method::Factorisation},
+    {Task::Gcd, {"2147483647", "2147483646"}, Method::Factorisation},
+    {Task::Gcd, {"-2147483648", "1024"}, Method::Factorisation},
+    {Task::Lcm, {"12", "18"}, Method::Factorisation},
+    {Task::Lcm, {"4", "6"}, Method::Factorisation},
+    {Task::Lcm, {"8", "15"}, Method::Factorisation},
+    {Task::Lcm, {"-12", "-18"}, Method::Factorisation},
+    {Task::Lcm, {"1", "1"}, Method::Factorisation},
+    {Task::Lcm, {"0", "7"}, Method::Factorisation},
+    {Task::Lcm, {"12", "18"}, Method::ThroughGcd},
+    {Task::Lcm, {"-12", "18"}, Method::ThroughGcd},
+    {Task::Lcm, {"8", "15"}, Method::ThroughGcd},
+    {Task::Lcm, {"13", "26"}, Method::ThroughGcd},
+    {Task::Lcm, {"2147483647", "2147483646"}, Method::ThroughGcd},
     // Reduction: by НСД, a fraction that cannot be reduced, a negative and
     // an improper one, zero.
     {Task::Reduction, {"12", "18"}},
@@ -123,7 +150,7 @@ std::vector<std::string> Typed(const std::vector<std::string>& boxes, char32_t d
 
 void CheckOwnWorking(const OwnWorkingCase& c, char32_t decimalSymbol) {
     const std::vector<std::string> boxes = Typed(c.boxes, decimalSymbol);
-    const core::Outcome outcome = core::Solve(c.task, boxes, decimalSymbol);
+    const core::Outcome outcome = core::Solve(c.task, boxes, decimalSymbol, true, c.method);
     ASSERT_FALSE(outcome.failure.has_value()) << core::ErrorBoxText(*outcome.failure);
     const std::vector<std::string>& lines = outcome.working.lines;
     core::Failure failure;
@@ -162,6 +189,12 @@ std::string TestName(const OwnWorkingCase& c, char32_t decimalSymbol) {
     std::string name(task.section);
     if (!task.operation.empty()) {
         name += "_" + std::string(task.operation);
+    }
+    if (c.method != Method::Default) {
+        name += "_";
+        for (const char ch : core::NamesOf(c.method).name) {
+            name += ch == '-' ? '_' : ch;
+        }
     }
     for (const std::string& box : c.boxes) {
         name += "_";

@@ -110,10 +110,8 @@ Solution solveSystem(Task /*task*/, const TaskNumbers& n, Method method) {
 }
 
 Solution solveDivisors(Task task, const TaskNumbers& n, Method method) {
-    Solution solution = task == Task::Gcd ? SolveGcdExactly(n.integers[0], n.integers[1])
-                                          : SolveLcmExactly(n.integers[0], n.integers[1]);
-    solution.method = method;
-    return solution;
+    return task == Task::Gcd ? SolveGcdExactly(n.integers[0], n.integers[1], method)
+                             : SolveLcmExactly(n.integers[0], n.integers[1], method);
 }
 
 Solution solveReduction(Task /*task*/, const TaskNumbers& n, Method /*method*/) {
@@ -184,8 +182,8 @@ using Kind = PictureSource::Kind;
 
 // The methods of each task that has a choice, the default first.
 constexpr Method kSystemMethods[] = {Method::Determinants};
-constexpr Method kGcdMethods[] = {Method::Euclid};
-constexpr Method kLcmMethods[] = {Method::ThroughGcd};
+constexpr Method kGcdMethods[] = {Method::Euclid, Method::Factorisation};
+constexpr Method kLcmMethods[] = {Method::Euclid, Method::Factorisation, Method::ThroughGcd};
 
 // Every task. The sum, difference and product read their numbers within the
 // extended range, the quotient and the square root within the double range,
