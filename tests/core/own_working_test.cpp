@@ -4,7 +4,6 @@
 
 #include "core/check/pupil_check.h"
 #include "core/numbers/failure.h"
-#include "core/tasks/method_solve.h"
 #include "core/tasks/sections.h"
 
 #include <algorithm>
@@ -18,11 +17,14 @@ namespace own_working_test {
 
 using core::Task;
 
-// A task and its boxes, written with the decimal point; the comma's run
-// writes them with the comma.
+using core::Method;
+
+// A task and its boxes, written with the decimal point (the comma's run
+// writes them with the comma), and the method its working follows.
 struct OwnWorkingCase {
     Task task;
     std::vector<std::string> boxes;
+    Method method = Method::Default;
 };
 
 const std::vector<OwnWorkingCase> kCases = {
@@ -90,6 +92,30 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::Lcm, {"4", "6"}},
     {Task::Lcm, {"12", "18"}},
     {Task::Lcm, {"21", "6"}},
+    // НСД and НСК by prime factorisation: powers, coprime numbers, a prime,
+    // a negative number, 1, equal numbers, a zero (worked as Euclid's), the
+    // largest 32-bit numbers; НСК through НСД.
+    {Task::Gcd, {"12", "18"}, Method::Factorisation},
+    {Task::Gcd, {"24", "36"}, Method::Factorisation},
+    {Task::Gcd, {"8", "15"}, Method::Factorisation},
+    {Task::Gcd, {"13", "26"}, Method::Factorisation},
+    {Task::Gcd, {"-12", "18"}, Method::Factorisation},
+    {Task::Gcd, {"1", "18"}, Method::Factorisation},
+    {Task::Gcd, {"12", "12"}, Method::Factorisation},
+    {Task::Gcd, {"0", "5"}, Method::Factorisation},
+    {Task::Gcd, {"2147483647", "2147483646"}, Method::Factorisation},
+    {Task::Gcd, {"-2147483648", "1024"}, Method::Factorisation},
+    {Task::Lcm, {"12", "18"}, Method::Factorisation},
+    {Task::Lcm, {"4", "6"}, Method::Factorisation},
+    {Task::Lcm, {"8", "15"}, Method::Factorisation},
+    {Task::Lcm, {"-12", "-18"}, Method::Factorisation},
+    {Task::Lcm, {"1", "1"}, Method::Factorisation},
+    {Task::Lcm, {"0", "7"}, Method::Factorisation},
+    {Task::Lcm, {"12", "18"}, Method::ThroughGcd},
+    {Task::Lcm, {"-12", "18"}, Method::ThroughGcd},
+    {Task::Lcm, {"8", "15"}, Method::ThroughGcd},
+    {Task::Lcm, {"13", "26"}, Method::ThroughGcd},
+    {Task::Lcm, {"2147483647", "2147483646"}, Method::ThroughGcd},
     // Reduction: by НСД, a fraction that cannot be reduced, a negative and
     // an improper one, zero.
     {Task::Reduction, {"12", "18"}},
@@ -109,67 +135,59 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::FractionProduct, {"2", "3", "3", "2"}},
     {Task::FractionQuotient, {"2", "3", "4", "9"}},
     {Task::FractionQuotient, {"1", "2", "-3", "4"}},
-};
-
-// The school's other methods, each on inputs where it applies and where
-// it does not (its working then says why and goes on by the section's own).
-struct MethodCase {
-    Task task;
-    std::string_view method;
-    std::vector<std::string> boxes;
-};
-
-const std::vector<MethodCase> kMethodCases = {
-    {Task::Quadratic, "d1", {"1", "-6", "8"}},
-    {Task::Quadratic, "d1", {"2", "-10", "12"}},
-    {Task::Quadratic, "d1", {"1", "0", "-2"}},
-    {Task::Quadratic, "d1", {"1", "-6", "9"}},
-    {Task::Quadratic, "d1", {"1", "2", "5"}},
-    {Task::Quadratic, "d1", {"1", "-5", "6"}},
-    {Task::Quadratic, "d1", {"1", "-2.5", "1.5"}},
-    {Task::Quadratic, "vieta", {"1", "-5", "6"}},
-    {Task::Quadratic, "vieta", {"1", "2", "-8"}},
-    {Task::Quadratic, "vieta", {"2", "-10", "12"}},
-    {Task::Quadratic, "vieta", {"3", "-5", "2"}},
-    {Task::Quadratic, "vieta", {"1", "-6", "9"}},
-    {Task::Quadratic, "vieta", {"1", "-2.5", "1.5"}},
-    {Task::Quadratic, "vieta", {"1", "-3", "1"}},
-    {Task::Quadratic, "vieta", {"1", "0", "1"}},
-    {Task::Quadratic, "factoring", {"1", "-5", "6"}},
-    {Task::Quadratic, "factoring", {"2", "-10", "12"}},
-    {Task::Quadratic, "factoring", {"3", "-5", "2"}},
-    {Task::Quadratic, "factoring", {"1", "-6", "9"}},
-    {Task::Quadratic, "factoring", {"-1", "4", "0"}},
-    {Task::Quadratic, "factoring", {"2", "0", "-8"}},
-    {Task::Quadratic, "factoring", {"0.1", "-0.5", "0.6"}},
-    {Task::Quadratic, "factoring", {"1", "0", "-2"}},
-    {Task::Quadratic, "brackets", {"2", "-6", "0"}},
-    {Task::Quadratic, "brackets", {"1", "-5", "0"}},
-    {Task::Quadratic, "brackets", {"2", "0", "0"}},
-    {Task::Quadratic, "brackets", {"1", "-5", "6"}},
-    {Task::Quadratic, "root", {"2", "0", "-8"}},
-    {Task::Quadratic, "root", {"1", "0", "-2"}},
-    {Task::Quadratic, "root", {"3", "0", "-1"}},
-    {Task::Quadratic, "root", {"2", "0", "8"}},
-    {Task::Quadratic, "root", {"1", "0", "1"}},
-    {Task::Quadratic, "root", {"0.5", "0", "-2"}},
-    {Task::Quadratic, "root", {"1", "-5", "6"}},
-    {Task::IncompleteQuadratic, "brackets", {"2", "-6"}},
-    {Task::IncompleteQuadratic, "brackets", {"1", "-5"}},
-    {Task::IncompleteQuadratic, "brackets", {"3", "5"}},
-    {Task::IncompleteQuadratic, "brackets", {"0.5", "-2"}},
-    {Task::IncompleteQuadratic, "brackets", {"2", "0"}},
-    {Task::IncompleteQuadratic, "discriminant", {"2", "-6"}},
-    {Task::IncompleteQuadratic, "discriminant", {"3", "5"}},
-    {Task::IncompleteQuadratic, "discriminant", {"2", "0"}},
-    {Task::Linear, "transformations", {"12", "17"}},
-    {Task::Linear, "transformations", {"2", "5"}},
-    {Task::Linear, "transformations", {"-2", "6"}},
-    {Task::Linear, "transformations", {"3", "1"}},
-    {Task::Linear, "transformations", {"6", "-4"}},
-    {Task::Linear, "transformations", {"0.3", "1"}},
-    {Task::Linear, "transformations", {"1", "5"}},
-    {Task::Linear, "transformations", {"0", "3"}},
+    // The equations' other methods, each on inputs where it applies and
+    // where it does not (its working then says why and goes on by the
+    // section's own).
+    {Task::Quadratic, {"1", "-6", "8"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"2", "-10", "12"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "0", "-2"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "-6", "9"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "2", "5"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "-5", "6"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "-2.5", "1.5"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "-5", "6"}, Method::Vieta},
+    {Task::Quadratic, {"1", "2", "-8"}, Method::Vieta},
+    {Task::Quadratic, {"2", "-10", "12"}, Method::Vieta},
+    {Task::Quadratic, {"3", "-5", "2"}, Method::Vieta},
+    {Task::Quadratic, {"1", "-6", "9"}, Method::Vieta},
+    {Task::Quadratic, {"1", "-2.5", "1.5"}, Method::Vieta},
+    {Task::Quadratic, {"1", "-3", "1"}, Method::Vieta},
+    {Task::Quadratic, {"1", "0", "1"}, Method::Vieta},
+    {Task::Quadratic, {"1", "-5", "6"}, Method::Factoring},
+    {Task::Quadratic, {"2", "-10", "12"}, Method::Factoring},
+    {Task::Quadratic, {"3", "-5", "2"}, Method::Factoring},
+    {Task::Quadratic, {"1", "-6", "9"}, Method::Factoring},
+    {Task::Quadratic, {"-1", "4", "0"}, Method::Factoring},
+    {Task::Quadratic, {"2", "0", "-8"}, Method::Factoring},
+    {Task::Quadratic, {"0.1", "-0.5", "0.6"}, Method::Factoring},
+    {Task::Quadratic, {"1", "0", "-2"}, Method::Factoring},
+    {Task::Quadratic, {"2", "-6", "0"}, Method::Brackets},
+    {Task::Quadratic, {"1", "-5", "0"}, Method::Brackets},
+    {Task::Quadratic, {"2", "0", "0"}, Method::Brackets},
+    {Task::Quadratic, {"1", "-5", "6"}, Method::Brackets},
+    {Task::Quadratic, {"2", "0", "-8"}, Method::SquareRoot},
+    {Task::Quadratic, {"1", "0", "-2"}, Method::SquareRoot},
+    {Task::Quadratic, {"3", "0", "-1"}, Method::SquareRoot},
+    {Task::Quadratic, {"2", "0", "8"}, Method::SquareRoot},
+    {Task::Quadratic, {"1", "0", "1"}, Method::SquareRoot},
+    {Task::Quadratic, {"0.5", "0", "-2"}, Method::SquareRoot},
+    {Task::Quadratic, {"1", "-5", "6"}, Method::SquareRoot},
+    {Task::IncompleteQuadratic, {"2", "-6"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"1", "-5"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"3", "5"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"0.5", "-2"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"2", "0"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"2", "-6"}, Method::Discriminant},
+    {Task::IncompleteQuadratic, {"3", "5"}, Method::Discriminant},
+    {Task::IncompleteQuadratic, {"2", "0"}, Method::Discriminant},
+    {Task::Linear, {"12", "17"}, Method::Transformations},
+    {Task::Linear, {"2", "5"}, Method::Transformations},
+    {Task::Linear, {"-2", "6"}, Method::Transformations},
+    {Task::Linear, {"3", "1"}, Method::Transformations},
+    {Task::Linear, {"6", "-4"}, Method::Transformations},
+    {Task::Linear, {"0.3", "1"}, Method::Transformations},
+    {Task::Linear, {"1", "5"}, Method::Transformations},
+    {Task::Linear, {"0", "3"}, Method::Transformations},
 };
 
 // The boxes as typed with `decimalSymbol`.
@@ -183,12 +201,9 @@ std::vector<std::string> Typed(const std::vector<std::string>& boxes, char32_t d
     return typed;
 }
 
-void CheckOwnWorking(const OwnWorkingCase& c, char32_t decimalSymbol,
-                     std::string_view method = {}) {
+void CheckOwnWorking(const OwnWorkingCase& c, char32_t decimalSymbol) {
     const std::vector<std::string> boxes = Typed(c.boxes, decimalSymbol);
-    const core::Outcome outcome = method.empty()
-                                      ? core::Solve(c.task, boxes, decimalSymbol)
-                                      : core::SolveByMethod(c.task, method, boxes, decimalSymbol);
+    const core::Outcome outcome = core::Solve(c.task, boxes, decimalSymbol, true, c.method);
     ASSERT_FALSE(outcome.failure.has_value()) << core::ErrorBoxText(*outcome.failure);
     const std::vector<std::string>& lines = outcome.working.lines;
     core::Failure failure;
@@ -203,7 +218,8 @@ void CheckOwnWorking(const OwnWorkingCase& c, char32_t decimalSymbol,
     }
     if (!allRight || checked->verdict != core::AnswerVerdict::Right) {
         ADD_FAILURE() << "the working of " << core::Describe(c.task).section << " "
-                      << core::Describe(c.task).operation << " " << method << " checked:\n"
+                      << core::Describe(c.task).operation << " " << core::NamesOf(c.method).name
+                      << " checked:\n"
                       << shown.str() << "  " << core::VerdictText(checked->verdict);
     }
 }
@@ -219,18 +235,6 @@ class OwnWorkingOf : public testing::Test {
     char32_t decimalSymbol_;
 };
 
-class OwnWorkingByMethodOf : public testing::Test {
-  public:
-    OwnWorkingByMethodOf(OwnWorkingCase c, char32_t decimalSymbol, std::string_view method)
-        : case_(std::move(c)), decimalSymbol_(decimalSymbol), method_(method) {}
-    void TestBody() override { CheckOwnWorking(case_, decimalSymbol_, method_); }
-
-  private:
-    OwnWorkingCase case_;
-    char32_t decimalSymbol_;
-    std::string_view method_;
-};
-
 // "quadratic_1_m5_6_comma", "calculator_add_8p25_1E15_point": the task as
 // the command line names it, its boxes ("m" for a minus, "p" for the
 // decimal symbol) and the decimal symbol.
@@ -239,6 +243,12 @@ std::string TestName(const OwnWorkingCase& c, char32_t decimalSymbol) {
     std::string name(task.section);
     if (!task.operation.empty()) {
         name += "_" + std::string(task.operation);
+    }
+    if (c.method != Method::Default) {
+        name += "_";
+        for (const char ch : core::NamesOf(c.method).name) {
+            name += ch == '-' ? '_' : ch;
+        }
     }
     for (const std::string& box : c.boxes) {
         name += "_";
@@ -260,24 +270,6 @@ std::string TestName(const OwnWorkingCase& c, char32_t decimalSymbol) {
                                   nullptr, __FILE__, __LINE__,
                                   [c, decimalSymbol]() -> testing::Test* {
                                       return new OwnWorkingOf(c, decimalSymbol);
-                                  });
-        }
-    }
-    return true;
-}();
-
-// "Method.quadratic_vieta_1_m5_6_comma".
-[[maybe_unused]] const bool kMethodRegistered = [] {
-    for (const MethodCase& m : kMethodCases) {
-        const OwnWorkingCase c{m.task, m.boxes};
-        for (const char32_t decimalSymbol : {U'.', U','}) {
-            std::string name = TestName(c, decimalSymbol);
-            name.insert(std::string(core::Describe(m.task).section).size(),
-                        "_" + std::string(m.method));
-            const std::string_view method = m.method;
-            testing::RegisterTest("OwnWorkingByMethod", name.c_str(), nullptr, nullptr, __FILE__,
-                                  __LINE__, [c, decimalSymbol, method]() -> testing::Test* {
-                                      return new OwnWorkingByMethodOf(c, decimalSymbol, method);
                                   });
         }
     }

@@ -63,6 +63,32 @@ expect_first "НСК=36" lcm 12 18
 expect_first "2" reduce 12 18
 expect_first "5" fractions add 1 2 1 3
 
+# --method picks the working, before the section or after it; the answer
+# stays the section's: each row is the method, the call, the answer and the
+# working's last line.
+while IFS='|' read -r method call answer last; do
+    read -ra words <<<"$call"
+    for placed in before after; do
+        if [ "$placed" = before ]; then
+            run -- --solve --method "$method" "${words[@]}"
+        else
+            run -- --solve "${words[0]}" --method="$method" "${words[@]:1}"
+        fi
+        [ "$status" -eq 0 ] || fail "--method $method $call gave status $status: $err"
+        mapfile -t lines <<<"$out"
+        [ "${lines[0]}" = "$answer" ] || fail "--method $method $call answered '${lines[0]}'"
+        [ "${lines[-1]}" = "$last" ] || fail "--method $method $call ended at '${lines[-1]}'"
+    done
+done <<'TABLE'
+euclid|gcd 12 18|НСД=6|НСД(12; 18) = 6
+factorisation|gcd 12 18|НСД=6|НСД(12; 18) = 2·3 = 6
+factorisation|gcd -24 36|НСД=12|НСД(24; 36) = 2²·3 = 12
+euclid|lcm 12 18|НСК=36|НСК(12; 18) = 12·18 : 6 = 216 : 6 = 36
+factorisation|lcm 12 18|НСК=36|НСК(12; 18) = 2²·3² = 36
+through-gcd|lcm 12 18|НСК=36|НСК(12; 18) = 12·18 : НСД(12; 18) = 216 : 6 = 36
+determinants|system 2 3 7 1 -1 1|x = 2|(x; y) = (2; 1)
+TABLE
+
 # A failure: the error box's message on stderr, with its full stop, the
 # working up to the step that failed, status 1.
 run -- --solve calculator divide 1 0
@@ -90,7 +116,9 @@ mapfile -t lines <<<"$out"
 for call in "--solve" "--solve nosuch 1" "--solve quadratic 1 2" "--solve fractions 1 2 3 4" \
     "--solve calculator 1 2" "--solve gcd 1 2 3" "--help extra" "--foo" "--solv" \
     "--solv quadratic 1 2 3" "-solve quadratic 1 2 3" "--Help" "-x" "quadratic" "-style fusion --foo" \
-    "-platform" "--style" "-sync"; do
+    "-platform" "--style" "-sync" "--solve --method nosuch gcd 12 18" "--solve gcd 12 18 --method" \
+    "--solve --method euclid quadratic 1 2 1" "--solve --method euclid system 1 1 3 1 -1 1" \
+    "--solve --method euclid --method euclid gcd 12 18" "--solve --method= gcd 12 18"; do
     read -ra words <<<"$call"
     run -- "${words[@]}"
     [ "$status" -eq 2 ] || fail "'$call' gave status $status"
@@ -215,9 +243,9 @@ quotient|linear 2 5|x = 5 : 2 = 2,5
 TABLE
 run -- --solve --method vieta linear 2 5
 [ "$status" -eq 2 ] || fail "--method vieta linear gave status $status"
-[[ $err == *"its methods: quotient, transformations"* ]] || fail "--method vieta linear said '$err'"
+[[ $err == *"its methods are quotient, transformations"* ]] || fail "--method vieta linear said '$err'"
 run -- --help
-[[ $out == *"quadratic: discriminant d1 vieta factoring brackets root"* ]] ||
+[[ $out == *$'\n  quadratic   discriminant    '*$'\n              d1    '*$'\n              root   '* ]] ||
     fail "--help does not list the quadratic's methods"
 
 echo "the command line answers without a display"

@@ -32,7 +32,6 @@ CheckedAttempt CheckAttempt(Task task, const Solution& solution, const TaskNumbe
 std::optional<CheckedAttempt> CheckTask(Task task, std::span<const std::string> boxes,
                                         char32_t decimalSymbol, std::span<const std::string> lines,
                                         Failure& failure) {
-    const TaskDescriptor& descriptor = Describe(task);
     BoxValues values;
     try {
         ReadBoxes(task, boxes, decimalSymbol, nullptr, values);
@@ -41,7 +40,7 @@ std::optional<CheckedAttempt> CheckTask(Task task, std::span<const std::string> 
         return std::nullopt;
     }
     const TaskNumbers numbers = values.numbers();
-    const Solution solution = descriptor.solve(task, numbers);
+    const Solution solution = SolveNumbers(task, numbers);
     if (solution.failure) {
         failure = *solution.failure;
         return std::nullopt;

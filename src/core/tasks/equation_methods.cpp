@@ -35,9 +35,18 @@ std::vector<Real> RationalRoots(const Real& a, const Real& b, const Real& c) {
     return roots;
 }
 
+// Whether a coefficient of the equation is shown rounded.
+bool ShownRounded(const Solution& solution) {
+    bool rounded = false;
+    for (const Exact& input : solution.inputs) {
+        rounded = rounded || NeedsRounding(input);
+    }
+    return rounded;
+}
+
 } // namespace
 
-EquationMethodSolution SolveQuadraticBy(EquationMethod method, const Solution& base, bool rounded) {
+EquationMethodSolution SolveQuadraticBy(Method method, const Solution& base) {
     EquationMethodSolution s;
     s.method = method;
     s.base = base;
@@ -47,11 +56,11 @@ EquationMethodSolution SolveQuadraticBy(EquationMethod method, const Solution& b
     s.a = RealOf(base.inputs[0]);
     s.b = RealOf(base.inputs[1]);
     s.c = base.inputs.size() > 2 ? RealOf(base.inputs[2]) : Real(0);
-    if (rounded) {
+    if (ShownRounded(base)) {
         return s;
     }
     switch (method) {
-    case EquationMethod::HalfDiscriminant:
+    case Method::HalfDiscriminant:
         s.applies = s.b.get_den() == 1 && mpz_even_p(s.b.get_num_mpz_t()) != 0;
         if (s.applies) {
             s.k = s.b / 2;
@@ -61,17 +70,17 @@ EquationMethodSolution SolveQuadraticBy(EquationMethod method, const Solution& b
             }
         }
         break;
-    case EquationMethod::Vieta:
-    case EquationMethod::Factoring:
+    case Method::Vieta:
+    case Method::Factoring:
         s.roots = RationalRoots(s.a, s.b, s.c);
         s.applies = !s.roots.empty();
         s.p = s.b / s.a;
         s.q = s.c / s.a;
         break;
-    case EquationMethod::Brackets:
+    case Method::Brackets:
         s.applies = s.c == 0;
         break;
-    case EquationMethod::SquareRoot:
+    case Method::SquareRoot:
         s.applies = s.b == 0;
         if (s.applies) {
             s.square = -s.c / s.a;
@@ -80,17 +89,16 @@ EquationMethodSolution SolveQuadraticBy(EquationMethod method, const Solution& b
             }
         }
         break;
-    case EquationMethod::Discriminant:
+    case Method::Discriminant:
         s.applies = true;
         break;
-    case EquationMethod::Default:
-    case EquationMethod::Transformations:
+    default: // the linear equation's, and the task's own
         break;
     }
     return s;
 }
 
-EquationMethodSolution SolveLinearBy(EquationMethod method, const Solution& base, bool rounded) {
+EquationMethodSolution SolveLinearBy(Method method, const Solution& base) {
     EquationMethodSolution s;
     s.method = method;
     s.base = base;
@@ -99,7 +107,7 @@ EquationMethodSolution SolveLinearBy(EquationMethod method, const Solution& base
     }
     s.a = RealOf(base.inputs[0]);
     s.c = RealOf(base.inputs[1]);
-    s.applies = method == EquationMethod::Transformations && !rounded &&
+    s.applies = method == Method::Transformations && !ShownRounded(base) &&
                 base.verdict == Verdict::OneRoot && s.a != 1 && s.c != 0;
     if (s.applies) {
         s.roots = {RealOf(base.steps.front().value)};
@@ -370,15 +378,15 @@ void WriteTransformations(const EquationMethodSolution& s, char32_t ds, Working&
 // working says it.
 std::string WhyNot(const EquationMethodSolution& s) {
     switch (s.method) {
-    case EquationMethod::HalfDiscriminant:
+    case Method::HalfDiscriminant:
         return "b не є парним цілим числом, тому D₁ не застосовуємо";
-    case EquationMethod::Vieta:
+    case Method::Vieta:
         return "раціональних коренів немає, тому теорему Вієта не застосовуємо";
-    case EquationMethod::Factoring:
+    case Method::Factoring:
         return "раціональних коренів немає, тому на множники не розкладаємо";
-    case EquationMethod::Brackets:
+    case Method::Brackets:
         return "c ≠ 0, тому x за дужки не виносимо";
-    case EquationMethod::SquareRoot:
+    case Method::SquareRoot:
         return "b ≠ 0, тому x² = −c : a не застосовуємо";
     default:
         return {};
@@ -395,11 +403,7 @@ void WriteEquationMethod(Task task, const EquationMethodSolution& s, const Notat
         // of its own: the section's working says what there is to say.
         if (!s.base.failure && s.base.inputs.size() >= 2) {
             const std::string why = WhyNot(s);
-            bool rounded = false;
-            for (const Exact& input : s.base.inputs) {
-                rounded = rounded || NeedsRounding(input);
-            }
-            if (!why.empty() && !rounded) {
+            if (!why.empty() && !ShownRounded(s.base)) {
                 AddLine(&working, why);
             }
         }
@@ -412,28 +416,28 @@ void WriteEquationMethod(Task task, const EquationMethodSolution& s, const Notat
         return;
     }
     switch (s.method) {
-    case EquationMethod::HalfDiscriminant:
+    case Method::HalfDiscriminant:
         WriteHalfDiscriminant(s, ds, working);
         break;
-    case EquationMethod::Vieta:
+    case Method::Vieta:
         WriteVieta(s, ds, working);
         break;
-    case EquationMethod::Factoring:
+    case Method::Factoring:
         WriteFactoring(s, ds, working);
         break;
-    case EquationMethod::Brackets:
+    case Method::Brackets:
         WriteBrackets(s, ds, working);
         break;
-    case EquationMethod::SquareRoot:
+    case Method::SquareRoot:
         WriteSquareRoot(s, ds, working);
         break;
-    case EquationMethod::Discriminant:
+    case Method::Discriminant:
         notation.WriteQuadratic(s.base, &working);
         break;
-    case EquationMethod::Transformations:
+    case Method::Transformations:
         WriteTransformations(s, ds, working);
         break;
-    case EquationMethod::Default:
+    default:
         break;
     }
 }

@@ -10,7 +10,6 @@
 #include "core/tasks/solution.h"
 #include "core/tasks/working.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,22 +17,10 @@ namespace core::inline tasks {
 
 class Notation;
 
-// How an equation is solved.
-enum class EquationMethod : std::uint8_t {
-    Default,          // the section's own working
-    HalfDiscriminant, // D₁ = k² − ac for b = 2k, x₁,₂ = (−k ± √D₁) : a
-    Vieta,           // x₁ + x₂ = −p, x₁·x₂ = q of the reduced equation, and the converse
-    Factoring,       // a(x − x₁)(x − x₂) = 0 with rational roots
-    Brackets,        // x(ax + b) = 0, x = 0 або ax + b = 0
-    SquareRoot,      // x² = −c : a, x = ±√(−c : a)
-    Discriminant,    // D = b² − 4ac of the incomplete form, c = 0
-    Transformations, // ax = c, x = c : a, the quotient as it comes out
-};
-
 // An equation solved by a method: `applies` says whether the method could
 // be used; else the working says why and goes on by `base`'s method.
 struct EquationMethodSolution {
-    EquationMethod method = EquationMethod::Default;
+    Method method = Method::Default;
     bool applies = false;
     Solution base; // the section's own solution: the answer, and the working otherwise
     Real a, b, c;  // the equation a·x² + b·x + c = 0, or a·x = c (b unused)
@@ -50,12 +37,12 @@ struct EquationMethodSolution {
 };
 
 // Solves a·x² + b·x + c = 0 (the incomplete form with c = 0) by `method`.
-// `rounded` says that a coefficient is shown rounded: then the method is
-// not used, its lines could not be exact.
-EquationMethodSolution SolveQuadraticBy(EquationMethod method, const Solution& base, bool rounded);
+// A coefficient shown rounded keeps the method from being used: its lines
+// could not be exact.
+EquationMethodSolution SolveQuadraticBy(Method method, const Solution& base);
 
 // Solves a·x = c by its transformations.
-EquationMethodSolution SolveLinearBy(EquationMethod method, const Solution& base, bool rounded);
+EquationMethodSolution SolveLinearBy(Method method, const Solution& base);
 
 // The lines of the working after the task's own, by the method; where it
 // does not apply, a line saying why and the section's own working.

@@ -1,36 +1,25 @@
 #pragma once
 
-// A task solved by a method the school teaches other than the section's own:
-// the answer as the section gives it, the working in that method.
+// The equations worked by a method the school teaches beside the section's
+// own: the answer as the section gives it, the working in that method.
 
 #include "core/tasks/sections.h"
-
-#include <span>
-#include <string>
-#include <string_view>
+#include "core/tasks/solution.h"
+#include "core/tasks/working.h"
 
 namespace core::inline tasks {
 
-// A method as the command line names it, and the task it is for.
-struct MethodName {
-    Task task;
-    std::string_view name;
-    std::string_view meaning; // what the help says it is
-};
+class Notation;
 
-// Every method but the sections' own, task by task.
-std::span<const MethodName> OtherMethods();
+// Whether `solution` of `task` is worked by one of the equations' other
+// methods, whose lines stand in place of the section's own: its method is
+// not the task's default, and it has not failed.
+bool ByOtherMethod(Task task, const Solution& solution);
 
-// Whether `name` is a method of `task` (its own, named first, included).
-bool HasMethod(Task task, std::string_view name);
-
-// The name of the section's own method of `task`.
-std::string_view DefaultMethod(Task task);
-
-// Solve(task, boxes, decimalSymbol) with the working by the method `name`
-// after the task's own lines; the section's own method for its own name or
-// one the task does not have.
-Outcome SolveByMethod(Task task, std::string_view name, std::span<const std::string> boxes,
-                      char32_t decimalSymbol);
+// The working of `solution` by its method after the task's own lines;
+// where the method does not apply, a line saying why and the section's own
+// working.
+void WriteOtherMethod(Task task, const Solution& solution, const Notation& notation,
+                      Working& working);
 
 } // namespace core::inline tasks
