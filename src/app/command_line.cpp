@@ -139,11 +139,18 @@ std::string SectionList() {
 }
 
 // The help's list of the tasks that have a choice of method: a line for
-// each method, its name and its Ukrainian name, the task's default first.
+// each method, its name and its Ukrainian name, the task's default first;
+// the operations of a section that share their methods list them once.
 std::string MethodList() {
     constexpr std::size_t kColumn = 30;
     std::string list = "\nmethods (--method NAME; the first is the default):\n";
+    const core::TaskDescriptor* previous = nullptr;
     for (const core::TaskDescriptor& task : core::Tasks()) {
+        const bool listed = previous != nullptr && core::SharesMethods(*previous, task);
+        previous = &task;
+        if (listed) {
+            continue;
+        }
         for (std::size_t i = 0; i < task.methods.size(); ++i) {
             const core::MethodNames& names = core::NamesOf(task.methods[i]);
             std::string line = "  ";

@@ -95,6 +95,22 @@ const std::vector<MethodWorking> kWorkings = {
     {Task::Linear, Method::Transformations, {"2", "5"}, {"x = 5 : 2", "x = 2.5"}},
     {Task::Linear, Method::Transformations, {"6", "-4"}, {"x = −4 : 6", "x = −2/3"}},
     {Task::Linear, Method::Transformations, {"-2", "6"}, {"x = 6 : (−2)", "x = −3"}},
+    {Task::FractionSum,
+     Method::WholePart,
+     {"3", "4", "2", "3"},
+     {"спільний знаменник: НСК(4; 3) = 12", "додаткові множники: 12 : 4 = 3; 12 : 3 = 4",
+      "3/4 + 2/3 = 9/12 + 8/12 = 17/12", "НСД(17; 12) = 1", "дріб нескоротний: 17/12",
+      "17/12 = 1 5/12"}},
+    {Task::FractionDifference,
+     Method::WholePart,
+     {"1", "4", "7", "4"},
+     {"1/4 − 7/4 = (1 − 7)/4 = −6/4", "НСД(6; 4) = 2", "−6/4 = −(6 : 2)/(4 : 2) = −3/2",
+      "−3/2 = −1 1/2"}},
+    {Task::FractionSum,
+     Method::WholePart,
+     {"1", "4", "1", "6"},
+     {"спільний знаменник: НСК(4; 6) = 12", "додаткові множники: 12 : 4 = 3; 12 : 6 = 2",
+      "1/4 + 1/6 = 3/12 + 2/12 = 5/12", "НСД(5; 12) = 1", "дріб нескоротний: 5/12"}},
 };
 
 TEST(MethodWorking, IsWhatATeacherWrites) {

@@ -188,6 +188,16 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::Linear, {"0.3", "1"}, Method::Transformations},
     {Task::Linear, {"1", "5"}, Method::Transformations},
     {Task::Linear, {"0", "3"}, Method::Transformations},
+    // An improper result with its whole part: positive, negative, after a
+    // reduction; a proper result and a whole one have none.
+    {Task::FractionSum, {"3", "4", "2", "3"}, Method::WholePart},
+    {Task::FractionSum, {"7", "4", "5", "3"}, Method::WholePart},
+    {Task::FractionSum, {"1", "2", "1", "2"}, Method::WholePart},
+    {Task::FractionDifference, {"1", "4", "7", "4"}, Method::WholePart},
+    {Task::FractionProduct, {"2", "3", "9", "4"}, Method::WholePart},
+    {Task::FractionQuotient, {"2", "3", "4", "9"}, Method::WholePart},
+    {Task::FractionQuotient, {"1", "2", "-3", "4"}, Method::WholePart},
+    {Task::FractionQuotient, {"-2147483648", "3", "1", "2147483647"}, Method::WholePart},
 };
 
 // The boxes as typed with `decimalSymbol`.

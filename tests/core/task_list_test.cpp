@@ -213,7 +213,13 @@ std::vector<std::string> manMethods(const std::string& page) {
 
 TEST(TaskList, TheManPageListsEveryMethod) {
     std::vector<std::string> described;
+    const core::TaskDescriptor* previous = nullptr;
     for (const core::TaskDescriptor& task : core::Tasks()) {
+        const bool listed = previous != nullptr && core::SharesMethods(*previous, task);
+        previous = &task;
+        if (listed) {
+            continue;
+        }
         if (!task.methods.empty()) {
             described.emplace_back(task.section);
         }

@@ -87,6 +87,9 @@ euclid|lcm 12 18|НСК=36|НСК(12; 18) = 12·18 : 6 = 216 : 6 = 36
 factorisation|lcm 12 18|НСК=36|НСК(12; 18) = 2²·3² = 36
 through-gcd|lcm 12 18|НСК=36|НСК(12; 18) = 12·18 : НСД(12; 18) = 216 : 6 = 36
 determinants|system 2 3 7 1 -1 1|x = 2|(x; y) = (2; 1)
+whole-part|fractions add 3 4 2 3|17|17/12 = 1 5/12
+lowest-terms|fractions add 3 4 2 3|17|дріб нескоротний: 17/12
+whole-part|fractions divide 1 2 -3 4|-2|−4/6 = −(4 : 2)/(6 : 2) = −2/3
 TABLE
 
 # A failure: the error box's message on stderr, with its full stop, the

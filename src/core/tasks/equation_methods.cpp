@@ -145,17 +145,7 @@ std::string AddendOf(const Real& value, char32_t ds) {
 // A fraction with its whole part when it is improper: "1 5/12", "−2 1/3";
 // empty for a number with a short decimal form or a proper fraction.
 std::string MixedOf(const Real& value, char32_t ds) {
-    if (Show(value, ds).exact || value.get_den() == 1) {
-        return {};
-    }
-    const mpz_class magnitude = abs(value.get_num());
-    const mpz_class whole = magnitude / value.get_den();
-    if (whole == 0) {
-        return {};
-    }
-    const mpz_class rest = magnitude % value.get_den();
-    return (value < 0 ? std::string(notation::kMinus) : std::string()) + whole.get_str() + " " +
-           rest.get_str() + "/" + value.get_den().get_str();
+    return Show(value, ds).exact ? std::string() : notation::MixedNumber(value);
 }
 
 // "x = value", with its whole part where the fraction is improper.

@@ -23,6 +23,8 @@ constexpr MethodNames kMethods[] = {
     {Method::Factored, "factored", "x(ax + b) = 0, x₂ = −b : a"},
     {Method::Quotient, "quotient", "x = c : a"},
     {Method::Transformations, "transformations", "рівносильними перетвореннями"},
+    {Method::LowestTerms, "lowest-terms", "нескоротним дробом"},
+    {Method::WholePart, "whole-part", "з виділенням цілої частини"},
 };
 
 } // namespace

@@ -36,6 +36,9 @@ enum class Method : std::uint8_t {
     // The linear equation.
     Quotient,        // x = c : a
     Transformations, // x = c : a, then the quotient as it comes out
+    // The operations on two fractions.
+    LowestTerms, // the result in lowest terms
+    WholePart,   // the same, then an improper result with its whole part: 17/12 = 1 5/12
     // The other tasks' methods follow here.
 };
 

@@ -3,6 +3,7 @@
 // The equations worked by a method the school teaches beside the section's
 // own: the answer as the section gives it, the working in that method.
 
+#include "core/tasks/notation_writer.h"
 #include "core/tasks/sections.h"
 #include "core/tasks/solution.h"
 #include "core/tasks/working.h"
@@ -21,5 +22,10 @@ bool ByOtherMethod(Task task, const Solution& solution);
 // working.
 void WriteOtherMethod(Task task, const Solution& solution, const Notation& notation,
                       Working& working);
+
+// After the working of an operation on two fractions, its improper result
+// `result` (in lowest terms) with the whole part taken out: "17/12 = 1 5/12";
+// nothing for a proper fraction or a whole number.
+void WriteWholePart(const Fraction& result, Working* working);
 
 } // namespace core::inline tasks

@@ -8,6 +8,7 @@
 #include "core/tasks/notation_writer.h"
 #include "core/tasks/task_line.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -128,9 +129,11 @@ Solution solveReduction(Task /*task*/, const TaskNumbers& n, Method /*method*/) 
     return SolveReductionExactly(n.integers[0], n.integers[1]);
 }
 
-Solution solveFractions(Task task, const TaskNumbers& n, Method /*method*/) {
+Solution solveFractions(Task task, const TaskNumbers& n, Method method) {
     const std::span<const Wide> k = n.integers;
-    return SolveFractionsExactly(FractionOperationOf(task), k[0], k[1], k[2], k[3]);
+    Solution solution = SolveFractionsExactly(FractionOperationOf(task), k[0], k[1], k[2], k[3]);
+    solution.method = method;
+    return solution;
 }
 
 // Each task's texts, written from its solution (TaskWrite).
@@ -185,6 +188,9 @@ void writeReduction(Task /*task*/, const Notation& notation, const Solution& sol
 void writeFractions(Task task, const Notation& notation, const Solution& solution, Working* working,
                     std::vector<std::string>& shown) {
     const Fraction result = notation.WriteFractions(FractionOperationOf(task), solution, working);
+    if (solution.method == Method::WholePart) {
+        WriteWholePart(result, working);
+    }
     shown = {IntegerToText(result.numerator), IntegerToText(result.denominator)};
 }
 
@@ -200,6 +206,7 @@ constexpr Method kQuadraticMethods[] = {
     Method::Factoring,    Method::Brackets,         Method::SquareRoot,
 };
 constexpr Method kIncompleteMethods[] = {Method::Factored, Method::Brackets, Method::Discriminant};
+constexpr Method kFractionMethods[] = {Method::LowestTerms, Method::WholePart};
 
 // Every task. The sum, difference and product read their numbers within the
 // extended range, the quotient and the square root within the double range,
@@ -334,7 +341,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveFractions,
      writeFractions,
      Kind::Sum,
-     {}},
+     {},
+     kFractionMethods},
     {Task::FractionDifference,
      "fractions",
      "subtract",
@@ -347,7 +355,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveFractions,
      writeFractions,
      Kind::Difference,
-     {}},
+     {},
+     kFractionMethods},
     {Task::FractionProduct,
      "fractions",
      "multiply",
@@ -360,7 +369,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveFractions,
      writeFractions,
      Kind::Product,
-     {}},
+     {},
+     kFractionMethods},
     {Task::FractionQuotient,
      "fractions",
      "divide",
@@ -373,7 +383,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveFractions,
      writeFractions,
      Kind::Quotient,
-     {}},
+     {},
+     kFractionMethods},
 };
 
 } // namespace
@@ -405,6 +416,10 @@ std::optional<Method> MethodOf(Task task, Method method) {
         }
     }
     return std::nullopt;
+}
+
+bool SharesMethods(const TaskDescriptor& first, const TaskDescriptor& second) {
+    return first.section == second.section && std::ranges::equal(first.methods, second.methods);
 }
 
 Solution SolveNumbers(Task task, const TaskNumbers& numbers, Method method) {

@@ -104,6 +104,10 @@ const TaskDescriptor& Describe(Task task);
 // none when the task has no such method.
 std::optional<Method> MethodOf(Task task, Method method);
 
+// Whether `second` is an operation of `first`'s section solved by the same
+// methods, which the help and the manual list once for the section.
+bool SharesMethods(const TaskDescriptor& first, const TaskDescriptor& second);
+
 // `task` solved on its numbers by `method` (Default: the task's default),
 // which must be one of its own (MethodOf). Never throws.
 Solution SolveNumbers(Task task, const TaskNumbers& numbers, Method method = Method::Default);
