@@ -38,16 +38,17 @@ constexpr std::string_view kQtOptionsWithValue[] = {
 };
 constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb"};
 
-constexpr const char* kUsage = "usage: chyslovyr --solve SECTION [OPERATION] NUMBERS...\n"
-                               "       chyslovyr --check SECTION [OPERATION] NUMBERS... < LINES\n"
-                               "       chyslovyr --help | --version\n"
-                               "       chyslovyr [Qt's window options]\n";
+constexpr const char* kUsage =
+    "usage: chyslovyr --solve [--method NAME] SECTION [OPERATION] NUMBERS...\n"
+    "       chyslovyr --check SECTION [OPERATION] NUMBERS... < LINES\n"
+    "       chyslovyr --help | --version\n"
+    "       chyslovyr [Qt's window options]\n";
 
 constexpr const char* kHelpStart =
     "Числовир: school mathematics with its working, in a window or here.\n"
     "\n"
     "usage: chyslovyr [Qt's window options]    open the window\n"
-    "       chyslovyr --solve SECTION [OPERATION] NUMBERS...\n"
+    "       chyslovyr --solve [--method NAME] SECTION [OPERATION] NUMBERS...\n"
     "       chyslovyr --check SECTION [OPERATION] NUMBERS... < LINES\n"
     "       chyslovyr --help | --version\n"
     "\n"
@@ -58,6 +59,8 @@ constexpr const char* kHelpStart =
 #else
     "window, with the decimal symbol of your locale (LC_ALL, LC_NUMERIC, LANG).\n"
 #endif
+    "With --method NAME (before the section or after it) the working follows\n"
+    "that method of the task; without it, the first of the task's methods.\n"
     "\n"
     "--check reads a pupil's own working of the task from standard input, one\n"
     "line as written in the exercise book on each line, in school notation\n"
@@ -70,6 +73,7 @@ constexpr const char* kHelpStart =
     "sections and their numbers:\n";
 
 constexpr const char* kHelpEnd =
+    "\n"
     "The whole-number sections (gcd, lcm, reduce, fractions) take numbers\n"
     "from -2147483648 to 2147483647.\n"
     "\n"
@@ -134,6 +138,45 @@ std::string SectionList() {
     return list;
 }
 
+// The help's list of the tasks that have a choice of method: a line for
+// each method, its name and its Ukrainian name, the task's default first;
+// the operations of a section that share their methods list them once.
+std::string MethodList() {
+    constexpr std::size_t kColumn = 30;
+    std::string list = "\nmethods (--method NAME; the first is the default):\n";
+    const core::TaskDescriptor* previous = nullptr;
+    for (const core::TaskDescriptor& task : core::Tasks()) {
+        const bool listed = previous != nullptr && core::SharesMethods(*previous, task);
+        previous = &task;
+        if (listed) {
+            continue;
+        }
+        for (std::size_t i = 0; i < task.methods.size(); ++i) {
+            const core::MethodNames& names = core::NamesOf(task.methods[i]);
+            std::string line = "  ";
+            if (i == 0) {
+                line += task.section;
+            }
+            line.append(14 - std::min<std::size_t>(line.size(), 13), ' ');
+            line += names.name;
+            line.append(kColumn - std::min(line.size(), kColumn - 1), ' ');
+            line += names.caption;
+            list += line;
+            list += '\n';
+        }
+    }
+    return list;
+}
+
+// The names of `task`'s methods, for a wrong one.
+std::string MethodNamesOf(const core::TaskDescriptor& task) {
+    std::string names;
+    for (const core::Method method : task.methods) {
+        names += (names.empty() ? "" : ", ") + std::string(core::NamesOf(method).name);
+    }
+    return names;
+}
+
 int WrongCall(const std::string& what) {
     std::fprintf(stderr, "chyslovyr: %s\n%s", what.c_str(), kUsage);
     return 2;
@@ -180,8 +223,66 @@ bool Written() {
 struct CalledTask {
     const core::TaskDescriptor* task = nullptr;
     std::vector<std::string> numbers;
+    core::Method method = core::Method::Default;
     int status = 0;
 };
+
+// The method `name` of the task found, or a wrong call.
+void ChooseMethod(std::string_view name, CalledTask& called) {
+    const core::TaskDescriptor& task = *called.task;
+    std::string call(task.section);
+    if (!task.operation.empty()) {
+        call += " " + std::string(task.operation);
+    }
+    if (task.methods.empty()) {
+        called.status = WrongCall(call + " is solved one way and takes no --method");
+        called.task = nullptr;
+        return;
+    }
+    const std::optional<core::Method> method = core::MethodNamed(name);
+    if (!method || !core::MethodOf(task.task, *method)) {
+        called.status = WrongCall(call + " has no method '" + std::string(name) +
+                                  "'; its methods are " + MethodNamesOf(task));
+        called.task = nullptr;
+        return;
+    }
+    called.method = *method;
+}
+
+CalledTask FindTask(std::span<char* const> words, std::string_view option);
+
+// `--solve`'s words: `--method NAME` (or `--method=NAME`) taken out of them
+// wherever it stands, then the task they name.
+CalledTask FindTaskAndMethod(std::span<char* const> all) {
+    std::vector<char*> words;
+    std::optional<std::string_view> method;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string_view word = all[i];
+        if (word != "--method" && !word.starts_with("--method=")) {
+            words.push_back(all[i]);
+            continue;
+        }
+        CalledTask wrong;
+        if (method) {
+            wrong.status = WrongCall("--method is given twice");
+            return wrong;
+        }
+        if (word == "--method") {
+            if (++i == all.size()) {
+                wrong.status = WrongCall("--method needs a name");
+                return wrong;
+            }
+            method = std::string_view(all[i]);
+        } else {
+            method = word.substr(std::string_view("--method=").size());
+        }
+    }
+    CalledTask called = FindTask(words, "--solve");
+    if (called.task != nullptr && method) {
+        ChooseMethod(*method, called);
+    }
+    return called;
+}
 
 CalledTask FindTask(std::span<char* const> words, std::string_view option) {
     CalledTask called;
@@ -240,12 +341,12 @@ void PrintFailure(const core::Failure& failure) {
 
 // `--solve` with the words after it.
 int Solve(std::span<char* const> words) {
-    const CalledTask called = FindTask(words, "--solve");
+    const CalledTask called = FindTaskAndMethod(words);
     if (called.task == nullptr) {
         return called.status;
     }
     const core::Outcome outcome =
-        core::Solve(called.task->task, called.numbers, LocaleDecimalSymbol());
+        core::Solve(called.task->task, called.numbers, LocaleDecimalSymbol(), true, called.method);
     PrintOutcome(outcome);
     if (!Written()) {
         return 1;
@@ -336,6 +437,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
         } else {
             std::fputs(kHelpStart, stdout);
             std::fputs(SectionList().c_str(), stdout);
+            std::fputs(MethodList().c_str(), stdout);
             std::fputs(kHelpEnd, stdout);
         }
         return Written() ? 0 : 1;

@@ -17,11 +17,14 @@ namespace own_working_test {
 
 using core::Task;
 
-// A task and its boxes, written with the decimal point; the comma's run
-// writes them with the comma.
+using core::Method;
+
+// A task and its boxes, written with the decimal point (the comma's run
+// writes them with the comma), and the method its working follows.
 struct OwnWorkingCase {
     Task task;
     std::vector<std::string> boxes;
+    Method method = Method::Default;
 };
 
 const std::vector<OwnWorkingCase> kCases = {
@@ -89,6 +92,30 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::Lcm, {"4", "6"}},
     {Task::Lcm, {"12", "18"}},
     {Task::Lcm, {"21", "6"}},
+    // НСД and НСК by prime factorisation: powers, coprime numbers, a prime,
+    // a negative number, 1, equal numbers, a zero (worked as Euclid's), the
+    // largest 32-bit numbers; НСК through НСД.
+    {Task::Gcd, {"12", "18"}, Method::Factorisation},
+    {Task::Gcd, {"24", "36"}, Method::Factorisation},
+    {Task::Gcd, {"8", "15"}, Method::Factorisation},
+    {Task::Gcd, {"13", "26"}, Method::Factorisation},
+    {Task::Gcd, {"-12", "18"}, Method::Factorisation},
+    {Task::Gcd, {"1", "18"}, Method::Factorisation},
+    {Task::Gcd, {"12", "12"}, Method::Factorisation},
+    {Task::Gcd, {"0", "5"}, Method::Factorisation},
+    {Task::Gcd, {"2147483647", "2147483646"}, Method::Factorisation},
+    {Task::Gcd, {"-2147483648", "1024"}, Method::Factorisation},
+    {Task::Lcm, {"12", "18"}, Method::Factorisation},
+    {Task::Lcm, {"4", "6"}, Method::Factorisation},
+    {Task::Lcm, {"8", "15"}, Method::Factorisation},
+    {Task::Lcm, {"-12", "-18"}, Method::Factorisation},
+    {Task::Lcm, {"1", "1"}, Method::Factorisation},
+    {Task::Lcm, {"0", "7"}, Method::Factorisation},
+    {Task::Lcm, {"12", "18"}, Method::ThroughGcd},
+    {Task::Lcm, {"-12", "18"}, Method::ThroughGcd},
+    {Task::Lcm, {"8", "15"}, Method::ThroughGcd},
+    {Task::Lcm, {"13", "26"}, Method::ThroughGcd},
+    {Task::Lcm, {"2147483647", "2147483646"}, Method::ThroughGcd},
     // Reduction: by НСД, a fraction that cannot be reduced, a negative and
     // an improper one, zero.
     {Task::Reduction, {"12", "18"}},
@@ -108,6 +135,69 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::FractionProduct, {"2", "3", "3", "2"}},
     {Task::FractionQuotient, {"2", "3", "4", "9"}},
     {Task::FractionQuotient, {"1", "2", "-3", "4"}},
+    // The equations' other methods, each on inputs where it applies and
+    // where it does not (its working then says why and goes on by the
+    // section's own).
+    {Task::Quadratic, {"1", "-6", "8"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"2", "-10", "12"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "0", "-2"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "-6", "9"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "2", "5"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "-5", "6"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "-2.5", "1.5"}, Method::HalfDiscriminant},
+    {Task::Quadratic, {"1", "-5", "6"}, Method::Vieta},
+    {Task::Quadratic, {"1", "2", "-8"}, Method::Vieta},
+    {Task::Quadratic, {"2", "-10", "12"}, Method::Vieta},
+    {Task::Quadratic, {"3", "-5", "2"}, Method::Vieta},
+    {Task::Quadratic, {"1", "-6", "9"}, Method::Vieta},
+    {Task::Quadratic, {"1", "-2.5", "1.5"}, Method::Vieta},
+    {Task::Quadratic, {"1", "-3", "1"}, Method::Vieta},
+    {Task::Quadratic, {"1", "0", "1"}, Method::Vieta},
+    {Task::Quadratic, {"1", "-5", "6"}, Method::Factoring},
+    {Task::Quadratic, {"2", "-10", "12"}, Method::Factoring},
+    {Task::Quadratic, {"3", "-5", "2"}, Method::Factoring},
+    {Task::Quadratic, {"1", "-6", "9"}, Method::Factoring},
+    {Task::Quadratic, {"-1", "4", "0"}, Method::Factoring},
+    {Task::Quadratic, {"2", "0", "-8"}, Method::Factoring},
+    {Task::Quadratic, {"0.1", "-0.5", "0.6"}, Method::Factoring},
+    {Task::Quadratic, {"1", "0", "-2"}, Method::Factoring},
+    {Task::Quadratic, {"2", "-6", "0"}, Method::Brackets},
+    {Task::Quadratic, {"1", "-5", "0"}, Method::Brackets},
+    {Task::Quadratic, {"2", "0", "0"}, Method::Brackets},
+    {Task::Quadratic, {"1", "-5", "6"}, Method::Brackets},
+    {Task::Quadratic, {"2", "0", "-8"}, Method::SquareRoot},
+    {Task::Quadratic, {"1", "0", "-2"}, Method::SquareRoot},
+    {Task::Quadratic, {"3", "0", "-1"}, Method::SquareRoot},
+    {Task::Quadratic, {"2", "0", "8"}, Method::SquareRoot},
+    {Task::Quadratic, {"1", "0", "1"}, Method::SquareRoot},
+    {Task::Quadratic, {"0.5", "0", "-2"}, Method::SquareRoot},
+    {Task::Quadratic, {"1", "-5", "6"}, Method::SquareRoot},
+    {Task::IncompleteQuadratic, {"2", "-6"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"1", "-5"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"3", "5"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"0.5", "-2"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"2", "0"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"2", "-6"}, Method::Discriminant},
+    {Task::IncompleteQuadratic, {"3", "5"}, Method::Discriminant},
+    {Task::IncompleteQuadratic, {"2", "0"}, Method::Discriminant},
+    {Task::Linear, {"12", "17"}, Method::Transformations},
+    {Task::Linear, {"2", "5"}, Method::Transformations},
+    {Task::Linear, {"-2", "6"}, Method::Transformations},
+    {Task::Linear, {"3", "1"}, Method::Transformations},
+    {Task::Linear, {"6", "-4"}, Method::Transformations},
+    {Task::Linear, {"0.3", "1"}, Method::Transformations},
+    {Task::Linear, {"1", "5"}, Method::Transformations},
+    {Task::Linear, {"0", "3"}, Method::Transformations},
+    // An improper result with its whole part: positive, negative, after a
+    // reduction; a proper result and a whole one have none.
+    {Task::FractionSum, {"3", "4", "2", "3"}, Method::WholePart},
+    {Task::FractionSum, {"7", "4", "5", "3"}, Method::WholePart},
+    {Task::FractionSum, {"1", "2", "1", "2"}, Method::WholePart},
+    {Task::FractionDifference, {"1", "4", "7", "4"}, Method::WholePart},
+    {Task::FractionProduct, {"2", "3", "9", "4"}, Method::WholePart},
+    {Task::FractionQuotient, {"2", "3", "4", "9"}, Method::WholePart},
+    {Task::FractionQuotient, {"1", "2", "-3", "4"}, Method::WholePart},
+    {Task::FractionQuotient, {"-2147483648", "3", "1", "2147483647"}, Method::WholePart},
 };
 
 // The boxes as typed with `decimalSymbol`.
@@ -123,7 +213,7 @@ std::vector<std::string> Typed(const std::vector<std::string>& boxes, char32_t d
 
 void CheckOwnWorking(const OwnWorkingCase& c, char32_t decimalSymbol) {
     const std::vector<std::string> boxes = Typed(c.boxes, decimalSymbol);
-    const core::Outcome outcome = core::Solve(c.task, boxes, decimalSymbol);
+    const core::Outcome outcome = core::Solve(c.task, boxes, decimalSymbol, true, c.method);
     ASSERT_FALSE(outcome.failure.has_value()) << core::ErrorBoxText(*outcome.failure);
     const std::vector<std::string>& lines = outcome.working.lines;
     core::Failure failure;
@@ -138,7 +228,8 @@ void CheckOwnWorking(const OwnWorkingCase& c, char32_t decimalSymbol) {
     }
     if (!allRight || checked->verdict != core::AnswerVerdict::Right) {
         ADD_FAILURE() << "the working of " << core::Describe(c.task).section << " "
-                      << core::Describe(c.task).operation << " checked:\n"
+                      << core::Describe(c.task).operation << " " << core::NamesOf(c.method).name
+                      << " checked:\n"
                       << shown.str() << "  " << core::VerdictText(checked->verdict);
     }
 }
@@ -162,6 +253,12 @@ std::string TestName(const OwnWorkingCase& c, char32_t decimalSymbol) {
     std::string name(task.section);
     if (!task.operation.empty()) {
         name += "_" + std::string(task.operation);
+    }
+    if (c.method != Method::Default) {
+        name += "_";
+        for (const char ch : core::NamesOf(c.method).name) {
+            name += ch == '-' ? '_' : ch;
+        }
     }
     for (const std::string& box : c.boxes) {
         name += "_";

@@ -295,6 +295,15 @@ void expectStepsShown(const Worked& w) {
             EXPECT_EQ(remainder, static_cast<long>(core::WideOf(step.value)));
             break;
         }
+        case StepKind::PrimeFactor: {
+            // The factor column: what is left divided by a factor of it.
+            const long left = static_cast<long>(core::WideOf(w.solution.operand(step, 0)));
+            const long prime = static_cast<long>(core::WideOf(w.solution.operand(step, 1)));
+            ASSERT_GT(prime, 1);
+            EXPECT_EQ(left % prime, 0);
+            EXPECT_EQ(left / prime, static_cast<long>(core::WideOf(step.value)));
+            break;
+        }
         case StepKind::GreatestDivisor:
         case StepKind::ReducingDivisor: {
             // The last НСД line.

@@ -117,20 +117,30 @@ std::vector<std::string> macroArguments(std::string_view line) {
     return arguments;
 }
 
+// The lines of the man page's section `heading` (".SH SECTIONS"), after it
+// up to the next; none when it has no such section.
+std::vector<std::string> manSection(const std::string& page, std::string_view heading) {
+    std::vector<std::string> section;
+    const std::size_t start = page.find(heading);
+    if (start == std::string::npos) {
+        return section;
+    }
+    std::istringstream lines(page.substr(start));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && !line.starts_with(".SH")) {
+        section.push_back(line);
+    }
+    return section;
+}
+
 // The man page's SECTIONS: each call is a .BR or .BI line, its first
 // argument the section (and the operation, "calculator sqrt "), then its
 // operations joined by "|" and its numbers; an argument "," parts two calls
 // on one line ("gcd a b, lcm a b").
 std::vector<ListedCall> manCalls(const std::string& page) {
     std::vector<ListedCall> calls;
-    const std::size_t start = page.find(".SH SECTIONS");
-    if (start == std::string::npos) {
-        return calls;
-    }
-    std::istringstream lines(page.substr(start));
-    std::string line;
-    std::getline(lines, line);
-    while (std::getline(lines, line) && !line.starts_with(".SH")) {
+    for (const std::string& line : manSection(page, ".SH SECTIONS")) {
         if (!line.starts_with(".BR ") && !line.starts_with(".BI ")) {
             continue;
         }
@@ -179,6 +189,45 @@ TEST(TaskList, TheReadmeAndTheManPageListEverySection) {
     const std::vector<ListedCall> described = describedCalls();
     EXPECT_EQ(readmeCalls(fileText(CHYSLOVYR_SOURCE_DIR "/README.md")), described);
     EXPECT_EQ(manCalls(fileText(CHYSLOVYR_SOURCE_DIR "/data/chyslovyr.1.in")), described);
+}
+
+// The man page's METHODS in the order it lists them: each section that has
+// a choice, then the names of its methods, each the argument of a .B line.
+std::vector<std::string> manMethods(const std::string& page) {
+    std::vector<std::string> words;
+    for (const std::string& line : manSection(page, ".SH METHODS")) {
+        if (!line.starts_with(".B ")) {
+            continue;
+        }
+        std::string word;
+        for (std::size_t i = 3; i < line.size(); ++i) {
+            if (line.compare(i, 2, "\\-") == 0) {
+                continue; // the hyphen after it stays
+            }
+            word += line[i];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+TEST(TaskList, TheManPageListsEveryMethod) {
+    std::vector<std::string> described;
+    const core::TaskDescriptor* previous = nullptr;
+    for (const core::TaskDescriptor& task : core::Tasks()) {
+        const bool listed = previous != nullptr && core::SharesMethods(*previous, task);
+        previous = &task;
+        if (listed) {
+            continue;
+        }
+        if (!task.methods.empty()) {
+            described.emplace_back(task.section);
+        }
+        for (const core::Method method : task.methods) {
+            described.emplace_back(core::NamesOf(method).name);
+        }
+    }
+    EXPECT_EQ(manMethods(fileText(CHYSLOVYR_SOURCE_DIR "/data/chyslovyr.1.in")), described);
 }
 
 TEST(TaskList, EachTaskIsDescribedOnce) {

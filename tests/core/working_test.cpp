@@ -34,10 +34,10 @@ using Computation = std::function<std::string(Working*)>;
 // the texts it shows that are not empty, joined by " | ". Fills the working
 // when one is given, and fails with the error box's message as the
 // computation does.
-Computation section(core::Task task, std::vector<std::string> boxes,
-                    char32_t decimalSymbol = U'.') {
-    return [task, boxes = std::move(boxes), decimalSymbol](Working* w) {
-        core::Outcome outcome = core::Solve(task, boxes, decimalSymbol, w != nullptr);
+Computation section(core::Task task, std::vector<std::string> boxes, char32_t decimalSymbol = U'.',
+                    core::Method method = core::Method::Default) {
+    return [task, boxes = std::move(boxes), decimalSymbol, method](Working* w) {
+        core::Outcome outcome = core::Solve(task, boxes, decimalSymbol, w != nullptr, method);
         if (w != nullptr) {
             *w = std::move(outcome.working);
         }
@@ -351,6 +351,83 @@ TEST(Working, GreatestCommonDivisorAndLeastCommonMultiple) {
          {"НСК(4; −6)", "НСД(4; −6) = НСД(4; 6)", "6 = 1·4 + 2", "4 = 2·2", "НСД(4; 6) = 2",
           "НСК(4; −6) = |4·(−6)| : 2 = 24 : 2 = 12"}},
         {"both zero",
+         lcm(0, 0),
+         {"НСК(0; 0)", "НСД(0; 0) = 0", "НСК(0; 0): ділення на НСД(0; 0) = 0 неможливе"},
+         true},
+    });
+}
+
+// НСД and НСК as the sixth grade finds them: each number in its prime
+// factors, with powers; НСД from the common factors at their lowest powers,
+// НСК from every prime at its highest, or НСК = a·b : НСД.
+TEST(Working, GreatestCommonDivisorAndLeastCommonMultipleByPrimeFactors) {
+    using core::Method;
+    const auto by = [](core::Task task, Method method, long a, long b) {
+        return section(task, {std::to_string(a), std::to_string(b)}, U'.', method);
+    };
+    const auto gcd = [&by](long a, long b) {
+        return by(core::Task::Gcd, Method::Factorisation, a, b);
+    };
+    const auto lcm = [&by](long a, long b) {
+        return by(core::Task::Lcm, Method::Factorisation, a, b);
+    };
+    const auto throughGcd = [&by](long a, long b) {
+        return by(core::Task::Lcm, Method::ThroughGcd, a, b);
+    };
+    expectWorking({
+        {"the common factors",
+         gcd(12, 18),
+         {"НСД(12; 18)", "12 = 2·2·3 = 2²·3", "18 = 2·3·3 = 2·3²", "НСД(12; 18) = 2·3 = 6"}},
+        {"powers above the square",
+         gcd(24, 36),
+         {"НСД(24; 36)", "24 = 2·2·2·3 = 2³·3", "36 = 2·2·3·3 = 2²·3²", "НСД(24; 36) = 2²·3 = 12"}},
+        {"one common factor", gcd(4, 6), {"НСД(4; 6)", "4 = 2·2 = 2²", "6 = 2·3", "НСД(4; 6) = 2"}},
+        {"coprime numbers",
+         gcd(8, 15),
+         {"НСД(8; 15)", "8 = 2·2·2 = 2³", "15 = 3·5", "НСД(8; 15) = 1, числа взаємно прості"}},
+        {"a prime is its own factor",
+         gcd(13, 26),
+         {"НСД(13; 26)", "26 = 2·13", "НСД(13; 26) = 13"}},
+        {"negative numbers by their magnitudes",
+         gcd(-12, 18),
+         {"НСД(−12; 18)", "НСД(−12; 18) = НСД(12; 18)", "12 = 2·2·3 = 2²·3", "18 = 2·3·3 = 2·3²",
+          "НСД(12; 18) = 2·3 = 6"}},
+        {"1 has no prime factors",
+         gcd(1, 18),
+         {"НСД(1; 18)", "18 = 2·3·3 = 2·3²", "НСД(1; 18) = 1, числа взаємно прості"}},
+        {"equal numbers factorised once",
+         gcd(12, 12),
+         {"НСД(12; 12)", "12 = 2·2·3 = 2²·3", "НСД(12; 12) = 2²·3 = 12"}},
+        {"a zero: every number divides it", gcd(0, 5), {"НСД(0; 5)", "НСД(0; 5) = 5"}},
+        {"the largest 32-bit numbers",
+         gcd(2147483647, 2147483646),
+         {"НСД(2147483647; 2147483646)",
+          "2147483646 = 2·3·3·7·11·31·151·331 = 2·3²·7·11·31·151·331",
+          "НСД(2147483647; 2147483646) = 1, числа взаємно прості"}},
+        {"every prime at its highest power",
+         lcm(12, 18),
+         {"НСК(12; 18)", "12 = 2·2·3 = 2²·3", "18 = 2·3·3 = 2·3²", "НСК(12; 18) = 2²·3² = 36"}},
+        {"НСК of negative numbers",
+         lcm(-4, -6),
+         {"НСК(−4; −6)", "НСК(−4; −6) = НСК(4; 6)", "4 = 2·2 = 2²", "6 = 2·3",
+          "НСК(4; 6) = 2²·3 = 12"}},
+        {"НСК of 1 and 1", lcm(1, 1), {"НСК(1; 1)", "НСК(1; 1) = 1"}},
+        {"НСК of a prime and its multiple",
+         lcm(13, 26),
+         {"НСК(13; 26)", "26 = 2·13", "НСК(13; 26) = 2·13 = 26"}},
+        {"НСК through НСД",
+         throughGcd(12, 18),
+         {"НСК(12; 18)", "12 = 2·2·3 = 2²·3", "18 = 2·3·3 = 2·3²", "НСД(12; 18) = 2·3 = 6",
+          "НСК(12; 18) = 12·18 : НСД(12; 18) = 216 : 6 = 36"}},
+        {"НСК through НСД of a negative number",
+         throughGcd(4, -6),
+         {"НСК(4; −6)", "НСД(4; −6) = НСД(4; 6)", "4 = 2·2 = 2²", "6 = 2·3", "НСД(4; 6) = 2",
+          "НСК(4; −6) = |4·(−6)| : НСД(4; −6) = 24 : 2 = 12"}},
+        {"НСК through НСД of coprime numbers",
+         throughGcd(8, 15),
+         {"НСК(8; 15)", "8 = 2·2·2 = 2³", "15 = 3·5", "НСД(8; 15) = 1",
+          "НСК(8; 15) = 8·15 : НСД(8; 15) = 120 : 1 = 120"}},
+        {"both zero fail as by Euclid's algorithm",
          lcm(0, 0),
          {"НСК(0; 0)", "НСД(0; 0) = 0", "НСК(0; 0): ділення на НСД(0; 0) = 0 неможливе"},
          true},

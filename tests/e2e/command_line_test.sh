@@ -63,6 +63,35 @@ expect_first "НСК=36" lcm 12 18
 expect_first "2" reduce 12 18
 expect_first "5" fractions add 1 2 1 3
 
+# --method picks the working, before the section or after it; the answer
+# stays the section's: each row is the method, the call, the answer and the
+# working's last line.
+while IFS='|' read -r method call answer last; do
+    read -ra words <<<"$call"
+    for placed in before after; do
+        if [ "$placed" = before ]; then
+            run -- --solve --method "$method" "${words[@]}"
+        else
+            run -- --solve "${words[0]}" --method="$method" "${words[@]:1}"
+        fi
+        [ "$status" -eq 0 ] || fail "--method $method $call gave status $status: $err"
+        mapfile -t lines <<<"$out"
+        [ "${lines[0]}" = "$answer" ] || fail "--method $method $call answered '${lines[0]}'"
+        [ "${lines[-1]}" = "$last" ] || fail "--method $method $call ended at '${lines[-1]}'"
+    done
+done <<'TABLE'
+euclid|gcd 12 18|НСД=6|НСД(12; 18) = 6
+factorisation|gcd 12 18|НСД=6|НСД(12; 18) = 2·3 = 6
+factorisation|gcd -24 36|НСД=12|НСД(24; 36) = 2²·3 = 12
+euclid|lcm 12 18|НСК=36|НСК(12; 18) = 12·18 : 6 = 216 : 6 = 36
+factorisation|lcm 12 18|НСК=36|НСК(12; 18) = 2²·3² = 36
+through-gcd|lcm 12 18|НСК=36|НСК(12; 18) = 12·18 : НСД(12; 18) = 216 : 6 = 36
+determinants|system 2 3 7 1 -1 1|x = 2|(x; y) = (2; 1)
+whole-part|fractions add 3 4 2 3|17|17/12 = 1 5/12
+lowest-terms|fractions add 3 4 2 3|17|дріб нескоротний: 17/12
+whole-part|fractions divide 1 2 -3 4|-2|−4/6 = −(4 : 2)/(6 : 2) = −2/3
+TABLE
+
 # A failure: the error box's message on stderr, with its full stop, the
 # working up to the step that failed, status 1.
 run -- --solve calculator divide 1 0
@@ -90,7 +119,9 @@ mapfile -t lines <<<"$out"
 for call in "--solve" "--solve nosuch 1" "--solve quadratic 1 2" "--solve fractions 1 2 3 4" \
     "--solve calculator 1 2" "--solve gcd 1 2 3" "--help extra" "--foo" "--solv" \
     "--solv quadratic 1 2 3" "-solve quadratic 1 2 3" "--Help" "-x" "quadratic" "-style fusion --foo" \
-    "-platform" "--style" "-sync"; do
+    "-platform" "--style" "-sync" "--solve --method nosuch gcd 12 18" "--solve gcd 12 18 --method" \
+    "--solve --method euclid quadratic 1 2 1" "--solve --method euclid system 1 1 3 1 -1 1" \
+    "--solve --method euclid --method euclid gcd 12 18" "--solve --method= gcd 12 18"; do
     read -ra words <<<"$call"
     run -- "${words[@]}"
     [ "$status" -eq 2 ] || fail "'$call' gave status $status"
@@ -183,5 +214,41 @@ mapfile -t lines <<<"$out"
 run LC_ALL=uk_UA.UTF-8 -- --solve linear 2 1.5
 [ "$status" -eq 1 ] || fail "uk_UA 1.5 gave status $status"
 [ "$err" = "'1.5' is not a valid floating point value." ] || fail "uk_UA 1.5 wrote '$err'"
+
+# --solve --method NAME: the answer as without it, the working by the method
+# (a line of it given here), under the comma too; a method the task does not
+# have is a wrong call that names its methods, and --help lists them.
+while IFS='|' read -r method call line; do
+    read -ra words <<<"$call"
+    run LC_ALL=uk_UA.UTF-8 -- --solve --method "$method" "${words[@]}"
+    [ "$status" -eq 0 ] || fail "--method $method $call gave status $status: $err"
+    by=$out
+    run LC_ALL=uk_UA.UTF-8 -- --solve "${words[@]}"
+    [ "${by%%$'\n\n'*}" = "${out%%$'\n\n'*}" ] || fail "--method $method $call changed the answer"
+    [[ $by == *$'\n'"$line"$'\n'* || $by == *$'\n'"$line" ]] ||
+        fail "--method $method $call wrote no '$line': $by"
+done <<'TABLE'
+d1|quadratic 1 -6 8|D₁ = k² − ac = (−3)² − 1·8 = 9 − 8 = 1
+d1|quadratic 1 -5 6|b не є парним цілим числом, тому D₁ не застосовуємо
+vieta|quadratic 2 -10 12|За теоремою Вієта x₁ + x₂ = 5, x₁·x₂ = 6
+vieta|quadratic 1 -3 1|раціональних коренів немає, тому теорему Вієта не застосовуємо
+factoring|quadratic 3 -5 2|3x² − 5x + 2 = 3(x − 2/3)(x − 1)
+brackets|quadratic 2 -6 0|x = 0 або 2x − 6 = 0
+root|quadratic 2 0 -8|x = ±√4 = ±2
+root|quadratic 0,5 0 -0,125|x² = 0,125 : 0,5 = 0,25
+discriminant|quadratic 1 -5 6|D = b² − 4ac = (−5)² − 4·1·6 = 1
+brackets|incomplete 3 5|x = −5 : 3 = −5/3 = −1 2/3
+discriminant|incomplete 2 -6|D = b² − 4ac = (−6)² − 4·2·0 = 36
+factored|incomplete 2 -6|x₁ = 0
+transformations|linear 12 17|x = 17/12 = 1 5/12
+transformations|linear 0,5 2|x = 2 : 0,5
+quotient|linear 2 5|x = 5 : 2 = 2,5
+TABLE
+run -- --solve --method vieta linear 2 5
+[ "$status" -eq 2 ] || fail "--method vieta linear gave status $status"
+[[ $err == *"its methods are quotient, transformations"* ]] || fail "--method vieta linear said '$err'"
+run -- --help
+[[ $out == *$'\n  quadratic   discriminant    '*$'\n              d1    '*$'\n              root   '* ]] ||
+    fail "--help does not list the quadratic's methods"
 
 echo "the command line answers without a display"

@@ -620,6 +620,27 @@ Checker::Found Checker::JudgeItem(const Tree& tree, Index node, std::string_view
     }
 }
 
+bool Checker::MethodOff(Meaning meaning) const {
+    if (task_ != Task::Quadratic || reals_.size() < 3 || solution_.steps.empty()) {
+        return false;
+    }
+    const Real& b = reals_[1];
+    switch (meaning) {
+    case Meaning::HalfDiscriminantOff:
+        return b.get_den() != 1 || mpz_odd_p(b.get_num_mpz_t()) != 0;
+    case Meaning::BracketsOff:
+        return reals_[2] != 0;
+    case Meaning::SquareRootOff:
+        return b != 0;
+    default:
+        break;
+    }
+    // No rational roots: D < 0, or D not the square of a rational.
+    const Real& d = RealOf(solution_.steps.front().value);
+    return d < 0 || mpz_perfect_square_p(d.get_num_mpz_t()) == 0 ||
+           mpz_perfect_square_p(d.get_den_mpz_t()) == 0;
+}
+
 Checker::Found Checker::JudgePhrase(const Tree& tree, Index node) {
     const Meaning meaning = WordMeaning(tree[node]);
     std::optional<Verdict> claim;
@@ -648,6 +669,15 @@ Checker::Found Checker::JudgePhrase(const Tree& tree, Index node) {
             return {};
         }
         return {LineMark::Wrong, Mistake::ValueWrong, "ці числа не взаємно прості"};
+    case Meaning::HalfDiscriminantOff:
+    case Meaning::VietaOff:
+    case Meaning::FactoringOff:
+    case Meaning::BracketsOff:
+    case Meaning::SquareRootOff:
+        if (MethodOff(meaning)) {
+            return {};
+        }
+        return {LineMark::Wrong, Mistake::ValueWrong, "цей спосіб тут застосовний"};
     default:
         return {};
     }

@@ -5,6 +5,7 @@
 #include "core/check/mistakes.h"
 #include "core/check/pupil_check.h"
 #include "core/check/reading.h"
+#include "core/expression/words.h"
 
 #include <optional>
 #include <string_view>
@@ -86,6 +87,8 @@ class Checker {
     Found JudgeUnknowns(const expression::Tree& tree, expression::Index node,
                         std::string_view text);
     Found JudgePhrase(const expression::Tree& tree, expression::Index node);
+    // Whether a method of the quadratic named by `meaning` does not apply to the task.
+    bool MethodOff(expression::Meaning meaning) const;
     Found JudgeAnswer(const expression::Tree& tree, expression::Index node, bool named);
     void RootLine(const expression::Tree& tree, expression::Index node, bool right);
     void ValueLine(const expression::Tree& tree, expression::Index chain, const Found& found,

@@ -43,7 +43,7 @@ std::optional<Session> Session::Open(std::span<const Task> tasks,
             firstFailure = firstFailure.value_or(error.failure());
             continue;
         }
-        Solution solution = Describe(task).solve(task, values.numbers());
+        Solution solution = SolveNumbers(task, values.numbers());
         if (solution.failure) {
             firstFailure = firstFailure.value_or(*solution.failure);
             continue;

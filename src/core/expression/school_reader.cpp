@@ -155,8 +155,40 @@ class Formula {
             value.number *= value.number;
             return checked(value, from);
         }
+        // A power in superscript digits, as a prime factorisation writes
+        // it: "2³", "2¹⁰".
+        static constexpr std::string_view kDigits[] = {"⁰", "¹", "²", "³", "⁴",
+                                                       "⁵", "⁶", "⁷", "⁸", "⁹"};
+        unsigned long exponent = 0;
+        bool any = false;
+        for (bool more = true; more;) {
+            more = false;
+            for (unsigned long digit = 0; digit < 10; ++digit) {
+                if (take(kDigits[digit])) {
+                    exponent = exponent * 10 + digit;
+                    if (exponent > kLargestPower) {
+                        throw Stopped{Stop::TooLarge, from};
+                    }
+                    any = more = true;
+                    break;
+                }
+            }
+        }
+        if (any) {
+            mpz_class numerator;
+            mpz_class denominator;
+            mpz_pow_ui(numerator.get_mpz_t(), value.number.get_num_mpz_t(), exponent);
+            mpz_pow_ui(denominator.get_mpz_t(), value.number.get_den_mpz_t(), exponent);
+            value.number = mpq_class(numerator, denominator);
+            value.number.canonicalize();
+            return checked(value, from);
+        }
         return value;
     }
+
+    // The largest exponent a power may have: 2⁶⁴ is past every number a
+    // section holds.
+    static constexpr unsigned long kLargestPower = 64;
 
     // An atom inside brackets, bars or a root sign, one level deeper.
     Value inner(Value (Formula::*read)()) {

@@ -60,6 +60,20 @@ constexpr std::array kWords = {
     Entry{"коефіцієнти при x і y пропорційні", {}, P::Alone, M::Proportional},
     Entry{"при будь-яких x і y обидві рівності правильні", {}, P::Alone, M::BothTrue},
     Entry{"числа взаємно прості", {}, P::Alone, M::Coprime},
+    Entry{"b не є парним цілим числом, тому D₁ не застосовуємо",
+          {},
+          P::Alone,
+          M::HalfDiscriminantOff},
+    Entry{"раціональних коренів немає, тому теорему Вієта не застосовуємо",
+          {},
+          P::Alone,
+          M::VietaOff},
+    Entry{"раціональних коренів немає, тому на множники не розкладаємо",
+          {},
+          P::Alone,
+          M::FactoringOff},
+    Entry{"c ≠ 0, тому x за дужки не виносимо", {}, P::Alone, M::BracketsOff},
+    Entry{"b ≠ 0, тому x² = −c : a не застосовуємо", {}, P::Alone, M::SquareRootOff},
 };
 
 constexpr std::array kNames = {

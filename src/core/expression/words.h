@@ -60,6 +60,13 @@ enum class Meaning : std::uint8_t {
     BothTrue,
     Coprime,
     LinesCross,
+    // Why a method of the quadratic does not apply, so that the working goes
+    // on by the discriminant.
+    HalfDiscriminantOff,
+    VietaOff,
+    FactoringOff,
+    BracketsOff,
+    SquareRootOff,
 };
 
 struct Entry {

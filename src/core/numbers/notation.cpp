@@ -282,6 +282,17 @@ std::string ExactFraction(const Real& value) {
     return Signed(value.get_str(10));
 }
 
+std::string MixedNumber(const Real& value) {
+    const mpz_class magnitude = abs(value.get_num());
+    const mpz_class whole = magnitude / value.get_den();
+    if (value.get_den() == 1 || whole == 0) {
+        return {};
+    }
+    const mpz_class rest = magnitude % value.get_den();
+    return (value < 0 ? std::string(kMinus) : std::string()) + whole.get_str() + " " +
+           rest.get_str() + "/" + value.get_den().get_str();
+}
+
 namespace {
 
 // Whether the value has a finite decimal form: its denominator in lowest terms

@@ -168,6 +168,10 @@ std::vector<std::string> Equation(const Term& withNumbers, std::string_view with
 // The exact value of a rational as a fraction in lowest terms: "1/3", "−5/2".
 std::string ExactFraction(const Real& value);
 
+// An improper fraction with its whole part: "1 5/12", "−2 1/3"; empty for a
+// whole number or a proper fraction.
+std::string MixedNumber(const Real& value);
+
 // One line of "=" and "≈" links. Once a link is "≈", every later one is: a
 // rounded number ends the exact part of its chain, and no value is given as
 // exact that was worked out from rounded ones.

@@ -122,6 +122,13 @@ FormulaTree Define(Formula formula) {
         f.finish(f.plus(f.times(q, b), r), a);
         break;
     }
+    case Formula::FactorDivision: {
+        const Index a = f.letter('a');
+        const Index b = f.letter('b');
+        f.operands({a, b});
+        f.finish(f.divide(a, b));
+        break;
+    }
     case Formula::GreatestDivisor:
     case Formula::ReducingDivisor: {
         const Index a = f.letter('a');

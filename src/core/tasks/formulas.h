@@ -55,9 +55,10 @@ enum class Formula : std::uint8_t {
     ProductNumerator,    // a·c; a, c
     ProductDenominator,  // b·d; b, d
     ReducingDivisor,     // НСД(a; b); a, b
+    FactorDivision,      // a : b; a, b (a number divided by its least prime factor)
 };
 
-inline constexpr std::size_t kFormulaCount = static_cast<std::size_t>(Formula::ReducingDivisor) + 1;
+inline constexpr std::size_t kFormulaCount = static_cast<std::size_t>(Formula::FactorDivision) + 1;
 
 // A formula as a tree: the chain `name` = `body`, or a body alone, with
 // the node each operand stands at, in the order of the step's operands.

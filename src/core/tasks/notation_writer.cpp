@@ -5,6 +5,7 @@
 #include "core/numbers/notation.h"
 #include "core/numbers/real_showing.h"
 #include "core/numbers/shown_texts.h"
+#include "core/tasks/factor_working.h"
 
 namespace core::inline tasks {
 
@@ -621,6 +622,10 @@ Wide Notation::WriteGcd(const Solution& solution, Working* working) const {
     if (working == nullptr) {
         return divisor;
     }
+    if (WorkedByFactors(solution)) {
+        WriteFactorisedGcd(solution, working);
+        return divisor;
+    }
     const std::string gcdOfMagnitudes =
         gcdText(static_cast<Wide>(Magnitude(first)), static_cast<Wide>(Magnitude(second)));
     if (first < 0 || second < 0) {
@@ -650,6 +655,13 @@ Wide Notation::WriteGcd(const Solution& solution, Working* working) const {
 Wide Notation::WriteLcm(const Solution& solution, Working* working) const {
     const Wide first = WideOf(solution.inputs[0]);
     const Wide second = WideOf(solution.inputs[1]);
+    if (WorkedByFactors(solution)) {
+        // Neither number is zero, so НСК is.
+        if (working != nullptr) {
+            WriteFactorisedLcm(solution, working);
+        }
+        return WideOf(solution.result(0));
+    }
     const Wide divisor = WriteGcd(solution, working);
     const FormulaTree& tree = TreeOf(Formula::LeastMultiple);
     const Shown a = shownInteger(first);

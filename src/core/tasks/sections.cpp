@@ -4,9 +4,11 @@
 #include "core/numbers/integer_conversions.h"
 #include "core/numbers/real_reading.h"
 #include "core/numbers/shown_texts.h"
+#include "core/tasks/method_solve.h"
 #include "core/tasks/notation_writer.h"
 #include "core/tasks/task_line.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -84,41 +86,54 @@ FractionOperation FractionOperationOf(Task task) {
 }
 
 // Each task's computation on its numbers (TaskSolve).
-Solution solveCalculator(Task task, const TaskNumbers& n) {
+Solution solveCalculator(Task task, const TaskNumbers& n, Method /*method*/) {
     // The square root reads the first box only.
     return SolveCalculationExactly(CalculatorRow(task).second, n.reals[0],
                                    n.reals.size() > 1 ? n.reals[1] : Real(0));
 }
 
-Solution solveLinear(Task /*task*/, const TaskNumbers& n) {
-    return SolveLinearExactly(n.reals[0], n.reals[1]);
+// The equations are solved by their own formulas whatever the method: the
+// answer is the section's, and the working follows the method
+// (core/tasks/method_solve.h).
+Solution solveLinear(Task /*task*/, const TaskNumbers& n, Method method) {
+    Solution solution = SolveLinearExactly(n.reals[0], n.reals[1]);
+    solution.method = method;
+    return solution;
 }
 
-Solution solveQuadratic(Task /*task*/, const TaskNumbers& n) {
-    return SolveQuadraticExactly(n.reals[0], n.reals[1], n.reals[2]);
+Solution solveQuadratic(Task /*task*/, const TaskNumbers& n, Method method) {
+    Solution solution = SolveQuadraticExactly(n.reals[0], n.reals[1], n.reals[2]);
+    solution.method = method;
+    return solution;
 }
 
-Solution solveIncomplete(Task /*task*/, const TaskNumbers& n) {
-    return SolveIncompleteExactly(n.reals[0], n.reals[1]);
+Solution solveIncomplete(Task /*task*/, const TaskNumbers& n, Method method) {
+    Solution solution = SolveIncompleteExactly(n.reals[0], n.reals[1]);
+    solution.method = method;
+    return solution;
 }
 
-Solution solveSystem(Task /*task*/, const TaskNumbers& n) {
+Solution solveSystem(Task /*task*/, const TaskNumbers& n, Method method) {
     const std::span<const Real> k = n.reals;
-    return SolveSystemExactly(k[0], k[1], k[2], k[3], k[4], k[5]);
+    Solution solution = SolveSystemExactly(k[0], k[1], k[2], k[3], k[4], k[5]);
+    solution.method = method;
+    return solution;
 }
 
-Solution solveDivisors(Task task, const TaskNumbers& n) {
-    return task == Task::Gcd ? SolveGcdExactly(n.integers[0], n.integers[1])
-                             : SolveLcmExactly(n.integers[0], n.integers[1]);
+Solution solveDivisors(Task task, const TaskNumbers& n, Method method) {
+    return task == Task::Gcd ? SolveGcdExactly(n.integers[0], n.integers[1], method)
+                             : SolveLcmExactly(n.integers[0], n.integers[1], method);
 }
 
-Solution solveReduction(Task /*task*/, const TaskNumbers& n) {
+Solution solveReduction(Task /*task*/, const TaskNumbers& n, Method /*method*/) {
     return SolveReductionExactly(n.integers[0], n.integers[1]);
 }
 
-Solution solveFractions(Task task, const TaskNumbers& n) {
+Solution solveFractions(Task task, const TaskNumbers& n, Method method) {
     const std::span<const Wide> k = n.integers;
-    return SolveFractionsExactly(FractionOperationOf(task), k[0], k[1], k[2], k[3]);
+    Solution solution = SolveFractionsExactly(FractionOperationOf(task), k[0], k[1], k[2], k[3]);
+    solution.method = method;
+    return solution;
 }
 
 // Each task's texts, written from its solution (TaskWrite).
@@ -173,10 +188,25 @@ void writeReduction(Task /*task*/, const Notation& notation, const Solution& sol
 void writeFractions(Task task, const Notation& notation, const Solution& solution, Working* working,
                     std::vector<std::string>& shown) {
     const Fraction result = notation.WriteFractions(FractionOperationOf(task), solution, working);
+    if (solution.method == Method::WholePart) {
+        WriteWholePart(result, working);
+    }
     shown = {IntegerToText(result.numerator), IntegerToText(result.denominator)};
 }
 
 using Kind = PictureSource::Kind;
+
+// The methods of each task that has a choice, the default first.
+constexpr Method kSystemMethods[] = {Method::Determinants};
+constexpr Method kGcdMethods[] = {Method::Euclid, Method::Factorisation};
+constexpr Method kLcmMethods[] = {Method::Euclid, Method::Factorisation, Method::ThroughGcd};
+constexpr Method kLinearMethods[] = {Method::Quotient, Method::Transformations};
+constexpr Method kQuadraticMethods[] = {
+    Method::Discriminant, Method::HalfDiscriminant, Method::Vieta,
+    Method::Factoring,    Method::Brackets,         Method::SquareRoot,
+};
+constexpr Method kIncompleteMethods[] = {Method::Factored, Method::Brackets, Method::Discriminant};
+constexpr Method kFractionMethods[] = {Method::LowestTerms, Method::WholePart};
 
 // Every task. The sum, difference and product read their numbers within the
 // extended range, the quotient and the square root within the double range,
@@ -248,16 +278,16 @@ constexpr TaskDescriptor kDescriptors[] = {
      Kind::None,
      {}},
     {Task::Linear, "linear", "", "A C", "a*x = c", kLinearBoxes, BoxNumbers::Double, 1, "ax = c",
-     solveLinear, writeLinear, Kind::Linear, kLinearLetters},
+     solveLinear, writeLinear, Kind::Linear, kLinearLetters, kLinearMethods},
     {Task::Quadratic, "quadratic", "", "A B C", "a*x^2 + b*x + c = 0", kQuadraticBoxes,
      BoxNumbers::Double, 2, "ax² + bx + c = 0", solveQuadratic, writeQuadratic, Kind::Quadratic,
-     kQuadraticLetters},
+     kQuadraticLetters, kQuadraticMethods},
     {Task::IncompleteQuadratic, "incomplete", "", "A B", "a*x^2 + b*x = 0", kIncompleteBoxes,
      BoxNumbers::Double, 2, "ax² + bx = 0", solveIncomplete, writeIncomplete, Kind::Quadratic,
-     kIncompleteLetters},
+     kIncompleteLetters, kIncompleteMethods},
     {Task::System, "system", "", "A1 B1 C1 A2 B2 C2", "a1*x + b1*y = c1, a2*x + b2*y = c2",
      kSystemBoxes, BoxNumbers::Double, 3, "a₁x + b₁y = c₁; a₂x + b₂y = c₂", solveSystem,
-     writeSystem, Kind::System, kSystemLetters},
+     writeSystem, Kind::System, kSystemLetters, kSystemMethods},
     {Task::Gcd,
      "gcd",
      "",
@@ -270,7 +300,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveDivisors,
      writeDivisors,
      Kind::Gcd,
-     {}},
+     {},
+     kGcdMethods},
     {Task::Lcm,
      "lcm",
      "",
@@ -283,7 +314,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveDivisors,
      writeDivisors,
      Kind::Lcm,
-     {}},
+     {},
+     kLcmMethods},
     {Task::Reduction,
      "reduce",
      "",
@@ -309,7 +341,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveFractions,
      writeFractions,
      Kind::Sum,
-     {}},
+     {},
+     kFractionMethods},
     {Task::FractionDifference,
      "fractions",
      "subtract",
@@ -322,7 +355,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveFractions,
      writeFractions,
      Kind::Difference,
-     {}},
+     {},
+     kFractionMethods},
     {Task::FractionProduct,
      "fractions",
      "multiply",
@@ -335,7 +369,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveFractions,
      writeFractions,
      Kind::Product,
-     {}},
+     {},
+     kFractionMethods},
     {Task::FractionQuotient,
      "fractions",
      "divide",
@@ -348,7 +383,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveFractions,
      writeFractions,
      Kind::Quotient,
-     {}},
+     {},
+     kFractionMethods},
 };
 
 } // namespace
@@ -364,6 +400,32 @@ const TaskDescriptor& Describe(Task task) {
         }
     }
     return kDescriptors[0];
+}
+
+std::optional<Method> MethodOf(Task task, Method method) {
+    const std::span<const Method> methods = Describe(task).methods;
+    if (methods.empty()) {
+        return method == Method::Default ? std::optional(Method::Default) : std::nullopt;
+    }
+    if (method == Method::Default) {
+        return methods.front();
+    }
+    for (const Method each : methods) {
+        if (each == method) {
+            return each;
+        }
+    }
+    return std::nullopt;
+}
+
+bool SharesMethods(const TaskDescriptor& first, const TaskDescriptor& second) {
+    return first.section == second.section && std::ranges::equal(first.methods, second.methods);
+}
+
+Solution SolveNumbers(Task task, const TaskNumbers& numbers, Method method) {
+    // Every task has a default: its first method, or Default itself.
+    const Method chosen = MethodOf(task, method).value_or(*MethodOf(task, Method::Default));
+    return Describe(task).solve(task, numbers, chosen);
 }
 
 Task CalculatorTask(Operation operation) {
@@ -401,22 +463,29 @@ PictureSource PictureSourceOf(PictureSource::Kind kind, const TaskNumbers& numbe
                                       ? numbers.integers.size()
                                       : numbers.reals.size();
         if (descriptor.picture == kind && descriptor.boxes.size() == count) {
-            return {kind, descriptor.solve(descriptor.task, numbers)};
+            return {kind, SolveNumbers(descriptor.task, numbers)};
         }
     }
     return {};
 }
 
 Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
-              bool withWorking) {
+              bool withWorking, Method method) {
     const TaskDescriptor& descriptor = Describe(task);
     Outcome outcome;
     Working* working = withWorking ? &outcome.working : nullptr;
     BoxValues values;
     try {
         ReadBoxes(task, boxes, decimalSymbol, working, values);
-        Solution solution = descriptor.solve(task, values.numbers());
-        descriptor.write(task, Notation(decimalSymbol), solution, working, outcome.shown);
+        Solution solution = SolveNumbers(task, values.numbers(), method);
+        const Notation notation(decimalSymbol);
+        // The equations' other methods write the working in place of the
+        // section's own lines; the answer stays the section's.
+        const bool otherLines = working != nullptr && ByOtherMethod(task, solution);
+        descriptor.write(task, notation, solution, otherLines ? nullptr : working, outcome.shown);
+        if (otherLines) {
+            WriteOtherMethod(task, solution, notation, *working);
+        }
         // Once the computation has succeeded, the working keeps the solution
         // its picture is drawn from.
         if (working != nullptr && descriptor.picture != PictureSource::Kind::None) {

@@ -10,6 +10,7 @@
 #include "core/numbers/operation.h"
 #include "core/numbers/real.h"
 #include "core/numbers/wide.h"
+#include "core/tasks/method.h"
 #include "core/tasks/picture_source.h"
 #include "core/tasks/solution.h"
 #include "core/tasks/working.h"
@@ -55,8 +56,9 @@ struct TaskNumbers {
     std::span<const Wide> integers;
 };
 
-// A task's computation on its numbers: its typed solution. Never throws.
-using TaskSolve = Solution (*)(Task task, const TaskNumbers& numbers);
+// A task's computation on its numbers by `method`, one of the task's own
+// (never Default): its typed solution, which names the method. Never throws.
+using TaskSolve = Solution (*)(Task task, const TaskNumbers& numbers, Method method);
 
 // Writes with `notation` what the section shows from a task's solution into
 // `shown`, one text per result control as it writes them, and with `working`
@@ -87,6 +89,9 @@ struct TaskDescriptor {
     // "c"; none where the form has no letters), which a pupil's working may
     // write for its numbers.
     std::span<const std::string_view> letters = {};
+    // The methods the school solves it by, the default first; none where it
+    // is solved one way only.
+    std::span<const Method> methods = {};
 };
 
 // Every task, in the order of the program's sections and their buttons.
@@ -94,6 +99,18 @@ std::span<const TaskDescriptor> Tasks();
 
 // The descriptor of `task`.
 const TaskDescriptor& Describe(Task task);
+
+// `method` as `task` is solved by it: the task's default for Default, and
+// none when the task has no such method.
+std::optional<Method> MethodOf(Task task, Method method);
+
+// Whether `second` is an operation of `first`'s section solved by the same
+// methods, which the help and the manual list once for the section.
+bool SharesMethods(const TaskDescriptor& first, const TaskDescriptor& second);
+
+// `task` solved on its numbers by `method` (Default: the task's default),
+// which must be one of its own (MethodOf). Never throws.
+Solution SolveNumbers(Task task, const TaskNumbers& numbers, Method method = Method::Default);
 
 // The calculator's task for `operation`.
 Task CalculatorTask(Operation operation);
@@ -185,9 +202,10 @@ PictureSource PictureSourceOf(PictureSource::Kind kind, const TaskNumbers& numbe
 
 // Runs `task` on the texts of its boxes, in the order BoxesOf gives (a box
 // missing from `boxes` reads as empty, one past them is not read), with the
-// decimal symbol of the user's locale. Never throws core::Error: a failure is
-// the outcome's failure.
+// decimal symbol of the user's locale, by `method` (Default: the task's
+// default; one the task has not is solved by the default too). Never throws
+// core::Error: a failure is the outcome's failure.
 Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
-              bool withWorking = true);
+              bool withWorking = true, Method method = Method::Default);
 
 } // namespace core::inline tasks

@@ -96,6 +96,44 @@ Operand euclid(Wide first, Wide second, Solution& solution) {
                    {inputAt(0), inputAt(1)}, divisor);
 }
 
+// The PrimeFactor steps of `number` > 1: divided by its least prime factor
+// while it has one, trial division up to the square root of what is left.
+void factorise(UnsignedWide number, Solution& solution) {
+    Operand left = keep(solution, static_cast<Wide>(number));
+    const auto divide = [&](UnsignedWide prime) {
+        number /= prime;
+        left = addStep(solution, StepKind::PrimeFactor, Formula::FactorDivision,
+                       {left, keep(solution, static_cast<Wide>(prime))}, static_cast<Wide>(number));
+    };
+    for (UnsignedWide prime = 2; prime * prime <= number; prime += prime == 2 ? 1 : 2) {
+        while (number % prime == 0) {
+            divide(prime);
+        }
+    }
+    if (number > 1) {
+        divide(number);
+    }
+}
+
+// НСД of |first| and |second| from their prime factors: the factor column
+// of each, then the GreatestDivisor step. The inputs are the first two
+// numbers.
+Operand byFactors(Wide first, Wide second, Solution& solution) {
+    const UnsignedWide a = Magnitude(first);
+    const UnsignedWide b = Magnitude(second);
+    if (a != 0 && b != 0) {
+        factorise(a, solution);
+        factorise(b, solution);
+    }
+    UnsignedWide x = a;
+    UnsignedWide y = b;
+    while (y != 0) {
+        x = std::exchange(y, x % y);
+    }
+    return addStep(solution, StepKind::GreatestDivisor, Formula::GreatestDivisor,
+                   {inputAt(0), inputAt(1)}, static_cast<Wide>(x));
+}
+
 // The signs of numerator/denominator moved to the numerator.
 std::pair<Wide, Wide> normalised(Wide numerator, Wide denominator) {
     return denominator < 0 ? std::pair{-numerator, -denominator}
@@ -365,15 +403,17 @@ Solution SolveSystemExactly(const Real& a1, const Real& b1, const Real& c1, cons
     return solution;
 }
 
-Solution SolveGcdExactly(Wide first, Wide second) {
-    Solution solution{{first, second}, {}, {}, Verdict::Value, {}, std::nullopt};
-    solution.results.push_back(euclid(first, second, solution));
+Solution SolveGcdExactly(Wide first, Wide second, Method method) {
+    Solution solution{{first, second}, {}, {}, Verdict::Value, {}, std::nullopt, method};
+    solution.results.push_back(method == Method::Euclid ? euclid(first, second, solution)
+                                                        : byFactors(first, second, solution));
     return solution;
 }
 
-Solution SolveLcmExactly(Wide first, Wide second) {
-    Solution solution{{first, second}, {}, {}, Verdict::Failed, {}, std::nullopt};
-    const Operand gcd = euclid(first, second, solution);
+Solution SolveLcmExactly(Wide first, Wide second, Method method) {
+    Solution solution{{first, second}, {}, {}, Verdict::Failed, {}, std::nullopt, method};
+    const Operand gcd = method == Method::Euclid ? euclid(first, second, solution)
+                                                 : byFactors(first, second, solution);
     const Wide divisor = WideOf(solution.value(gcd));
     if (divisor == 0) {
         solution.failure = Failure{Reason::GcdIsZero, Message::DivisionByZero};

@@ -11,6 +11,7 @@
 #include "core/numbers/real.h"
 #include "core/numbers/wide.h"
 #include "core/tasks/formulas.h"
+#include "core/tasks/method.h"
 
 #include <array>
 #include <cstdint>
@@ -49,6 +50,9 @@ enum class StepKind {
     Division,        // a = q·b + r, value r; a, b, q
     GreatestDivisor, // НСД(a; b); a, b as given
     LeastMultiple,   // НСК(a; b) = |a·b| : НСД(a; b); a, b, НСД(a; b)
+    // A magnitude split into its prime factors, as the factor column does
+    // it: each step divides by the least prime factor left, down to 1.
+    PrimeFactor, // a : p; a, p
     // A fraction reduced, and the operations on two fractions, with the
     // signs moved to the numerators.
     CommonDenominator, // НСК(b; d); b, d
@@ -102,6 +106,9 @@ struct Solution {
     Verdict verdict = Verdict::Failed;
     std::vector<Operand> results;
     std::optional<Failure> failure;
+    // The method it was solved by, which its working follows; Default for a
+    // task the school solves one way.
+    Method method = Method::Default;
 
     // The step of `kind`, or null.
     const Step* step(StepKind kind) const;
@@ -154,15 +161,18 @@ Solution SolveLinearExactly(const Real& a, const Real& c);
 // the calculator holds it.
 Solution SolveCalculationExactly(core::Operation operation, const Real& a, const Real& b);
 
-// The greatest common divisor of |first| and |second| by Euclid's
-// algorithm, a Division step for each division with remainder (none when
-// one of them is zero), then the GreatestDivisor step. Its result is НСД.
-Solution SolveGcdExactly(Wide first, Wide second);
+// The greatest common divisor of |first| and |second|, then the
+// GreatestDivisor step; its result is НСД. By Euclid's algorithm, a
+// Division step for each division with remainder (none when one of them is
+// zero); by Factorisation (or ThroughGcd), the PrimeFactor steps of
+// |first|, then of |second|, each run ending at 1 (none for 0 or 1, and
+// none at all when one of them is zero, whose НСД is the other).
+Solution SolveGcdExactly(Wide first, Wide second, Method method = Method::Euclid);
 
 // The least common multiple |first·second| : НСД(first; second): the
-// greatest common divisor's steps, then the LeastMultiple step; it fails
-// when both are zero, whose НСД is zero. Its result is НСК.
-Solution SolveLcmExactly(Wide first, Wide second);
+// greatest common divisor's steps by `method`, then the LeastMultiple step;
+// it fails when both are zero, whose НСД is zero. Its result is НСК.
+Solution SolveLcmExactly(Wide first, Wide second, Method method = Method::Euclid);
 
 // numerator/denominator in lowest terms, the sign on the numerator: fails
 // for a zero denominator (its box is the second); 0/1 for a zero numerator;

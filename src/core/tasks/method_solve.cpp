@@ -1,0 +1,44 @@
+#include "core/tasks/method_solve.h"
+
+#include "core/numbers/integer_conversions.h"
+#include "core/numbers/notation.h"
+#include "core/tasks/equation_methods.h"
+
+namespace core::inline tasks {
+
+bool ByOtherMethod(Task task, const Solution& solution) {
+    const bool equation =
+        task == Task::Linear || task == Task::Quadratic || task == Task::IncompleteQuadratic;
+    return equation && !solution.failure && solution.method != Method::Default &&
+           MethodOf(task, Method::Default) != solution.method;
+}
+
+void WriteOtherMethod(Task task, const Solution& solution, const Notation& notation,
+                      Working& working) {
+    const Method method = solution.method;
+    if (task == Task::Linear) {
+        WriteEquationMethod(task, SolveLinearBy(method, solution), notation, working);
+        return;
+    }
+    // The incomplete form by D is the quadratic with c = 0.
+    const Solution base =
+        task == Task::IncompleteQuadratic && method == Method::Discriminant
+            ? SolveQuadraticExactly(RealOf(solution.inputs[0]), RealOf(solution.inputs[1]), 0)
+            : solution;
+    WriteEquationMethod(task, SolveQuadraticBy(method, base), notation, working);
+}
+
+void WriteWholePart(const Fraction& result, Working* working) {
+    // In lowest terms the denominator is positive.
+    const Wide whole = static_cast<Wide>(Magnitude(result.numerator)) / result.denominator;
+    if (working == nullptr || result.denominator == 1 || whole == 0) {
+        return;
+    }
+    const Wide rest = static_cast<Wide>(Magnitude(result.numerator)) % result.denominator;
+    AddLine(working, notation::FractionOf(result.numerator, result.denominator) + " = " +
+                         (result.numerator < 0 ? std::string(notation::kMinus) : std::string()) +
+                         IntegerToText(whole) + " " + IntegerToText(rest) + "/" +
+                         IntegerToText(result.denominator));
+}
+
+} // namespace core::inline tasks
