@@ -83,6 +83,18 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::System, {"0.5", "1", "2", "1", "-1", "1"}},
     {Task::System, {"1", "1", "2", "2", "2", "5"}},
     {Task::System, {"1", "1", "2", "2", "2", "4"}},
+    // By substitution: x or y expressed, decimals, a fraction, none and
+    // infinitely many, no coefficient ±1 (then by addition), an equation
+    // without x.
+    {Task::System, {"2", "3", "7", "1", "-1", "1"}, Method::Substitution},
+    {Task::System, {"2", "1", "5", "3", "-2", "4"}, Method::Substitution},
+    {Task::System, {"1.1", "2.2", "3.3", "1", "1", "1"}, Method::Substitution},
+    {Task::System, {"0.5", "1", "2", "1", "-1", "1"}, Method::Substitution},
+    {Task::System, {"1", "-1", "1", "1", "2", "2"}, Method::Substitution},
+    {Task::System, {"1", "1", "2", "2", "2", "5"}, Method::Substitution},
+    {Task::System, {"1", "1", "2", "2", "2", "4"}, Method::Substitution},
+    {Task::System, {"2", "3", "7", "4", "5", "6"}, Method::Substitution},
+    {Task::System, {"0", "1", "2", "3", "2", "10"}, Method::Substitution},
     // НСД and НСК, with several steps of Euclid's algorithm.
     {Task::Gcd, {"12", "18"}},
     {Task::Gcd, {"252", "105"}},

@@ -12,6 +12,7 @@
 #include "school_notation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -810,6 +811,140 @@ void expectTask(core::Task task, const std::vector<std::string>& boxes, const Li
         }
         break;
     }
+}
+
+// A system's working by a school method: `lines` as written, each
+// equation in x and y among them (after its words, before ": ") holding
+// exactly at the solution when there is one.
+Computation systemBy(core::Method method, std::vector<std::string> boxes) {
+    return section(core::Task::System, std::move(boxes), U'.', method);
+}
+
+void expectEquationsHold(const WorkingCase& c) {
+    SCOPED_TRACE(c.what);
+    Working working;
+    outcomeOf(c.computation, &working);
+    const std::string& point = working.lines.back();
+    if (!point.starts_with("(x; y) = (")) {
+        return;
+    }
+    const auto x = core::reader::ExactValue(
+        point.substr(point.find("= (") + 3, point.find(';', 6) - point.find("= (") - 3));
+    const auto y = core::reader::ExactValue(
+        point.substr(point.rfind("; ") + 2, point.size() - point.rfind("; ") - 3));
+    ASSERT_TRUE(x && y) << point;
+    // A side's value at the solution: x and y put in as numbers in
+    // brackets, with "·" where they or a bracket stand beside a factor.
+    const auto number = [](const mpq_class& value) {
+        const std::string text = value.get_str();
+        return "(" + (value < 0 ? "−" + text.substr(1) : text) + ")";
+    };
+    const auto at = [&](const std::string& side) {
+        std::string put;
+        for (const char c : side) {
+            const bool beside =
+                !put.empty() &&
+                (std::isdigit(static_cast<unsigned char>(put.back())) != 0 || put.back() == ')');
+            if (c == 'x' || c == 'y' || c == '(') {
+                put += beside ? "·" : "";
+            }
+            put += c == 'x' ? number(*x) : c == 'y' ? number(*y) : std::string(1, c);
+        }
+        return core::reader::ExactValue(put);
+    };
+    for (std::size_t n = 0; n + 1 < working.lines.size(); ++n) {
+        std::string line = working.lines[n];
+        // The words before an equation end at ": " after a letter.
+        if (const std::size_t words = line.find(": ");
+            words != std::string::npos && words > 0 && line[words - 1] != ' ') {
+            line = line.substr(words + 2);
+        }
+        line = line.substr(0, line.find(" | "));
+        for (std::size_t start = line.find(" = ") == std::string::npos ? std::string::npos : 0;
+             start != std::string::npos;) {
+            const std::size_t end = line.find("; ", start);
+            const std::string equation = line.substr(start, end - start);
+            start = end == std::string::npos ? end : end + 2;
+            // Its sides, up to the first "≈": all have one value.
+            std::vector<std::string> sides;
+            std::size_t from = 0;
+            for (;;) {
+                const std::size_t equals = equation.find(" = ", from);
+                const std::size_t about = equation.find(" ≈ ", from);
+                sides.push_back(equation.substr(from, std::min(equals, about) - from));
+                if (equals == std::string::npos || about < equals) {
+                    break;
+                }
+                from = equals + 3;
+            }
+            const auto first = at(sides[0]);
+            ASSERT_TRUE(first.has_value()) << line;
+            for (std::size_t i = 1; i < sides.size(); ++i) {
+                EXPECT_EQ(at(sides[i]), first) << line;
+            }
+        }
+    }
+}
+
+void expectSystemWorking(const std::vector<WorkingCase>& cases) {
+    expectWorking(cases);
+    for (const WorkingCase& c : cases) {
+        expectEquationsHold(c);
+    }
+}
+
+// By substitution: the unknown whose coefficient is ±1 expressed and put
+// into the other equation, the brackets opened, the like terms collected;
+// with no such coefficient, by addition.
+TEST(Working, SystemBySubstitution) {
+    const auto by = [](std::vector<std::string> boxes) {
+        return systemBy(core::Method::Substitution, std::move(boxes));
+    };
+    expectSystemWorking({
+        {"x from the second equation",
+         by({"2", "3", "7", "1", "-1", "1"}),
+         {"2x + 3y = 7; x − y = 1", "З другого рівняння виразимо x: x = 1 + y", "2(1 + y) + 3y = 7",
+          "2 + 2y + 3y = 7", "5y = 5", "y = 5 : 5 = 1", "x = 1 + 1 = 2", "(x; y) = (2; 1)"}},
+        {"decimal coefficients",
+         by({"1.1", "2.2", "3.3", "1", "1", "1"}),
+         {"1.1x + 2.2y = 3.3; x + y = 1", "З другого рівняння виразимо x: x = 1 − y",
+          "1.1(1 − y) + 2.2y = 3.3", "1.1 − 1.1y + 2.2y = 3.3", "1.1y = 2.2", "y = 2.2 : 1.1 = 2",
+          "x = 1 − 2 = −1", "(x; y) = (−1; 2)"}},
+        {"y expressed, put in second",
+         by({"2", "1", "5", "3", "-2", "4"}),
+         {"2x + y = 5; 3x − 2y = 4", "З першого рівняння виразимо y: y = 5 − 2x",
+          "3x − 2(5 − 2x) = 4", "3x − 10 + 4x = 4", "7x = 14", "x = 14 : 7 = 2", "y = 5 − 2·2 = 1",
+          "(x; y) = (2; 1)"}},
+        {"a solution with no finite decimal",
+         by({"1", "-1", "1", "1", "2", "2"}),
+         {"x − y = 1; x + 2y = 2", "З першого рівняння виразимо x: x = 1 + y", "1 + y + 2y = 2",
+          "3y = 1", "y = 1 : 3 = 1/3 ≈ 0.333333333333333", "x = 1 + 1/3 = 4/3 ≈ 1.33333333333333",
+          "(x; y) = (4/3; 1/3)"}},
+        {"a false equality: no solution",
+         by({"1", "1", "2", "2", "2", "5"}),
+         {"x + y = 2; 2x + 2y = 5", "З першого рівняння виразимо x: x = 2 − y", "2(2 − y) + 2y = 5",
+          "4 − 2y + 2y = 5", "рівність 0 = 1 неправильна", "Система не має розв’язків"}},
+        {"a true equality: infinitely many",
+         by({"1", "1", "2", "2", "2", "4"}),
+         {"x + y = 2; 2x + 2y = 4", "З першого рівняння виразимо x: x = 2 − y", "2(2 − y) + 2y = 4",
+          "4 − 2y + 2y = 4", "0 = 0", "Система має безліч розв’язків"}},
+        {"no coefficient ±1: by addition",
+         by({"2", "3", "7", "4", "5", "6"}),
+         {"2x + 3y = 7; 4x + 5y = 6",
+          "Жоден коефіцієнт не дорівнює ±1, тому розв’яжемо систему способом додавання",
+          "2x + 3y = 7 | ·2", "4x + 5y = 6", "4x + 6y = 14",
+          "Віднімемо від першого рівняння друге: y = 8", "2x + 3·8 = 7", "2x + 24 = 7", "2x = −17",
+          "x = −17 : 2 = −8.5", "(x; y) = (−8.5; 8)"}},
+        {"an equation without x",
+         by({"0", "1", "2", "3", "2", "10"}),
+         {"y = 2; 3x + 2y = 10", "З першого рівняння виразимо y: y = 2", "3x + 2·2 = 10",
+          "3x + 4 = 10", "3x = 6", "x = 6 : 3 = 2", "(x; y) = (2; 2)"}},
+        {"an equation 0·x + 0·y = c is worked by the determinants",
+         by({"0", "0", "1", "1", "1", "1"}),
+         {"0·x + 0·y = 1; x + y = 1", "Δ = a₁b₂ − a₂b₁ = 0·1 − 1·0 = 0",
+          "Δ = 0: коефіцієнти при x і y пропорційні", "Δ₁ = c₁b₂ − c₂b₁ = 1·1 − 1·0 = 1",
+          "Δ₂ = a₁c₂ − a₂c₁ = 0·1 − 1·1 = −1", "Δ = 0 і Δ₁ ≠ 0: система не має розв’язків"}},
+    });
 }
 
 // Near the edges of what the boxes hold (a tiny or huge coefficient, a

@@ -87,6 +87,8 @@ euclid|lcm 12 18|НСК=36|НСК(12; 18) = 12·18 : 6 = 216 : 6 = 36
 factorisation|lcm 12 18|НСК=36|НСК(12; 18) = 2²·3² = 36
 through-gcd|lcm 12 18|НСК=36|НСК(12; 18) = 12·18 : НСД(12; 18) = 216 : 6 = 36
 determinants|system 2 3 7 1 -1 1|x = 2|(x; y) = (2; 1)
+substitution|system 2 3 7 1 -1 1|x = 2|(x; y) = (2; 1)
+substitution|system 1.1 2.2 3.3 1 1 1|x = -1|(x; y) = (−1; 2)
 TABLE
 
 # A failure: the error box's message on stderr, with its full stop, the

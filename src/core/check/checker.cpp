@@ -527,6 +527,17 @@ Checker::Found Checker::JudgeItem(const Tree& tree, Index node, std::string_view
             if (inner.mark == LineMark::Wrong && inner.mistake == Mistake::EqualityFails) {
                 return {};
             }
+            // Two numbers that differ ("рівність 0 = 1 неправильна") are
+            // rightly called unequal, even where 0 = 1 is the right end of
+            // a system with no solution.
+            if (const auto sides = tree.Children(children[0]);
+                tree[children[0]].kind == Kind::Chain && sides.size() == 2) {
+                const auto left = NumberValue(tree, sides[0]);
+                const auto right = NumberValue(tree, sides[1]);
+                if (left && right && *left != *right) {
+                    return {};
+                }
+            }
             return inner.mark == LineMark::Right
                        ? Found{LineMark::Wrong, Mistake::EqualityFails, "ця рівність правильна"}
                        : inner;

@@ -60,6 +60,8 @@ enum class Meaning : std::uint8_t {
     BothTrue,
     Coprime,
     LinesCross,
+    // A remark on the way the working goes, which states nothing to check.
+    Remark,
 };
 
 struct Entry {
