@@ -947,6 +947,58 @@ TEST(Working, SystemBySubstitution) {
     });
 }
 
+// By addition: the multipliers after "|" where they are not 1, the
+// equations multiplied, added or subtracted, the one unknown, the other
+// from an equation with the first put in.
+TEST(Working, SystemByAddition) {
+    const auto by = [](std::vector<std::string> boxes) {
+        return systemBy(core::Method::Addition, std::move(boxes));
+    };
+    expectSystemWorking({
+        {"one equation multiplied, subtracted",
+         by({"2", "3", "7", "1", "-1", "1"}),
+         {"2x + 3y = 7; x − y = 1", "2x + 3y = 7", "x − y = 1 | ·2", "2x − 2y = 2",
+          "Віднімемо від першого рівняння друге: 5y = 5", "y = 5 : 5 = 1", "x − 1 = 1", "x = 2",
+          "(x; y) = (2; 1)"}},
+        {"opposite coefficients added as they are",
+         by({"0.5", "1", "2", "1", "-1", "1"}),
+         {"0.5x + y = 2; x − y = 1", "Додамо рівняння почленно: 1.5x = 3", "x = 3 : 1.5 = 2",
+          "0.5·2 + y = 2", "1 + y = 2", "y = 1", "(x; y) = (2; 1)"}},
+        {"both equations multiplied",
+         by({"2", "3", "7", "3", "2", "8"}),
+         {"2x + 3y = 7; 3x + 2y = 8", "2x + 3y = 7 | ·2", "3x + 2y = 8 | ·3", "4x + 6y = 14",
+          "9x + 6y = 24", "Віднімемо від першого рівняння друге: −5x = −10", "x = −10 : (−5) = 2",
+          "2·2 + 3y = 7", "4 + 3y = 7", "3y = 3", "y = 3 : 3 = 1", "(x; y) = (2; 1)"}},
+        {"multiplied, then added",
+         by({"3", "-2", "1", "5", "4", "9"}),
+         {"3x − 2y = 1; 5x + 4y = 9", "3x − 2y = 1 | ·2", "5x + 4y = 9", "6x − 4y = 2",
+          "Додамо рівняння почленно: 11x = 11", "x = 11 : 11 = 1", "3·1 − 2y = 1", "3 − 2y = 1",
+          "−2y = −2", "y = −2 : (−2) = 1", "(x; y) = (1; 1)"}},
+        {"decimal coefficients, by a decimal multiplier",
+         by({"1.1", "2.2", "3.3", "1", "1", "1"}),
+         {"1.1x + 2.2y = 3.3; x + y = 1", "1.1x + 2.2y = 3.3", "x + y = 1 | ·1.1",
+          "1.1x + 1.1y = 1.1", "Віднімемо від першого рівняння друге: 1.1y = 2.2",
+          "y = 2.2 : 1.1 = 2", "x + 2 = 1", "x = −1", "(x; y) = (−1; 2)"}},
+        {"a solution with no finite decimal",
+         by({"1", "-1", "1", "1", "2", "2"}),
+         {"x − y = 1; x + 2y = 2", "Віднімемо від першого рівняння друге: −3y = −1",
+          "y = −1 : (−3) = 1/3 ≈ 0.333333333333333", "x = 1 + 1/3 = 4/3 ≈ 1.33333333333333",
+          "(x; y) = (4/3; 1/3)"}},
+        {"a false equality: no solution",
+         by({"1", "1", "2", "1", "1", "5"}),
+         {"x + y = 2; x + y = 5",
+          "Віднімемо від першого рівняння друге: рівність 0 = −3 неправильна",
+          "Система не має розв’язків"}},
+        {"a true equality: infinitely many",
+         by({"1", "1", "2", "2", "2", "4"}),
+         {"x + y = 2; 2x + 2y = 4", "x + y = 2 | ·2", "2x + 2y = 4", "2x + 2y = 4",
+          "Віднімемо від першого рівняння друге: 0 = 0", "Система має безліч розв’язків"}},
+        {"each equation with one unknown",
+         by({"0", "2", "4", "3", "0", "6"}),
+         {"2y = 4; 3x = 6", "y = 4 : 2 = 2", "x = 6 : 3 = 2", "(x; y) = (2; 2)"}},
+    });
+}
+
 // Near the edges of what the boxes hold (a tiny or huge coefficient, a
 // discriminant or a determinant whose terms nearly cancel, a sum of nearly
 // opposite numbers) rounding the numbers put into a formula can change its

@@ -532,8 +532,15 @@ Checker::Found Checker::JudgeItem(const Tree& tree, Index node, std::string_view
             // a system with no solution.
             if (const auto sides = tree.Children(children[0]);
                 tree[children[0]].kind == Kind::Chain && sides.size() == 2) {
-                const auto left = NumberValue(tree, sides[0]);
-                const auto right = NumberValue(tree, sides[1]);
+                const auto signedValue = [&tree](Index side) -> std::optional<Real> {
+                    if (tree[side].kind == Kind::Negative) {
+                        const auto value = NumberValue(tree, tree.Children(side)[0]);
+                        return value ? std::optional<Real>(-*value) : std::nullopt;
+                    }
+                    return NumberValue(tree, side);
+                };
+                const auto left = signedValue(sides[0]);
+                const auto right = signedValue(sides[1]);
                 if (left && right && *left != *right) {
                     return {};
                 }
