@@ -106,6 +106,15 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::System, {"1", "1", "2", "1", "1", "5"}, Method::Addition},
     {Task::System, {"1", "1", "2", "2", "2", "4"}, Method::Addition},
     {Task::System, {"0", "2", "4", "3", "0", "6"}, Method::Addition},
+    // Graphically: slanting, upright and level lines, decimals, a fraction,
+    // parallel lines and the same line.
+    {Task::System, {"2", "3", "7", "1", "-1", "1"}, Method::Graphical},
+    {Task::System, {"1.1", "2.2", "3.3", "1", "1", "1"}, Method::Graphical},
+    {Task::System, {"3", "-2", "1", "5", "4", "9"}, Method::Graphical},
+    {Task::System, {"3", "0", "1", "0", "1", "-0.5"}, Method::Graphical},
+    {Task::System, {"1", "-1", "1", "1", "2", "2"}, Method::Graphical},
+    {Task::System, {"1", "1", "2", "2", "2", "5"}, Method::Graphical},
+    {Task::System, {"1", "1", "2", "2", "2", "4"}, Method::Graphical},
     // НСД and НСК, with several steps of Euclid's algorithm.
     {Task::Gcd, {"12", "18"}},
     {Task::Gcd, {"252", "105"}},

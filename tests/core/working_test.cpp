@@ -7,6 +7,7 @@
 #include "core/numbers/integer_conversions.h"
 #include "core/numbers/operation.h"
 #include "core/numbers/shown_texts.h"
+#include "core/picture/picture.h"
 #include "core/tasks/sections.h"
 #include "core/tasks/working.h"
 #include "school_notation.h"
@@ -997,6 +998,69 @@ TEST(Working, SystemByAddition) {
          by({"0", "2", "4", "3", "0", "6"}),
          {"2y = 4; 3x = 6", "y = 4 : 2 = 2", "x = 6 : 3 = 2", "(x; y) = (2; 2)"}},
     });
+}
+
+// Graphically: each line with y expressed (x for an upright one), where
+// they cross, checked in both equations; parallel or the same line. The
+// picture beside it draws the two lines and marks the crossing the working
+// reads off.
+TEST(Working, SystemGraphically) {
+    const auto by = [](std::vector<std::string> boxes) {
+        return systemBy(core::Method::Graphical, std::move(boxes));
+    };
+    expectSystemWorking({
+        {"two slanting lines",
+         by({"2", "3", "7", "1", "-1", "1"}),
+         {"2x + 3y = 7; x − y = 1", "y = (7 − 2x) : 3", "y = x − 1",
+          "Прямі перетинаються в точці (2; 1)", "Перевірка: 2·2 + 3·1 = 7", "2 − 1 = 1",
+          "(x; y) = (2; 1)"}},
+        {"decimal coefficients",
+         by({"1.1", "2.2", "3.3", "1", "1", "1"}),
+         {"1.1x + 2.2y = 3.3; x + y = 1", "y = (3.3 − 1.1x) : 2.2", "y = 1 − x",
+          "Прямі перетинаються в точці (−1; 2)", "Перевірка: 1.1·(−1) + 2.2·2 = 3.3", "−1 + 2 = 1",
+          "(x; y) = (−1; 2)"}},
+        {"a negative coefficient of y",
+         by({"3", "-2", "1", "5", "4", "9"}),
+         {"3x − 2y = 1; 5x + 4y = 9", "y = (3x − 1) : 2", "y = (9 − 5x) : 4",
+          "Прямі перетинаються в точці (1; 1)", "Перевірка: 3·1 − 2·1 = 1", "5·1 + 4·1 = 9",
+          "(x; y) = (1; 1)"}},
+        {"an upright and a level line, a fraction",
+         by({"3", "0", "1", "0", "1", "-0.5"}),
+         {"3x = 1; y = −0.5", "x = 1 : 3 = 1/3 ≈ 0.333333333333333", "y = −0.5",
+          "Прямі перетинаються в точці (1/3; −0.5)", "Перевірка: 3·(1/3) = 1", "−0.5 = −0.5",
+          "(x; y) = (1/3; −0.5)"}},
+        {"parallel lines",
+         by({"1", "1", "2", "2", "2", "5"}),
+         {"x + y = 2; 2x + 2y = 5", "y = 2 − x", "y = (5 − 2x) : 2", "Прямі паралельні",
+          "Система не має розв’язків"}},
+        {"the same line",
+         by({"1", "1", "2", "2", "2", "4"}),
+         {"x + y = 2; 2x + 2y = 4", "y = 2 − x", "y = (4 − 2x) : 2", "Прямі збігаються",
+          "Система має безліч розв’язків"}},
+    });
+    const std::pair<std::vector<std::string>, std::string> crossings[] = {
+        {{"2", "3", "7", "1", "-1", "1"}, "(2; 1)"},
+        {{"1.1", "2.2", "3.3", "1", "1", "1"}, "(−1; 2)"},
+        {{"1", "1", "2", "2", "2", "5"}, ""},
+    };
+    for (const auto& [boxes, point] : crossings) {
+        SCOPED_TRACE(point);
+        const core::Outcome outcome =
+            core::Solve(core::Task::System, boxes, U'.', true, core::Method::Graphical);
+        const core::Picture picture =
+            core::MakePicture(outcome.working.picture, core::Notation(U'.'));
+        ASSERT_EQ(picture.kind, core::Picture::Kind::Plot);
+        EXPECT_EQ(picture.plot.curves.size(), 2u);
+        if (point.empty()) {
+            EXPECT_TRUE(picture.plot.marks.empty());
+            continue;
+        }
+        ASSERT_EQ(picture.plot.marks.size(), 1u);
+        EXPECT_NE(picture.plot.marks[0].label.find(point), std::string::npos);
+        EXPECT_NE(std::find(outcome.working.lines.begin(), outcome.working.lines.end(),
+                            "Прямі перетинаються в точці " + point),
+                  outcome.working.lines.end());
+    }
 }
 
 // Near the edges of what the boxes hold (a tiny or huge coefficient, a

@@ -91,6 +91,8 @@ substitution|system 2 3 7 1 -1 1|x = 2|(x; y) = (2; 1)
 substitution|system 1.1 2.2 3.3 1 1 1|x = -1|(x; y) = (−1; 2)
 addition|system 2 3 7 3 2 8|x = 2|(x; y) = (2; 1)
 addition|system 0.5 1 2 1 -1 1|x = 2|(x; y) = (2; 1)
+graphical|system 2 3 7 1 -1 1|x = 2|(x; y) = (2; 1)
+graphical|system 1.1 2.2 3.3 1 1 1|x = -1|(x; y) = (−1; 2)
 TABLE
 
 # A failure: the error box's message on stderr, with its full stop, the

@@ -42,6 +42,7 @@ class SystemLines {
 
     void substitution();
     void addition();
+    void graphical();
 
   private:
     Term number(const Real& value) const { return notation::Number(value, ds_); }
@@ -423,6 +424,64 @@ void SystemLines::addition() {
     point();
 }
 
+// The line of each equation, y expressed ("y = (7 − 2x) : 3", "y = x − 1",
+// "x = 3" for an upright one), then where they cross, checked in both
+// equations; or that they are parallel or the same line.
+void SystemLines::graphical() {
+    for (const SystemRow& given : rows_) {
+        const SystemRow row = given.b < 0 ? SystemRow{-given.a, -given.b, -given.c} : given;
+        const int unknown = row.b != 0 ? 1 : 0;
+        const Real& divisor = row.at(unknown);
+        // unknown = (c − other·value) : divisor.
+        const Real slope = unknown == 1 ? Real(-row.a) : Real(0);
+        Term numerator;
+        if (slope == 0) {
+            numerator = number(row.c);
+        } else if (row.c == 0) {
+            numerator = coefficient(slope, 0);
+        } else {
+            numerator = slope > 0 && row.c < 0 ? joined({coefficient(slope, 0), number(row.c)})
+                                               : joined({number(row.c), coefficient(slope, 0)});
+        }
+        const Term name{std::string(kUnknownNames[unknown]), false};
+        if (divisor == 1) {
+            line(equation(name, numerator));
+        } else if (slope == 0) {
+            line(Chain(name.text)
+                     .Then(numerator + std::string(notation::kDivide) +
+                           notation::Factor(divisor, ds_))
+                     .Result(Real(row.c / divisor), ds_)
+                     .Line());
+        } else {
+            if (row.c != 0) {
+                numerator.text = notation::Bracketed(numerator.text);
+            }
+            line(equation(name, numerator + std::string(notation::kDivide) +
+                                    notation::Factor(divisor, ds_)));
+        }
+    }
+    if (solution_.verdict != Verdict::OneRoot) {
+        line(solution_.verdict == Verdict::Infinitely ? "Прямі збігаються" : "Прямі паралельні");
+        verdict();
+        return;
+    }
+    const Term x = value(0);
+    const Term y = value(1);
+    line("Прямі перетинаються в точці " + notation::Point(x.text, y.text));
+    for (int i = 0; i < 2; ++i) {
+        const SystemRow& row = rows_[i];
+        std::vector<Term> pieces;
+        if (row.a != 0) {
+            pieces.push_back(times(row.a, x));
+        }
+        if (row.b != 0) {
+            pieces.push_back(times(row.b, y));
+        }
+        line((i == 0 ? "Перевірка: " : "") + equation(joined(pieces), number(row.c)));
+    }
+    point();
+}
+
 } // namespace
 
 bool WorkedByEquations(const Solution& solution) {
@@ -444,6 +503,9 @@ void WriteSystemByEquations(const Solution& solution, char32_t decimalSymbol, Wo
     switch (solution.method) {
     case Method::Substitution:
         lines.substitution();
+        break;
+    case Method::Graphical:
+        lines.graphical();
         break;
     default:
         lines.addition();
