@@ -83,6 +83,38 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::System, {"0.5", "1", "2", "1", "-1", "1"}},
     {Task::System, {"1", "1", "2", "2", "2", "5"}},
     {Task::System, {"1", "1", "2", "2", "2", "4"}},
+    // By substitution: x or y expressed, decimals, a fraction, none and
+    // infinitely many, no coefficient ±1 (then by addition), an equation
+    // without x.
+    {Task::System, {"2", "3", "7", "1", "-1", "1"}, Method::Substitution},
+    {Task::System, {"2", "1", "5", "3", "-2", "4"}, Method::Substitution},
+    {Task::System, {"1.1", "2.2", "3.3", "1", "1", "1"}, Method::Substitution},
+    {Task::System, {"0.5", "1", "2", "1", "-1", "1"}, Method::Substitution},
+    {Task::System, {"1", "-1", "1", "1", "2", "2"}, Method::Substitution},
+    {Task::System, {"1", "1", "2", "2", "2", "5"}, Method::Substitution},
+    {Task::System, {"1", "1", "2", "2", "2", "4"}, Method::Substitution},
+    {Task::System, {"2", "3", "7", "4", "5", "6"}, Method::Substitution},
+    {Task::System, {"0", "1", "2", "3", "2", "10"}, Method::Substitution},
+    // By addition: one equation multiplied or both, added or subtracted,
+    // a decimal multiplier, a fraction, none and infinitely many.
+    {Task::System, {"2", "3", "7", "1", "-1", "1"}, Method::Addition},
+    {Task::System, {"0.5", "1", "2", "1", "-1", "1"}, Method::Addition},
+    {Task::System, {"2", "3", "7", "3", "2", "8"}, Method::Addition},
+    {Task::System, {"3", "-2", "1", "5", "4", "9"}, Method::Addition},
+    {Task::System, {"1.1", "2.2", "3.3", "1", "1", "1"}, Method::Addition},
+    {Task::System, {"1", "-1", "1", "1", "2", "2"}, Method::Addition},
+    {Task::System, {"1", "1", "2", "1", "1", "5"}, Method::Addition},
+    {Task::System, {"1", "1", "2", "2", "2", "4"}, Method::Addition},
+    {Task::System, {"0", "2", "4", "3", "0", "6"}, Method::Addition},
+    // Graphically: slanting, upright and level lines, decimals, a fraction,
+    // parallel lines and the same line.
+    {Task::System, {"2", "3", "7", "1", "-1", "1"}, Method::Graphical},
+    {Task::System, {"1.1", "2.2", "3.3", "1", "1", "1"}, Method::Graphical},
+    {Task::System, {"3", "-2", "1", "5", "4", "9"}, Method::Graphical},
+    {Task::System, {"3", "0", "1", "0", "1", "-0.5"}, Method::Graphical},
+    {Task::System, {"1", "-1", "1", "1", "2", "2"}, Method::Graphical},
+    {Task::System, {"1", "1", "2", "2", "2", "5"}, Method::Graphical},
+    {Task::System, {"1", "1", "2", "2", "2", "4"}, Method::Graphical},
     // НСД and НСК, with several steps of Euclid's algorithm.
     {Task::Gcd, {"12", "18"}},
     {Task::Gcd, {"252", "105"}},

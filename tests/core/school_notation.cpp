@@ -67,7 +67,12 @@ bool close(const mpq_class& left, const mpq_class& right) {
 }
 
 void checkChains(const std::string& line, std::vector<std::string>& faults) {
-    for (const std::string& piece : pieces(line)) {
+    for (std::string piece : pieces(line)) {
+        // The multiplier after "|" of an equation, "x − y = 1 | ·3", is not
+        // part of its chain.
+        if (const std::size_t bar = piece.find(" | "); bar != std::string::npos) {
+            piece.erase(bar);
+        }
         if (piece.find(" ≠ ") != std::string::npos || piece.find(" > ") != std::string::npos ||
             piece.find(" < ") != std::string::npos) {
             continue;

@@ -7,11 +7,13 @@
 #include "core/numbers/integer_conversions.h"
 #include "core/numbers/operation.h"
 #include "core/numbers/shown_texts.h"
+#include "core/picture/picture.h"
 #include "core/tasks/sections.h"
 #include "core/tasks/working.h"
 #include "school_notation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -809,6 +811,255 @@ void expectTask(core::Task task, const std::vector<std::string>& boxes, const Li
                                                                : mpq_class(x / y));
         }
         break;
+    }
+}
+
+// A system's working by a school method: `lines` as written, each
+// equation in x and y among them (after its words, before ": ") holding
+// exactly at the solution when there is one.
+Computation systemBy(core::Method method, std::vector<std::string> boxes) {
+    return section(core::Task::System, std::move(boxes), U'.', method);
+}
+
+void expectEquationsHold(const WorkingCase& c) {
+    SCOPED_TRACE(c.what);
+    Working working;
+    outcomeOf(c.computation, &working);
+    const std::string& point = working.lines.back();
+    if (!point.starts_with("(x; y) = (")) {
+        return;
+    }
+    const auto x = core::reader::ExactValue(
+        point.substr(point.find("= (") + 3, point.find(';', 6) - point.find("= (") - 3));
+    const auto y = core::reader::ExactValue(
+        point.substr(point.rfind("; ") + 2, point.size() - point.rfind("; ") - 3));
+    ASSERT_TRUE(x && y) << point;
+    // A side's value at the solution: x and y put in as numbers in
+    // brackets, with "·" where they or a bracket stand beside a factor.
+    const auto number = [](const mpq_class& value) {
+        const std::string text = value.get_str();
+        return "(" + (value < 0 ? "−" + text.substr(1) : text) + ")";
+    };
+    const auto at = [&](const std::string& side) {
+        std::string put;
+        for (const char c : side) {
+            const bool beside =
+                !put.empty() &&
+                (std::isdigit(static_cast<unsigned char>(put.back())) != 0 || put.back() == ')');
+            if (c == 'x' || c == 'y' || c == '(') {
+                put += beside ? "·" : "";
+            }
+            put += c == 'x' ? number(*x) : c == 'y' ? number(*y) : std::string(1, c);
+        }
+        return core::reader::ExactValue(put);
+    };
+    for (std::size_t n = 0; n + 1 < working.lines.size(); ++n) {
+        std::string line = working.lines[n];
+        // The words before an equation end at ": " after a letter.
+        if (const std::size_t words = line.find(": ");
+            words != std::string::npos && words > 0 && line[words - 1] != ' ') {
+            line = line.substr(words + 2);
+        }
+        line = line.substr(0, line.find(" | "));
+        for (std::size_t start = line.find(" = ") == std::string::npos ? std::string::npos : 0;
+             start != std::string::npos;) {
+            const std::size_t end = line.find("; ", start);
+            const std::string equation = line.substr(start, end - start);
+            start = end == std::string::npos ? end : end + 2;
+            // Its sides, up to the first "≈": all have one value.
+            std::vector<std::string> sides;
+            std::size_t from = 0;
+            for (;;) {
+                const std::size_t equals = equation.find(" = ", from);
+                const std::size_t about = equation.find(" ≈ ", from);
+                sides.push_back(equation.substr(from, std::min(equals, about) - from));
+                if (equals == std::string::npos || about < equals) {
+                    break;
+                }
+                from = equals + 3;
+            }
+            const auto first = at(sides[0]);
+            ASSERT_TRUE(first.has_value()) << line;
+            for (std::size_t i = 1; i < sides.size(); ++i) {
+                EXPECT_EQ(at(sides[i]), first) << line;
+            }
+        }
+    }
+}
+
+void expectSystemWorking(const std::vector<WorkingCase>& cases) {
+    expectWorking(cases);
+    for (const WorkingCase& c : cases) {
+        expectEquationsHold(c);
+    }
+}
+
+// By substitution: the unknown whose coefficient is ±1 expressed and put
+// into the other equation, the brackets opened, the like terms collected;
+// with no such coefficient, by addition.
+TEST(Working, SystemBySubstitution) {
+    const auto by = [](std::vector<std::string> boxes) {
+        return systemBy(core::Method::Substitution, std::move(boxes));
+    };
+    expectSystemWorking({
+        {"x from the second equation",
+         by({"2", "3", "7", "1", "-1", "1"}),
+         {"2x + 3y = 7; x − y = 1", "З другого рівняння виразимо x: x = 1 + y", "2(1 + y) + 3y = 7",
+          "2 + 2y + 3y = 7", "5y = 5", "y = 5 : 5 = 1", "x = 1 + 1 = 2", "(x; y) = (2; 1)"}},
+        {"decimal coefficients",
+         by({"1.1", "2.2", "3.3", "1", "1", "1"}),
+         {"1.1x + 2.2y = 3.3; x + y = 1", "З другого рівняння виразимо x: x = 1 − y",
+          "1.1(1 − y) + 2.2y = 3.3", "1.1 − 1.1y + 2.2y = 3.3", "1.1y = 2.2", "y = 2.2 : 1.1 = 2",
+          "x = 1 − 2 = −1", "(x; y) = (−1; 2)"}},
+        {"y expressed, put in second",
+         by({"2", "1", "5", "3", "-2", "4"}),
+         {"2x + y = 5; 3x − 2y = 4", "З першого рівняння виразимо y: y = 5 − 2x",
+          "3x − 2(5 − 2x) = 4", "3x − 10 + 4x = 4", "7x = 14", "x = 14 : 7 = 2", "y = 5 − 2·2 = 1",
+          "(x; y) = (2; 1)"}},
+        {"a solution with no finite decimal",
+         by({"1", "-1", "1", "1", "2", "2"}),
+         {"x − y = 1; x + 2y = 2", "З першого рівняння виразимо x: x = 1 + y", "1 + y + 2y = 2",
+          "3y = 1", "y = 1 : 3 = 1/3 ≈ 0.333333333333333", "x = 1 + 1/3 = 4/3 ≈ 1.33333333333333",
+          "(x; y) = (4/3; 1/3)"}},
+        {"a false equality: no solution",
+         by({"1", "1", "2", "2", "2", "5"}),
+         {"x + y = 2; 2x + 2y = 5", "З першого рівняння виразимо x: x = 2 − y", "2(2 − y) + 2y = 5",
+          "4 − 2y + 2y = 5", "рівність 0 = 1 неправильна", "Система не має розв’язків"}},
+        {"a true equality: infinitely many",
+         by({"1", "1", "2", "2", "2", "4"}),
+         {"x + y = 2; 2x + 2y = 4", "З першого рівняння виразимо x: x = 2 − y", "2(2 − y) + 2y = 4",
+          "4 − 2y + 2y = 4", "0 = 0", "Система має безліч розв’язків"}},
+        {"no coefficient ±1: by addition",
+         by({"2", "3", "7", "4", "5", "6"}),
+         {"2x + 3y = 7; 4x + 5y = 6",
+          "Жоден коефіцієнт не дорівнює ±1, тому розв’яжемо систему способом додавання",
+          "2x + 3y = 7 | ·2", "4x + 5y = 6", "4x + 6y = 14",
+          "Віднімемо від першого рівняння друге: y = 8", "2x + 3·8 = 7", "2x + 24 = 7", "2x = −17",
+          "x = −17 : 2 = −8.5", "(x; y) = (−8.5; 8)"}},
+        {"an equation without x",
+         by({"0", "1", "2", "3", "2", "10"}),
+         {"y = 2; 3x + 2y = 10", "З першого рівняння виразимо y: y = 2", "3x + 2·2 = 10",
+          "3x + 4 = 10", "3x = 6", "x = 6 : 3 = 2", "(x; y) = (2; 2)"}},
+        {"an equation 0·x + 0·y = c is worked by the determinants",
+         by({"0", "0", "1", "1", "1", "1"}),
+         {"0·x + 0·y = 1; x + y = 1", "Δ = a₁b₂ − a₂b₁ = 0·1 − 1·0 = 0",
+          "Δ = 0: коефіцієнти при x і y пропорційні", "Δ₁ = c₁b₂ − c₂b₁ = 1·1 − 1·0 = 1",
+          "Δ₂ = a₁c₂ − a₂c₁ = 0·1 − 1·1 = −1", "Δ = 0 і Δ₁ ≠ 0: система не має розв’язків"}},
+    });
+}
+
+// By addition: the multipliers after "|" where they are not 1, the
+// equations multiplied, added or subtracted, the one unknown, the other
+// from an equation with the first put in.
+TEST(Working, SystemByAddition) {
+    const auto by = [](std::vector<std::string> boxes) {
+        return systemBy(core::Method::Addition, std::move(boxes));
+    };
+    expectSystemWorking({
+        {"one equation multiplied, subtracted",
+         by({"2", "3", "7", "1", "-1", "1"}),
+         {"2x + 3y = 7; x − y = 1", "2x + 3y = 7", "x − y = 1 | ·2", "2x − 2y = 2",
+          "Віднімемо від першого рівняння друге: 5y = 5", "y = 5 : 5 = 1", "x − 1 = 1", "x = 2",
+          "(x; y) = (2; 1)"}},
+        {"opposite coefficients added as they are",
+         by({"0.5", "1", "2", "1", "-1", "1"}),
+         {"0.5x + y = 2; x − y = 1", "Додамо рівняння почленно: 1.5x = 3", "x = 3 : 1.5 = 2",
+          "0.5·2 + y = 2", "1 + y = 2", "y = 1", "(x; y) = (2; 1)"}},
+        {"both equations multiplied",
+         by({"2", "3", "7", "3", "2", "8"}),
+         {"2x + 3y = 7; 3x + 2y = 8", "2x + 3y = 7 | ·2", "3x + 2y = 8 | ·3", "4x + 6y = 14",
+          "9x + 6y = 24", "Віднімемо від першого рівняння друге: −5x = −10", "x = −10 : (−5) = 2",
+          "2·2 + 3y = 7", "4 + 3y = 7", "3y = 3", "y = 3 : 3 = 1", "(x; y) = (2; 1)"}},
+        {"multiplied, then added",
+         by({"3", "-2", "1", "5", "4", "9"}),
+         {"3x − 2y = 1; 5x + 4y = 9", "3x − 2y = 1 | ·2", "5x + 4y = 9", "6x − 4y = 2",
+          "Додамо рівняння почленно: 11x = 11", "x = 11 : 11 = 1", "3·1 − 2y = 1", "3 − 2y = 1",
+          "−2y = −2", "y = −2 : (−2) = 1", "(x; y) = (1; 1)"}},
+        {"decimal coefficients, by a decimal multiplier",
+         by({"1.1", "2.2", "3.3", "1", "1", "1"}),
+         {"1.1x + 2.2y = 3.3; x + y = 1", "1.1x + 2.2y = 3.3", "x + y = 1 | ·1.1",
+          "1.1x + 1.1y = 1.1", "Віднімемо від першого рівняння друге: 1.1y = 2.2",
+          "y = 2.2 : 1.1 = 2", "x + 2 = 1", "x = −1", "(x; y) = (−1; 2)"}},
+        {"a solution with no finite decimal",
+         by({"1", "-1", "1", "1", "2", "2"}),
+         {"x − y = 1; x + 2y = 2", "Віднімемо від першого рівняння друге: −3y = −1",
+          "y = −1 : (−3) = 1/3 ≈ 0.333333333333333", "x = 1 + 1/3 = 4/3 ≈ 1.33333333333333",
+          "(x; y) = (4/3; 1/3)"}},
+        {"a false equality: no solution",
+         by({"1", "1", "2", "1", "1", "5"}),
+         {"x + y = 2; x + y = 5",
+          "Віднімемо від першого рівняння друге: рівність 0 = −3 неправильна",
+          "Система не має розв’язків"}},
+        {"a true equality: infinitely many",
+         by({"1", "1", "2", "2", "2", "4"}),
+         {"x + y = 2; 2x + 2y = 4", "x + y = 2 | ·2", "2x + 2y = 4", "2x + 2y = 4",
+          "Віднімемо від першого рівняння друге: 0 = 0", "Система має безліч розв’язків"}},
+        {"each equation with one unknown",
+         by({"0", "2", "4", "3", "0", "6"}),
+         {"2y = 4; 3x = 6", "y = 4 : 2 = 2", "x = 6 : 3 = 2", "(x; y) = (2; 2)"}},
+    });
+}
+
+// Graphically: each line with y expressed (x for an upright one), where
+// they cross, checked in both equations; parallel or the same line. The
+// picture beside it draws the two lines and marks the crossing the working
+// reads off.
+TEST(Working, SystemGraphically) {
+    const auto by = [](std::vector<std::string> boxes) {
+        return systemBy(core::Method::Graphical, std::move(boxes));
+    };
+    expectSystemWorking({
+        {"two slanting lines",
+         by({"2", "3", "7", "1", "-1", "1"}),
+         {"2x + 3y = 7; x − y = 1", "y = (7 − 2x) : 3", "y = x − 1",
+          "Прямі перетинаються в точці (2; 1)", "Перевірка: 2·2 + 3·1 = 7", "2 − 1 = 1",
+          "(x; y) = (2; 1)"}},
+        {"decimal coefficients",
+         by({"1.1", "2.2", "3.3", "1", "1", "1"}),
+         {"1.1x + 2.2y = 3.3; x + y = 1", "y = (3.3 − 1.1x) : 2.2", "y = 1 − x",
+          "Прямі перетинаються в точці (−1; 2)", "Перевірка: 1.1·(−1) + 2.2·2 = 3.3", "−1 + 2 = 1",
+          "(x; y) = (−1; 2)"}},
+        {"a negative coefficient of y",
+         by({"3", "-2", "1", "5", "4", "9"}),
+         {"3x − 2y = 1; 5x + 4y = 9", "y = (3x − 1) : 2", "y = (9 − 5x) : 4",
+          "Прямі перетинаються в точці (1; 1)", "Перевірка: 3·1 − 2·1 = 1", "5·1 + 4·1 = 9",
+          "(x; y) = (1; 1)"}},
+        {"an upright and a level line, a fraction",
+         by({"3", "0", "1", "0", "1", "-0.5"}),
+         {"3x = 1; y = −0.5", "x = 1 : 3 = 1/3 ≈ 0.333333333333333", "y = −0.5",
+          "Прямі перетинаються в точці (1/3; −0.5)", "Перевірка: 3·(1/3) = 1", "−0.5 = −0.5",
+          "(x; y) = (1/3; −0.5)"}},
+        {"parallel lines",
+         by({"1", "1", "2", "2", "2", "5"}),
+         {"x + y = 2; 2x + 2y = 5", "y = 2 − x", "y = (5 − 2x) : 2", "Прямі паралельні",
+          "Система не має розв’язків"}},
+        {"the same line",
+         by({"1", "1", "2", "2", "2", "4"}),
+         {"x + y = 2; 2x + 2y = 4", "y = 2 − x", "y = (4 − 2x) : 2", "Прямі збігаються",
+          "Система має безліч розв’язків"}},
+    });
+    const std::pair<std::vector<std::string>, std::string> crossings[] = {
+        {{"2", "3", "7", "1", "-1", "1"}, "(2; 1)"},
+        {{"1.1", "2.2", "3.3", "1", "1", "1"}, "(−1; 2)"},
+        {{"1", "1", "2", "2", "2", "5"}, ""},
+    };
+    for (const auto& [boxes, point] : crossings) {
+        SCOPED_TRACE(point);
+        const core::Outcome outcome =
+            core::Solve(core::Task::System, boxes, U'.', true, core::Method::Graphical);
+        const core::Picture picture =
+            core::MakePicture(outcome.working.picture, core::Notation(U'.'));
+        ASSERT_EQ(picture.kind, core::Picture::Kind::Plot);
+        EXPECT_EQ(picture.plot.curves.size(), 2u);
+        if (point.empty()) {
+            EXPECT_TRUE(picture.plot.marks.empty());
+            continue;
+        }
+        ASSERT_EQ(picture.plot.marks.size(), 1u);
+        EXPECT_NE(picture.plot.marks[0].label.find(point), std::string::npos);
+        EXPECT_NE(std::find(outcome.working.lines.begin(), outcome.working.lines.end(),
+                            "Прямі перетинаються в точці " + point),
+                  outcome.working.lines.end());
     }
 }
 

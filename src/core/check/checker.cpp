@@ -527,6 +527,24 @@ Checker::Found Checker::JudgeItem(const Tree& tree, Index node, std::string_view
             if (inner.mark == LineMark::Wrong && inner.mistake == Mistake::EqualityFails) {
                 return {};
             }
+            // Two numbers that differ ("рівність 0 = 1 неправильна") are
+            // rightly called unequal, even where 0 = 1 is the right end of
+            // a system with no solution.
+            if (const auto sides = tree.Children(children[0]);
+                tree[children[0]].kind == Kind::Chain && sides.size() == 2) {
+                const auto signedValue = [&tree](Index side) -> std::optional<Real> {
+                    if (tree[side].kind == Kind::Negative) {
+                        const auto value = NumberValue(tree, tree.Children(side)[0]);
+                        return value ? std::optional<Real>(-*value) : std::nullopt;
+                    }
+                    return NumberValue(tree, side);
+                };
+                const auto left = signedValue(sides[0]);
+                const auto right = signedValue(sides[1]);
+                if (left && right && *left != *right) {
+                    return {};
+                }
+            }
             return inner.mark == LineMark::Right
                        ? Found{LineMark::Wrong, Mistake::EqualityFails, "ця рівність правильна"}
                        : inner;

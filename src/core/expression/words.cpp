@@ -33,6 +33,12 @@ constexpr std::array kWords = {
     Entry{"дріб нескоротний", {}, P::Before, M::Irreducible},
     Entry{"скоротимо на", {}, P::Before, M::ReduceBy},
     Entry{"скоротимо дріб на", {}, P::Before, M::ReduceBy},
+    Entry{"з першого рівняння виразимо x", {}, P::Before, M::Hence},
+    Entry{"з першого рівняння виразимо y", {}, P::Before, M::Hence},
+    Entry{"з другого рівняння виразимо x", {}, P::Before, M::Hence},
+    Entry{"з другого рівняння виразимо y", {}, P::Before, M::Hence},
+    Entry{"додамо рівняння почленно", {}, P::Before, M::Hence},
+    Entry{"віднімемо від першого рівняння друге", {}, P::Before, M::Hence},
     Entry{"а", {}, P::BeforeOne, M::But},
     Entry{"рівняння мають вигляд", {}, P::BeforeOne, M::EquationsAre},
     Entry{"рівність", "неправильна", P::Around, M::FalseEquality},
@@ -74,6 +80,12 @@ constexpr std::array kWords = {
           M::FactoringOff},
     Entry{"c ≠ 0, тому x за дужки не виносимо", {}, P::Alone, M::BracketsOff},
     Entry{"b ≠ 0, тому x² = −c : a не застосовуємо", {}, P::Alone, M::SquareRootOff},
+    Entry{"жоден коефіцієнт не дорівнює ±1, тому розв’яжемо систему способом додавання",
+          {},
+          P::Alone,
+          M::Remark},
+    Entry{"прямі паралельні", {}, P::Alone, M::Proportional},
+    Entry{"прямі збігаються", {}, P::Alone, M::Proportional},
 };
 
 constexpr std::array kNames = {

@@ -67,6 +67,8 @@ enum class Meaning : std::uint8_t {
     FactoringOff,
     BracketsOff,
     SquareRootOff,
+    // A remark on the way the working goes, which states nothing to check.
+    Remark,
 };
 
 struct Entry {

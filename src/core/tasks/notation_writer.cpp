@@ -6,6 +6,7 @@
 #include "core/numbers/real_showing.h"
 #include "core/numbers/shown_texts.h"
 #include "core/tasks/factor_working.h"
+#include "core/tasks/system_working.h"
 
 namespace core::inline tasks {
 
@@ -357,6 +358,17 @@ SystemAnswer writeSingular(const Solution& solution, const ShownCoefficients& k,
 
 SystemAnswer Notation::WriteSystem(const Solution& solution, Working* working) const {
     const char32_t ds = decimalSymbol_;
+    if (WorkedByEquations(solution)) {
+        if (working != nullptr) {
+            WriteSystemByEquations(solution, ds, working);
+        }
+        if (solution.verdict != Verdict::OneRoot) {
+            return systemVerdict(solution.verdict == Verdict::Infinitely);
+        }
+        return {{},
+                std::string(answer::kX) + Show(RealOf(solution.result(0)), ds).text,
+                std::string(answer::kY) + Show(RealOf(solution.result(1)), ds).text};
+    }
     ShownCoefficients k;
     if (working != nullptr) {
         k = {Show(RealOf(solution.inputs[0]), ds), Show(RealOf(solution.inputs[1]), ds),

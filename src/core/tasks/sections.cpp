@@ -197,7 +197,8 @@ void writeFractions(Task task, const Notation& notation, const Solution& solutio
 using Kind = PictureSource::Kind;
 
 // The methods of each task that has a choice, the default first.
-constexpr Method kSystemMethods[] = {Method::Determinants};
+constexpr Method kSystemMethods[] = {Method::Determinants, Method::Substitution, Method::Addition,
+                                     Method::Graphical};
 constexpr Method kGcdMethods[] = {Method::Euclid, Method::Factorisation};
 constexpr Method kLcmMethods[] = {Method::Euclid, Method::Factorisation, Method::ThroughGcd};
 constexpr Method kLinearMethods[] = {Method::Quotient, Method::Transformations};
