@@ -5,6 +5,7 @@
 #include "app/console.h"
 #include "app/locale_decimal_symbol.h"
 #include "core/numbers/decimal_symbol.h"
+#include "gui_test.h"
 
 #include <QLocale>
 #include <QObject>
