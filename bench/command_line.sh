@@ -5,7 +5,8 @@
 # each call started without a shell but those that read standard input,
 # which go through `sh -c` for every program alike), else by a loop of runs
 # here (their median, each started by bash). qalc is left out where it is not
-# installed. Prints each program's time per call and its ratio to qalc's.
+# installed. Prints each program's time per call and its ratio to qalc's,
+# and what `sh -c` alone costs.
 # Built by the bench preset (build/bench); other builds of chyslovyr (another
 # branch's, say) may be named after it, and run beside it.
 # Usage: bench/command_line.sh [runs] [other chyslovyr...]   (default 200 runs)
@@ -122,3 +123,10 @@ while IFS='|' read -r name arguments input equation; do
     fi
     echo "$row"
 done <<<"$cases"
+# What `sh -c` itself costs in the rows that read standard input.
+if [ -n "$hyperfine" ]; then
+    shell_time=$(time_with_hyperfine "sh -c ': < $work/quadratic.txt'")
+else
+    shell_time=$(time_with_loop "sh -c ': < $work/quadratic.txt'")
+fi
+echo "sh -c alone, in the check rows: $shell_time ms"
