@@ -47,6 +47,12 @@ std::string Digits(int count, const std::string& exponent = "") {
     return text + exponent;
 }
 
+// A mantissa of `count` digits (1.2345…) with an exponent.
+std::string LongNumber(int count, const std::string& exponent) {
+    const std::string digits = Digits(count);
+    return digits.substr(0, 1) + "." + digits.substr(1) + exponent;
+}
+
 struct Case {
     const char* name;
     core::PictureSource source;
@@ -58,6 +64,9 @@ std::vector<Case> Cases() {
     return {
         {"quadratic/school", Reals(Kind::Quadratic, {"2", "-0.6", "-0.2"})},
         {"quadratic/300 digits", Reals(Kind::Quadratic, {tiny, "1", "-" + big})},
+        {"quadratic/4932 digits",
+         Reals(Kind::Quadratic, {LongNumber(4932, "E-323"), LongNumber(4932, "E154"),
+                                 "-" + LongNumber(4932, "E-323")})},
         {"quadratic/e±308", Reals(Kind::Quadratic, {"4.9e-324", "1e154", "-1.7e308"})},
         {"quadratic/no roots e308", Reals(Kind::Quadratic, {"1e-308", "1e-300", "1.7e308"})},
         {"linear/e±308", Reals(Kind::Linear, {"4.9e-324", "1e-20"})},

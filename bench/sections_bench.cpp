@@ -100,6 +100,10 @@ void registerAll() {
                                  Boxes{small, big, small});
     benchmark::RegisterBenchmark("extreme/quadratic/denormal a", solve, Task::Quadratic,
                                  Boxes{denormal, big, largest});
+    // The most digits a box takes, at exponents a school's numbers never have.
+    benchmark::RegisterBenchmark(
+        "extreme/quadratic/4932 digits", solve, Task::Quadratic,
+        Boxes{longNumber(4932, -323), longNumber(4932, 154), longNumber(4932, -323, true)});
     benchmark::RegisterBenchmark("school/incomplete quadratic", solve, Task::IncompleteQuadratic,
                                  Boxes{"-7.45", "-12.9"});
     benchmark::RegisterBenchmark("extreme/incomplete quadratic", solve, Task::IncompleteQuadratic,

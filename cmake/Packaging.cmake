@@ -5,6 +5,9 @@ set(CHYSLOVYR_APP_ID "ua.chyslovyr.Chyslovyr")
 include(GNUInstallDirs)
 
 install(TARGETS chyslovyr RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window program, which `chyslovyr` starts for the window: not a command
+# of its own.
+install(TARGETS chyslovyr_window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/chyslovyr)
 install(FILES ${CMAKE_SOURCE_DIR}/data/${CHYSLOVYR_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/${CHYSLOVYR_APP_ID}.metainfo.xml

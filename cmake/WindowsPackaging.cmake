@@ -37,7 +37,8 @@ endforeach()
 set(number_dlls ${CHYSLOVYR_WINDOWS_PREFIX}/bin/libgmp-10.dll
                 ${CHYSLOVYR_WINDOWS_PREFIX}/bin/libmpfr-6.dll)
 
-install(TARGETS chyslovyr RUNTIME DESTINATION .)
+# chyslovyr.com, the command line, and chyslovyr.exe, the window.
+install(TARGETS chyslovyr chyslovyr_window RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               ${number_dlls} ${runtime_dlls}
         DESTINATION .)

@@ -1,13 +1,18 @@
 // Any text either reads as a number or raises the conversion error; a number
-// read is shown and read back to the same text.
+// read is shown and read back to the same text. The digits of a box scaled by
+// a power of ten agree bit for bit with printing them and reading them back.
+#include "../tests/core/printed_scaling.h"
+#include "core/numbers/decimal_scaling.h"
 #include "core/numbers/error.h"
 #include "core/numbers/integer_conversions.h"
 #include "core/numbers/real_reading.h"
 #include "core/numbers/real_showing.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -37,6 +42,27 @@ void checkInteger(std::string_view text) {
     }
 }
 
+// The first twelve bytes as an integral mantissa (a significand and a binary
+// exponent) and a decimal exponent.
+void checkScaling(const std::uint8_t* data, std::size_t size) {
+    if (size < 12) {
+        return;
+    }
+    std::uint64_t significand = 0;
+    std::uint16_t binary = 0;
+    std::int16_t decimal = 0;
+    std::memcpy(&significand, data, sizeof significand);
+    std::memcpy(&binary, data + 8, sizeof binary);
+    std::memcpy(&decimal, data + 10, sizeof decimal);
+    const core::Extended mantissa =
+        std::ldexp(static_cast<core::Extended>(significand), binary % (16384 - 64));
+    const core::Extended scaled = core::ScaleByPowerOfTen(mantissa, decimal);
+    const core::Extended reference = test_reference::PrintedScale(mantissa, decimal);
+    if (scaled != reference || std::signbit(scaled) != std::signbit(reference)) {
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -47,5 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkReal(text, U'\u066b', format);
     }
     checkInteger(text);
+    checkScaling(data, size);
     return 0;
 }

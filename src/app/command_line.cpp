@@ -1,13 +1,11 @@
 #include "app/command_line.h"
 
+#include "app/console.h"
+#include "app/locale_decimal_symbol.h"
 #include "core/check/pupil_check.h"
-#include "core/numbers/decimal_symbol.h"
 #include "core/numbers/failure.h"
 #include "core/tasks/sections.h"
 
-#include <QByteArray>
-#include <QLocale>
-#include <QString>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -327,16 +325,10 @@ CalledTask FindTask(std::span<char* const> words, std::string_view option) {
     return called;
 }
 
-// The decimal symbol of the user's locale, as the window's boxes read it.
-char32_t LocaleDecimalSymbol() {
-    return core::DecimalSymbolOf(QLocale::system().decimalPoint().toStdString());
-}
-
 // A failure as the error box shows it, on standard error: bytes of the typed
 // text that are not UTF-8 come out as U+FFFD there, and so they do here.
 void PrintFailure(const core::Failure& failure) {
-    const QByteArray message = QString::fromStdString(core::ErrorBoxText(failure)).toUtf8();
-    PrintLine(stderr, std::string_view(message.constData(), message.size()));
+    PrintLine(stderr, AsShownUtf8(core::ErrorBoxText(failure)));
 }
 
 // `--solve` with the words after it.
@@ -346,7 +338,7 @@ int Solve(std::span<char* const> words) {
         return called.status;
     }
     const core::Outcome outcome =
-        core::Solve(called.task->task, called.numbers, LocaleDecimalSymbol(), true, called.method);
+        core::Solve(called.task->task, called.numbers, SystemDecimalSymbol(), true, called.method);
     PrintOutcome(outcome);
     if (!Written()) {
         return 1;
@@ -385,7 +377,7 @@ int Check(std::span<char* const> words) {
     }
     core::Failure failure;
     const std::optional<core::CheckedAttempt> attempt =
-        core::CheckTask(called.task->task, called.numbers, LocaleDecimalSymbol(), lines, failure);
+        core::CheckTask(called.task->task, called.numbers, SystemDecimalSymbol(), lines, failure);
     if (!attempt) {
         PrintFailure(failure);
         return 1;

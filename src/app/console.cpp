@@ -17,6 +17,45 @@
 
 namespace app {
 
+std::string AsShownUtf8(std::string_view text) {
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continues = [&byte, text](std::size_t i) {
+        return i < text.size() && (byte(i) & 0xC0) == 0x80;
+    };
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < text.size()) {
+        const unsigned char lead = byte(i);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead < 0xC2   ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        bool formed = length != 0;
+        char32_t code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+        for (std::size_t k = 1; formed && k < length; ++k) {
+            formed = continues(i + k);
+            code = (code << 6) | (formed ? byte(i + k) & 0x3F : 0);
+        }
+        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        formed = formed && code >= least && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        if (formed) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
 #ifdef _WIN32
 
 namespace {
@@ -68,13 +107,6 @@ Utf8Output::~Utf8Output() {
     }
 }
 
-void LeaveOwnConsole() {
-    DWORD processes[2];
-    if (GetConsoleWindow() != nullptr && GetConsoleProcessList(processes, 2) == 1) {
-        FreeConsole();
-    }
-}
-
 #else
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
@@ -83,8 +115,6 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 
 Utf8Output::Utf8Output() = default;
 Utf8Output::~Utf8Output() = default;
-
-void LeaveOwnConsole() {}
 
 #endif
 

@@ -2,10 +2,10 @@
 
 // What the program needs of the text console it may be started from, the
 // same on every system to its callers: the arguments as UTF-8, standard
-// output and error that take UTF-8 bytes as they are, and no console left
-// open behind the window.
+// output and error that take UTF-8 bytes as they are.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -31,11 +31,10 @@ class Utf8Output {
     unsigned previousCodePage_ = 0; // 0: the console's code page was not changed
 };
 
-// Before the window opens. On Windows, where the program is a console
-// program so that `--solve` answers in the console it was typed in, a
-// console made for this process alone (started from the Start menu or
-// Explorer) is closed; a console the program shares with the shell that
-// started it stays. Elsewhere it does nothing.
-void LeaveOwnConsole();
+// The text as Qt shows it after reading it as UTF-8: each byte that does not
+// begin a well-formed character (an overlong form, a surrogate, past
+// U+10FFFF, cut short) becomes U+FFFD, and a byte order mark at the start
+// is dropped.
+std::string AsShownUtf8(std::string_view text);
 
 } // namespace app

@@ -1,31 +1,14 @@
-// Project1: starts the application, creates the main window and runs the
-// message loop until the window closes; or, asked on the command line,
-// answers without a window.
+// Project1: answers on the command line without a window, or starts the
+// window program. This program links no Qt: `chyslovyr --solve …` loads
+// only the core and the C++ runtime.
 
 #include "app/command_line.h"
 #include "app/console.h"
-#include "app/startup.h"
-#include "widgets/application.h"
-#include "window/main_window.h"
+#include "app/window_program.h"
 
-#include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
-
-#ifndef Q_OS_WIN
-namespace {
-
-bool Set(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
-
-} // namespace
-#endif
 
 int main(int argc, char** argv) {
     {
@@ -40,36 +23,5 @@ int main(int argc, char** argv) {
             return *status;
         }
     }
-#ifdef Q_OS_WIN
-    // Windows always has its desktop; what stays of a console is closed.
-    app::LeaveOwnConsole();
-#else
-    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr, "chyslovyr: the window cannot be shown: no display (DISPLAY is not "
-                             "set)\n");
-        return EXIT_FAILURE;
-    }
-#endif
-    // The menu bar belongs to the window, also where the desktop offers a
-    // global one; not asking the desktop also saves start-up time.
-    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The desktop entry the window belongs to, so that a desktop shows the
-    // running window with that entry's name and icon: Wayland's app id. On X
-    // the desktop matches the window's WM_CLASS, chyslovyr after the program's
-    // file, with the entry's StartupWMClass.
-    QGuiApplication::setDesktopFileName(QStringLiteral("ua.chyslovyr.Chyslovyr"));
-    std::thread fontConfiguration = startup::ReadFontConfiguration();
-    startup::EnterDisplaySetUp();
-    QApplication application(argc, argv);
-    startup::LeaveDisplaySetUp();
-    startup::Finish(fontConfiguration);
-    // The whole program speaks Ukrainian, Qt's dialogs and menus too.
-    widgets::InstallQtTranslation();
-    std::thread imageFormats = startup::LoadImageFormats();
-
-    window::MainWindow window;
-    startup::Finish(imageFormats);
-    window.show();
-    application.exec();
-    return 0;
+    return app::StartWindowProgram(argc, argv);
 }

@@ -246,7 +246,8 @@ void MainWindow::onTrigger(QAction* item, std::function<void()> handler) {
 // The window "Хід розв'язання": the working behind the last answer of the
 // section shown, kept by each section (Section::newWorking) and shown after
 // every handler (run), with the picture drawn from the same exact numbers.
-// Neither the window nor a picture is made before the window first opens.
+// Neither the window nor a picture is made before the window first opens,
+// and none is drawn while it is closed: it takes the working as it opens.
 
 WorkingWindow* MainWindow::openWorkingWindow() {
     if (!workingWindow_) {
@@ -256,7 +257,7 @@ WorkingWindow* MainWindow::openWorkingWindow() {
         // The sections' boxes and answers stay in sight beside the working.
         workingWindow_->setKeepClear(tabStrip_);
     }
-    showWorking();
+    fillWorking();
     return workingWindow_;
 }
 
@@ -300,9 +301,12 @@ int MainWindow::visibleSection() const {
 }
 
 void MainWindow::showWorking() {
-    if (!workingWindow_) {
-        return;
+    if (workingWindow_ && workingWindow_->isVisible()) {
+        fillWorking();
     }
+}
+
+void MainWindow::fillWorking() {
     const int section = visibleSection();
     QStringList lines;
     core::Picture picture;

@@ -116,8 +116,11 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
 
     // Makes the working window if need be and fills it; does not show it.
     WorkingWindow* openWorkingWindow();
-    // Shows the visible section's working in the working window, if open.
+    // Shows the visible section's working in the working window while it is
+    // open; a closed one takes it as it opens (openWorkingWindow).
     void showWorking();
+    // Gives the working window the visible section's working and picture.
+    void fillWorking();
     // The index of the section shown, or -1 before the first is.
     int visibleSection() const;
 

@@ -256,5 +256,21 @@ run -- --solve --method vieta linear 2 5
 run -- --help
 [[ $out == *$'\n  quadratic   discriminant    '*$'\n              d1    '*$'\n              root   '* ]] ||
     fail "--help does not list the quadratic's methods"
+# The locale's variables as Qt reads them for the window: LC_ALL, else
+# LC_NUMERIC, else LANG, an empty one as if not set; each case is the symbol
+# the box takes and the settings.
+while read -r symbol settings; do
+    read -ra words <<<"$settings"
+    run "${words[@]}" -- --solve linear 2 "1${symbol}5"
+    [ "$status" -eq 0 ] || fail "$settings: 1${symbol}5 gave status $status: $err"
+done <<'CASES'
+, LC_ALL= LC_NUMERIC=uk_UA.UTF-8 LANG=en_US.UTF-8
+, LC_ALL= LANG=de_DE.UTF-8
+. LC_ALL= LC_NUMERIC= LANG=
+. LC_ALL=en_US.UTF-8 LC_NUMERIC=uk_UA.UTF-8
+, LC_ALL=uk LC_NUMERIC=C
+. LC_ALL= LC_NUMERIC=POSIX LANG=uk_UA.UTF-8
+, LC_ALL= LC_NUMERIC= LANG=sr_Latn_RS@latin
+CASES
 
 echo "the command line answers without a display"

@@ -68,9 +68,7 @@ class PictureTest : public WindowFixture {
             "incompleteForm/incompleteSolveButton",
             Kind::Plot,
             "у точках 0 і 2"};
-        QTest::newRow("linear") << Example{
-            MainWindow::kLinear, "",         {{"aBox", "2"}, {"cBox", "6"}},
-            "solveButton",       Kind::Plot, "перетинаються при x = 3"};
+        QTest::newRow("linear") << linear();
         QTest::newRow("system") << Example{MainWindow::kSystem,
                                            "",
                                            {{"a1Box", "2"},
@@ -137,6 +135,34 @@ class PictureTest : public WindowFixture {
         QCOMPARE(dialogs->seen.size(), 1);
         QVERIFY(picture->isHidden());
         QVERIFY(picture->accessibleDescription().isEmpty());
+    }
+
+    // A closed working window draws nothing while the sections compute; it
+    // shows the latest working and its picture as it opens again.
+    void closedWindowDrawsNothingUntilItOpens() {
+        form->workingItem()->trigger();
+        WorkingWindow* window = form->workingWindow();
+        SolutionPicture* picture = window->solutionPicture();
+        const auto says = [picture](const Example& example) {
+            return QString::fromStdString(picture->picture().description).contains(example.inWords);
+        };
+        run(quadratic());
+        const QStringList quadraticLines = window->lines();
+        QVERIFY(says(quadratic()));
+        QVERIFY(window->close());
+
+        run(linear());
+        QVERIFY(says(quadratic()));
+        QCOMPARE(window->lines(), quadraticLines);
+        form->sectionItem(MainWindow::kCalculator)->trigger();
+        QVERIFY(says(quadratic()));
+
+        form->sectionItem(MainWindow::kLinear)->trigger();
+        form->workingItem()->trigger();
+        QVERIFY(window->isVisible());
+        QVERIFY(says(linear()));
+        QVERIFY(window->lines() != quadraticLines);
+        QVERIFY(picture->isVisible());
     }
 
     // A saved PDF holds the working's text as text; a saved PNG holds the
@@ -388,6 +414,15 @@ class PictureTest : public WindowFixture {
                 "solveButton",
                 core::Picture::Kind::Plot,
                 "у точках −0.2 і 0.5"};
+    }
+
+    static Example linear() {
+        return {MainWindow::kLinear,
+                "",
+                {{"aBox", "2"}, {"cBox", "6"}},
+                "solveButton",
+                core::Picture::Kind::Plot,
+                "перетинаються при x = 3"};
     }
 
     void run(const Example& example) {

@@ -27,6 +27,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Here-strings, not pipes: grep may stop at the first match.
 expect() { grep -q -- "$1" <<<"$contents" || fail "the package lacks $1"; }
 expect "./usr/bin/chyslovyr$"
+expect "./usr/libexec/chyslovyr/chyslovyr$"
 expect "./usr/share/applications/$id.desktop$"
 expect "./usr/share/metainfo/$id.metainfo.xml$"
 expect "./usr/share/man/man1/chyslovyr.1.gz$"
@@ -42,7 +43,7 @@ done
 source "$(dirname "$0")/package_tools.sh"
 depends=$(dpkg-deb -f "$deb" Depends)
 dpkg-deb -x "$deb" "$out/root"
-headers=$(objdump -p "$out/root/usr/bin/chyslovyr")
+headers=$(objdump -p "$out/root/usr/bin/chyslovyr" "$out/root/usr/libexec/chyslovyr/chyslovyr")
 for library in $(awk '/NEEDED/ { print $2 }' <<<"$headers"); do
     path=$(library_path "$library")
     [ -n "$path" ] || fail "$library is not on this system"

@@ -15,6 +15,10 @@ cmake --install "$build" --prefix "$root/usr" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -x "$root/usr/bin/chyslovyr" ] || fail "no executable in bin/"
+# The window program, which the command starts, is not a command of its own.
+[ -x "$root/usr/libexec/chyslovyr/chyslovyr" ] || fail "no window program in libexec/chyslovyr/"
+answer=$(env -u DISPLAY LC_ALL=C.UTF-8 "$root/usr/bin/chyslovyr" --solve linear 2 1)
+[[ $answer == "0.5"$'\n'* ]] || fail "the installed command line answered '$answer'"
 desktop="$root/usr/share/applications/$id.desktop"
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 [ -f "$desktop" ] || fail "no desktop entry"

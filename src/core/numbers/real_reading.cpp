@@ -1,15 +1,13 @@
 #include "core/numbers/real_reading.h"
 
+#include "core/numbers/decimal_scaling.h"
 #include "core/numbers/decimal_symbol.h"
 #include "core/numbers/error.h"
 #include "core/numbers/notation.h"
 #include "core/numbers/shown_texts.h"
 
-#include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -32,54 +30,6 @@ double storeDouble(Extended value) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// 10^0 .. 10^27 are exact in the extended format (5^27 < 2^64), so scaling by
-// one of them is a single correctly rounded operation.
-constexpr int kExactPowers = 28;
-constexpr std::array<Extended, kExactPowers> kPowersOfTen = [] {
-    std::array<Extended, kExactPowers> powers{};
-    Extended p = 1;
-    for (auto& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}();
-
-// The correctly rounded value of mantissa × 10^exponent, for an integer
-// mantissa. Small exponents take one operation with an exact power of ten;
-// the rest go through the C library's correctly rounding conversion of the
-// mantissa's exact digits, which also gives denormals and zero below the range.
-Extended scale(Extended mantissa, std::int64_t exponent) {
-    if (mantissa == 0 || exponent == 0) {
-        return mantissa;
-    }
-    if (exponent > 0 && exponent < kExactPowers) {
-        return mantissa * kPowersOfTen[static_cast<std::size_t>(exponent)];
-    }
-    if (exponent < 0 && -exponent < kExactPowers) {
-        return mantissa / kPowersOfTen[static_cast<std::size_t>(-exponent)];
-    }
-    // Past 10^±10000 the result is an infinity or zero for any mantissa in
-    // range; clamping keeps the text short.
-    constexpr std::int64_t kFarExponent = 20000;
-    if (exponent > kFarExponent) {
-        exponent = kFarExponent;
-    } else if (exponent < -kFarExponent) {
-        exponent = -kFarExponent;
-    }
-    // An integral extended value has at most 4933 digits.
-    std::array<char, 5100> text{};
-    const int length = std::snprintf(text.data(), text.size(), "%.0Lfe%lld", mantissa,
-                                     static_cast<long long>(exponent));
-    if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) {
-        return HUGE_VALL;
-    }
-    const int savedErrno = errno;
-    const Extended value = std::strtold(text.data(), nullptr);
-    errno = savedErrno;
-    return value;
 }
 
 // A text of the accepted form: ±digits × 10^exponent, where `digits` are the
@@ -170,7 +120,7 @@ Extended extendedValue(const DecimalText& parsed) {
     if (std::isinf(mantissa)) {
         return mantissa;
     }
-    return scale(mantissa, parsed.exponent);
+    return ScaleByPowerOfTen(mantissa, parsed.exponent);
 }
 
 // A text the reading rules accept, with the magnitude they give it.

@@ -34,11 +34,14 @@ long double ToLong(const Real& value) {
     return result;
 }
 
+// The fractions of the drawing area that matter lie near [0, 1]; a point
+// far outside is clipped by the painter, so it only has to stay finite.
+double Clamped(long double fraction) {
+    return static_cast<double>(std::clamp<long double>(fraction, -1e6L, 1e6L));
+}
+
 double ToDouble(const Real& value) {
-    const long double v = ToLong(value);
-    // The fractions of the drawing area that matter lie near [0, 1]; a point
-    // far outside is clipped by the painter, so it only has to stay finite.
-    return static_cast<double>(std::clamp<long double>(v, -1e6L, 1e6L));
+    return Clamped(ToLong(value));
 }
 
 Real Abs(const Real& value) {
@@ -105,6 +108,59 @@ std::string Label(const Real& value, const Notation& writer) {
     return writer.WriteNumber(value).text;
 }
 
+// Where the multiples k·step, k = first, first + 1, …, lie in a range, each
+// as Range::at gives it: (k·step − low) / span is one integer numerator,
+// which grows by the same integer from one multiple to the next, over one
+// denominator, rounded once as a fraction of the two. No multiple takes a
+// rational division (and the greatest common divisor it reduces by) of its
+// own.
+class MultiplePositions {
+  public:
+    MultiplePositions(const Range& range, const Real& step, const mpz_class& first) {
+        // (k·a/b − c/d) / (e/f) = (k·a·d − c·b)·f / (b·d·e), with e > 0.
+        const Real span = range.span();
+        const mpz_class& a = step.get_num();
+        const mpz_class& b = step.get_den();
+        const mpz_class& c = range.low.get_num();
+        const mpz_class& d = range.low.get_den();
+        increment_ = a * d * span.get_den();
+        numerator_ = first * increment_ - c * b * span.get_den();
+        const mpz_class denominator = b * d * span.get_num();
+        mpfr_init2(exactNumerator_, 2);
+        mpfr_init2(denominator_, Bits(denominator));
+        mpfr_set_z(denominator_, denominator.get_mpz_t(), MPFR_RNDN); // exact
+        mpfr_init2(fraction_, 64);
+    }
+    ~MultiplePositions() {
+        mpfr_clear(exactNumerator_);
+        mpfr_clear(denominator_);
+        mpfr_clear(fraction_);
+    }
+    MultiplePositions(const MultiplePositions&) = delete;
+    MultiplePositions& operator=(const MultiplePositions&) = delete;
+
+    // The position of the next multiple.
+    double next() {
+        mpfr_set_prec(exactNumerator_, Bits(numerator_));
+        mpfr_set_z(exactNumerator_, numerator_.get_mpz_t(), MPFR_RNDN); // exact
+        mpfr_div(fraction_, exactNumerator_, denominator_, MPFR_RNDN);
+        numerator_ += increment_;
+        return Clamped(mpfr_get_ld(fraction_, MPFR_RNDN));
+    }
+
+  private:
+    static mpfr_prec_t Bits(const mpz_class& value) {
+        return std::max<mpfr_prec_t>(
+            2, static_cast<mpfr_prec_t>(mpz_sizeinbase(value.get_mpz_t(), 2)));
+    }
+
+    mpz_class numerator_;
+    mpz_class increment_;
+    mpfr_t exactNumerator_;
+    mpfr_t denominator_;
+    mpfr_t fraction_;
+};
+
 // The multiples of `step` in a range, labelled as the working writes
 // numbers; a multiple that 15 digits cannot write exactly goes unlabelled.
 picture::Scale Multiples(const Range& range, const Real& step, const Notation& writer) {
@@ -113,13 +169,14 @@ picture::Scale Multiples(const Range& range, const Real& step, const Notation& w
     const Real first = range.low / step;
     mpz_class index;
     mpz_cdiv_q(index.get_mpz_t(), first.get_num_mpz_t(), first.get_den_mpz_t());
+    MultiplePositions positions(range, step, index);
     for (int i = 0; i < 40; ++i, ++index) {
         const Real value = Real(index) * step;
         if (value > range.high) {
             break;
         }
         const notation::Term label = writer.WriteNumber(value);
-        scale.ticks.push_back({range.at(value), label.rounded ? "" : label.text});
+        scale.ticks.push_back({positions.next(), label.rounded ? "" : label.text});
     }
     return scale;
 }

@@ -1,0 +1,201 @@
+// Writes the table from which the command line finds the decimal symbol of a
+// locale name without Qt (locale_decimal_symbol.cpp): the one Qt's QLocale
+// gives for the same name, for every language, script and territory Qt knows.
+//   decimal_symbols_export <file>           writes the table to <file>
+//   decimal_symbols_export --check <file>   fails when <file> is not the table
+//                                           this Qt gives
+// Qt finds a locale for each of its languages, scripts and territories; the
+// table holds its answers in three parts, and this program checks that the
+// three parts give every one of them:
+// - each language's symbol (most are ".": only the others are listed);
+// - the territories where a language, written in no named script, has
+//   another symbol than its own;
+// - the scripts in which a language has one symbol in every territory,
+//   another than it has with no script named.
+// Languages and scripts that give no other symbol are left out.
+
+#include "core/numbers/decimal_symbol.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QString>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr int kLanguages = QLocale::LastLanguage + 1;
+constexpr int kScripts = QLocale::LastScript + 1;
+constexpr int kTerritories = QLocale::LastTerritory + 1;
+
+// The decimal symbol of the locale Qt makes for a name, as the command line
+// took it from QLocale::system() before it could do without Qt.
+char32_t SymbolOf(const QString& name) {
+    return core::DecimalSymbolOf(QLocale(name).decimalPoint().toStdString());
+}
+
+std::string Hex(char32_t symbol) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(symbol));
+    return text;
+}
+
+std::string Quoted(const QString& code) {
+    return "\"" + code.toStdString() + "\"";
+}
+
+// Every two- and three-letter code that names a language, lower case as Qt
+// compares them, with the language's number.
+std::map<std::string, int> LanguageCodes() {
+    std::map<std::string, int> codes;
+    std::string code;
+    const auto tryCode = [&codes](const std::string& candidate) {
+        const QLocale::Language language =
+            QLocale::codeToLanguage(QString::fromLatin1(candidate.c_str()));
+        if (language != QLocale::AnyLanguage && language != QLocale::C) {
+            codes[candidate] = language;
+        }
+    };
+    for (char a = 'a'; a <= 'z'; ++a) {
+        for (char b = 'a'; b <= 'z'; ++b) {
+            tryCode(std::string{a, b});
+            for (char c = 'a'; c <= 'z'; ++c) {
+                tryCode(std::string{a, b, c});
+            }
+        }
+    }
+    return codes;
+}
+
+struct Table {
+    std::string text;
+    bool holds = true; // the three parts give every locale's symbol
+};
+
+Table MakeTable() {
+    Table table;
+    std::vector<QString> scriptCodes(kScripts);
+    for (int script = 1; script < kScripts; ++script) {
+        scriptCodes[script] = QLocale::scriptToCode(QLocale::Script(script));
+    }
+    std::vector<QString> territoryCodes(kTerritories);
+    for (int territory = 0; territory < kTerritories; ++territory) {
+        territoryCodes[territory] = QLocale::territoryToCode(QLocale::Territory(territory));
+    }
+    std::vector<char32_t> ownSymbol(kLanguages, U'.');
+    std::vector<std::tuple<int, int, char32_t>> byTerritory;
+    std::vector<std::tuple<int, int, char32_t>> byScript;
+    std::vector<char32_t> row(kTerritories);
+    std::vector<char32_t> plainRow(kTerritories);
+    for (int language = QLocale::C + 1; language < kLanguages; ++language) {
+        const QString code = QLocale::languageToCode(QLocale::Language(language));
+        if (code.isEmpty()) {
+            continue;
+        }
+        for (int script = 0; script < kScripts; ++script) {
+            const QString stem = script == 0 ? code : code + u'_' + scriptCodes[script];
+            for (int territory = 0; territory < kTerritories; ++territory) {
+                row[territory] =
+                    SymbolOf(territory == 0 ? stem : stem + u'_' + territoryCodes[territory]);
+            }
+            if (script == 0) {
+                plainRow = row;
+                ownSymbol[language] = row[0];
+                for (int territory = 1; territory < kTerritories; ++territory) {
+                    if (row[territory] != row[0]) {
+                        byTerritory.emplace_back(language, territory, row[territory]);
+                    }
+                }
+                continue;
+            }
+            if (row == plainRow) {
+                continue;
+            }
+            for (const char32_t symbol : row) {
+                table.holds = table.holds && symbol == row[0];
+            }
+            byScript.emplace_back(language, script, row[0]);
+        }
+    }
+
+    std::string& out = table.text;
+    out += "// Generated by decimal_symbols_export from Qt " QT_VERSION_STR
+           "'s locales: do not edit.\n";
+    out += "// Language codes, sorted, each with its language's number.\n";
+    out += "constexpr LanguageCode kLanguageCodes[] = {\n";
+    for (const auto& [code, language] : LanguageCodes()) {
+        out += "    {\"" + code + "\", " + std::to_string(language) + "},\n";
+    }
+    // A name may say "Zzzz", no script in particular, where a script goes
+    // (QLocale::scriptToCode gives no code for it).
+    out += "};\n// Script codes by number; 0 is no script in particular.\n";
+    out += "constexpr const char* kScriptCodes[] = {\n    \"Zzzz\",\n";
+    for (int script = 1; script < kScripts; ++script) {
+        out += "    " + Quoted(scriptCodes[script]) + ",\n";
+    }
+    out += "};\n// Territory codes by number; 0 is the code of no territory in particular.\n";
+    out += "constexpr const char* kTerritoryCodes[] = {\n";
+    for (int territory = 0; territory < kTerritories; ++territory) {
+        out += "    " + Quoted(territoryCodes[territory]) + ",\n";
+    }
+    out += "};\n// The languages whose own symbol is not a full stop.\n";
+    out += "constexpr LanguageSymbol kLanguageSymbols[] = {\n";
+    for (int language = 0; language < kLanguages; ++language) {
+        if (ownSymbol[language] != U'.') {
+            out += "    {" + std::to_string(language) + ", " + Hex(ownSymbol[language]) + "},\n";
+        }
+    }
+    out += "};\n// A language's symbol in a territory, where it is not its own.\n";
+    out += "constexpr PlaceSymbol kTerritorySymbols[] = {\n";
+    for (const auto& [language, territory, symbol] : byTerritory) {
+        out += "    {" + std::to_string(language) + ", " + std::to_string(territory) + ", " +
+               Hex(symbol) + "},\n";
+    }
+    out += "};\n// A language's symbol in every territory where it is written in a script.\n";
+    out += "constexpr PlaceSymbol kScriptSymbols[] = {\n";
+    for (const auto& [language, script, symbol] : byScript) {
+        out += "    {" + std::to_string(language) + ", " + std::to_string(script) + ", " +
+               Hex(symbol) + "},\n";
+    }
+    out += "};\n";
+    return table;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool check = argc == 3 && QString::fromLocal8Bit(argv[1]) == "--check";
+    if (argc != 2 && !check) {
+        std::fprintf(stderr, "usage: decimal_symbols_export [--check] <file>\n");
+        return 2;
+    }
+    const Table table = MakeTable();
+    if (!table.holds) {
+        std::fprintf(stderr, "decimal_symbols_export: a language written in a script has "
+                             "different symbols in different territories, which the table "
+                             "cannot hold\n");
+        return 1;
+    }
+    QFile file(QString::fromLocal8Bit(argv[argc - 1]));
+    if (check) {
+        if (!file.open(QIODevice::ReadOnly) || file.readAll().toStdString() != table.text) {
+            std::fprintf(stderr,
+                         "%s is not the table of this Qt's locales: write it again with "
+                         "decimal_symbols_export\n",
+                         argv[argc - 1]);
+            return 1;
+        }
+        return 0;
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(table.text.data(), static_cast<qint64>(table.text.size())) !=
+            static_cast<qint64>(table.text.size())) {
+        std::fprintf(stderr, "decimal_symbols_export: cannot write %s\n", argv[argc - 1]);
+        return 1;
+    }
+    return 0;
+}
