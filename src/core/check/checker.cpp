@@ -400,11 +400,11 @@ Checker::Found Checker::Judge(const Tree& tree, std::string_view text, CheckedLi
     const expression::Node& n = tree[node];
     line.answer = answer;
     if (answer && !IsValueTask()) {
-        return JudgeAnswer(tree, node, true);
+        return JudgeAnswer(tree, node, text, true);
     }
     if (tree[node].kind == Kind::Point && task_ == Task::System) {
         line.answer = true;
-        return JudgeAnswer(tree, node, false);
+        return JudgeAnswer(tree, node, text, false);
     }
     const bool bare = n.kind == Kind::Number || n.kind == Kind::Mixed || n.kind == Kind::Letter ||
                       n.kind == Kind::Unknown || n.kind == Kind::Name || n.kind == Kind::Sum ||
@@ -439,7 +439,7 @@ Checker::Found Checker::Judge(const Tree& tree, std::string_view text, CheckedLi
                            : Found{LineMark::Wrong, Mistake::RoundingWrong,
                                    "«" + PupilText(tree, last, text) + "» заокруглено неправильно"};
             }
-            return JudgeAnswer(tree, last, false);
+            return JudgeAnswer(tree, last, text, false);
         }
     }
     if (task_ == Task::System && n.kind == Kind::List && tree.Children(node).size() == 2) {
@@ -456,7 +456,7 @@ Checker::Found Checker::Judge(const Tree& tree, std::string_view text, CheckedLi
         };
         if (value(items[0], 'x') && value(items[1], 'y')) {
             line.answer = true;
-            return JudgeAnswer(tree, node, false);
+            return JudgeAnswer(tree, node, text, false);
         }
     }
     Found found = JudgeItem(tree, node, text, answer);
@@ -614,7 +614,7 @@ Checker::Found Checker::JudgeItem(const Tree& tree, Index node, std::string_view
         }
         return {};
     case Kind::Point:
-        return JudgeAnswer(tree, node, false);
+        return JudgeAnswer(tree, node, text, false);
     default:
         return {};
     }
@@ -1060,7 +1060,8 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
     return {LineMark::Wrong, Mistake::EqualityFails, "ця рівність не випливає з умови"};
 }
 
-Checker::Found Checker::JudgeAnswer(const Tree& tree, Index node, bool named) {
+Checker::Found Checker::JudgeAnswer(const Tree& tree, Index node, std::string_view text,
+                                    bool named) {
     const expression::Node& n = tree[node];
     if (n.kind == Kind::Phrase) {
         return JudgePhrase(tree, node);
@@ -1125,7 +1126,7 @@ Checker::Found Checker::JudgeAnswer(const Tree& tree, Index node, bool named) {
         }
     }
     if (!roots) {
-        return JudgeItem(tree, node, {}, true);
+        return JudgeItem(tree, node, text, true);
     }
     if (!HasRoots()) {
         return verdictOf({LineMark::Wrong, Mistake::CountWrong, RemarkOf(Mistake::CountWrong)});

@@ -86,7 +86,8 @@ class Checker {
     Found JudgeUnknowns(const expression::Tree& tree, expression::Index node,
                         std::string_view text);
     Found JudgePhrase(const expression::Tree& tree, expression::Index node);
-    Found JudgeAnswer(const expression::Tree& tree, expression::Index node, bool named);
+    Found JudgeAnswer(const expression::Tree& tree, expression::Index node, std::string_view text,
+                      bool named);
     void RootLine(const expression::Tree& tree, expression::Index node, bool right);
     void ValueLine(const expression::Tree& tree, expression::Index chain, const Found& found,
                    bool answer, CheckedLine& line);
