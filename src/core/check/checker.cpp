@@ -794,7 +794,7 @@ Checker::Found Checker::JudgeNumbers(const Tree& tree, Index chain, std::string_
         }
         return {LineMark::Wrong, named, std::move(remark)};
     }
-    if (step.claimed) {
+    if (step.claimed && step.before) {
         for (const Value& wrong : wrongValues_) {
             if (wrong == *step.before) {
                 wrongValues_.push_back(*step.claimed);
