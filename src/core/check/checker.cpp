@@ -1060,6 +1060,36 @@ Checker::Found Checker::JudgeUnknowns(const Tree& tree, Index node, std::string_
     return {LineMark::Wrong, Mistake::EqualityFails, "ця рівність не випливає з умови"};
 }
 
+// A point whose coordinates are not each one number: what stands in the way.
+Checker::Found Checker::PointNotRead(const Tree& tree, Index point, std::string_view text,
+                                     const Lookup& lookup) {
+    for (const Index coordinate : tree.Children(point)) {
+        if (HasUnknowns(tree, coordinate)) {
+            // (x; 2): not yet a solution, nor a wrong one.
+            return {LineMark::Incomplete, Mistake::NothingStated,
+                    "запишіть, чому дорівнює " + PupilText(tree, coordinate, text)};
+        }
+        const Evaluated value = Evaluate(tree, coordinate, lookup);
+        if (value.trouble == Trouble::Unbound) {
+            return {LineMark::Unreadable, Mistake::NotInTask,
+                    "у цьому завданні немає «" + PupilText(tree, value.at, text) + "»"};
+        }
+        if (value.trouble == Trouble::DivisionByZero || value.trouble == Trouble::NegativeRoot) {
+            return {LineMark::Wrong, Mistake::NoValue,
+                    "«" + PupilText(tree, value.at, text) + "» не має значення"};
+        }
+        if (value.trouble == Trouble::TooLarge) {
+            return {LineMark::Unreadable, Mistake::LineTooLong, RemarkOf(Mistake::LineTooLong)};
+        }
+        if (!value.Ok() || value.values.size() != 1) {
+            return {LineMark::Unreadable, Mistake::NotRead,
+                    "незрозуміло, починаючи з «" + PupilText(tree, coordinate, text) + "»"};
+        }
+    }
+    return {LineMark::Unreadable, Mistake::NotRead,
+            "незрозуміло, починаючи з «" + PupilText(tree, point, text) + "»"};
+}
+
 Checker::Found Checker::JudgeAnswer(const Tree& tree, Index node, std::string_view text,
                                     bool named) {
     const expression::Node& n = tree[node];
@@ -1124,6 +1154,9 @@ Checker::Found Checker::JudgeAnswer(const Tree& tree, Index node, std::string_vi
                                  : Found{LineMark::Wrong, Mistake::RoundingWrong,
                                          "у відповіді корені заокруглено неправильно"});
         }
+    }
+    if (!roots && n.kind == Kind::Point) {
+        return PointNotRead(tree, node, text, Bound(nullptr, nullptr, 0));
     }
     if (!roots) {
         return JudgeItem(tree, node, text, true);

@@ -88,6 +88,8 @@ class Checker {
     Found JudgePhrase(const expression::Tree& tree, expression::Index node);
     Found JudgeAnswer(const expression::Tree& tree, expression::Index node, std::string_view text,
                       bool named);
+    static Found PointNotRead(const expression::Tree& tree, expression::Index point,
+                              std::string_view text, const Lookup& lookup);
     void RootLine(const expression::Tree& tree, expression::Index node, bool right);
     void ValueLine(const expression::Tree& tree, expression::Index chain, const Found& found,
                    bool answer, CheckedLine& line);
