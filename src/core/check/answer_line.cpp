@@ -66,7 +66,7 @@ Found NotTheSolution() {
     return {LineMark::Wrong, Mistake::ValueWrong, "відповідь не збігається з розв’язком"};
 }
 
-Found Named(Mistake mistake) {
+Found NamedMistake(Mistake mistake) {
     return {LineMark::Wrong, mistake, RemarkOf(mistake)};
 }
 
@@ -116,14 +116,14 @@ Found PointAnswer(const TaskContext& task, const Established& established, const
     }
     for (const auto& [x, y] : established.wrongPoints) {
         if (given.size() == 2 && given[0] == x && given[1] == y) {
-            return Named(Mistake::FromWrongStep);
+            return NamedMistake(Mistake::FromWrongStep);
         }
     }
     if (given.size() == 2 && given[0] == want[1] && given[1] == want[0]) {
         if (!named && tree[node].kind == Kind::Point) {
             return {LineMark::Wrong, Mistake::DeterminantsSwapped, "x і y переставлено"};
         }
-        return Named(Mistake::AnswerSwapped);
+        return NamedMistake(Mistake::AnswerSwapped);
     }
     return NotTheSolution();
 }
@@ -157,7 +157,7 @@ Found RootsAnswer(const TaskContext& task, const Established& established, const
     if (std::any_of(distinct.begin(), distinct.end(), isWrongRoot) &&
         std::all_of(distinct.begin(), distinct.end(),
                     [&](const Value& v) { return isWrongRoot(v) || isRoot(v); })) {
-        return Named(Mistake::FromWrongStep);
+        return NamedMistake(Mistake::FromWrongStep);
     }
     std::vector<Value> negated;
     negated.reserve(want.size());
@@ -165,13 +165,13 @@ Found RootsAnswer(const TaskContext& task, const Established& established, const
         negated.push_back(-v);
     }
     if (SameValues(distinct, negated)) {
-        return Named(Mistake::RootSigns);
+        return NamedMistake(Mistake::RootSigns);
     }
     if (std::all_of(distinct.begin(), distinct.end(), isRoot)) {
-        return Named(Mistake::RootMissing);
+        return NamedMistake(Mistake::RootMissing);
     }
     if (std::any_of(distinct.begin(), distinct.end(), isRoot)) {
-        return Named(Mistake::RootExtra);
+        return NamedMistake(Mistake::RootExtra);
     }
     return NotTheSolution();
 }
@@ -215,7 +215,7 @@ Found JudgeAnswer(const TaskContext& task, Established& established, const Tree&
     if (n.kind == Kind::Word && WordMeaning(n) == Meaning::AnyNumber) {
         const bool right = task.solution.verdict == Verdict::Infinitely;
         answer.answerLine = right ? AnswerVerdict::Right : AnswerVerdict::Wrong;
-        return right ? Found{} : Named(Mistake::CountWrong);
+        return right ? Found{} : NamedMistake(Mistake::CountWrong);
     }
     std::optional<std::vector<Value>> roots;
     {
@@ -240,7 +240,7 @@ Found JudgeAnswer(const TaskContext& task, Established& established, const Tree&
         return item(node);
     }
     if (!task.HasRoots()) {
-        return verdictOf(Named(Mistake::CountWrong));
+        return verdictOf(NamedMistake(Mistake::CountWrong));
     }
     if (task.values.IsSystem()) {
         return verdictOf(PointAnswer(task, established, tree, node, named, *roots));
