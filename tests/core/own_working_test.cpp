@@ -65,6 +65,8 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::Quadratic, {"1", "-6", "9"}},
     {Task::Quadratic, {"0.1", "-0.5", "0.6"}},
     {Task::Quadratic, {"1", "-2.5", "1.5"}},
+    // D shown rounded and put into √D and the roots' formula.
+    {Task::Quadratic, {"1E-20", "1", "1"}},
     // The incomplete form, with b = 0 too.
     {Task::IncompleteQuadratic, {"2", "-6"}},
     {Task::IncompleteQuadratic, {"1", "-5"}},

@@ -130,6 +130,47 @@ bool Compare(const std::vector<Value>& left, const std::vector<Value>& right, Li
     return true;
 }
 
+// `rounded` is `exact` with rounded numbers put in for some of its parts:
+// the same operations in the same order, and where they differ a number
+// typed that is the part's value rounded to its digits, or a part of the
+// same value ("√D ≈ √1" after "D ≈ 1", "(−b − √D) : (2a) ≈ (−1 − √1) : 2").
+bool Substituted(const Tree& tree, Index exact, Index rounded, const Lookup& lookup) {
+    const expression::Node& e = tree[exact];
+    const expression::Node& r = tree[rounded];
+    const bool leaf = e.kind == Kind::Letter || e.kind == Kind::Name || e.kind == Kind::Unknown;
+    const bool same = e.kind == r.kind && e.kind != Kind::Number && e.detail == r.detail &&
+                      (!leaf || e.first == r.first) &&
+                      tree.Children(exact).size() == tree.Children(rounded).size();
+    if (same) {
+        // "2a" and "2·1E−20" multiply alike.
+        const auto times = [](Link link) { return link == Link::Juxtapose ? Link::Times : link; };
+        const auto links = tree.Links(exact);
+        const auto otherLinks = tree.Links(rounded);
+        if (!std::equal(links.begin(), links.end(), otherLinks.begin(), otherLinks.end(),
+                        [&](Link a, Link b) { return times(a) == times(b); })) {
+            return false;
+        }
+        const auto children = tree.Children(exact);
+        const auto others = tree.Children(rounded);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (!Substituted(tree, children[i], others[i], lookup)) {
+                return false;
+            }
+        }
+        return !children.empty() || (Evaluate(tree, exact, lookup).Ok());
+    }
+    const Evaluated value = Evaluate(tree, exact, lookup);
+    if (!value.Ok() || value.values.size() != 1) {
+        return false;
+    }
+    std::vector<Typed> typed;
+    if (TypedNumbers(tree, rounded, typed)) {
+        return RoundedSet(value.values, typed);
+    }
+    const Evaluated other = Evaluate(tree, rounded, lookup);
+    return other.Ok() && SameValues(value.values, other.values);
+}
+
 } // namespace
 
 bool SameValues(const std::vector<Value>& left, const std::vector<Value>& right) {
@@ -174,7 +215,8 @@ ChainJudgement JudgeChain(const Tree& tree, Index chain, const Lookup& lookup) {
             if (TypedNumbers(tree, operands[i], typed)) {
                 holds = RoundedSet(*exact, typed) || RoundedSet(before, typed);
             } else {
-                holds = SameValues(*exact, here) || SameValues(before, here);
+                holds = SameValues(*exact, here) || SameValues(before, here) ||
+                        Substituted(tree, operands[i - 1], operands[i], lookup);
             }
             judged.rounding = !holds;
         } else {
