@@ -41,6 +41,11 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::CalculatorSquareRoot, {"9"}},
     {Task::CalculatorSquareRoot, {"0.5"}},
     {Task::CalculatorSquareRoot, {"2E180"}},
+    // Numbers of more digits than are shown, rounded before the operation.
+    {Task::CalculatorProduct, {"-216.8812520568612", "-221.1881224"}},
+    {Task::CalculatorQuotient, {"-216.8812520568612", "-226.8811224"}},
+    {Task::CalculatorProduct, {"9007199254740991", "9007199254740992"}},
+    {Task::CalculatorSquareRoot, {"0.12345678901234567"}},
     // Linear: a decimal, a fraction, a mixed number, a negative root, no
     // roots and every number.
     {Task::Linear, {"2", "5"}},
@@ -51,6 +56,9 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::Linear, {"0.5", "2"}},
     {Task::Linear, {"0", "0"}},
     {Task::Linear, {"0", "3"}},
+    {Task::Linear, {"-216.8812520568612", "-221.1881224"}},
+    {Task::Linear, {"226.8812520568612", "-226.881252056861"}},
+    {Task::Linear, {"9007199254740991", "9007199254740992"}},
     // Quadratic: rational, irrational, no roots, one double root, decimal
     // coefficients.
     {Task::Quadratic, {"1", "-5", "6"}},
@@ -73,6 +81,7 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::IncompleteQuadratic, {"3", "5"}},
     {Task::IncompleteQuadratic, {"0.5", "-2"}},
     {Task::IncompleteQuadratic, {"2", "0"}},
+    {Task::IncompleteQuadratic, {"-216.8812520568612", "-221.1881224"}},
     // Systems: one solution (whole, fractional, with decimals), none,
     // infinitely many.
     {Task::System, {"2", "3", "7", "1", "-1", "1"}},

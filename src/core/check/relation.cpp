@@ -1,5 +1,7 @@
 #include "core/check/relation.h"
 
+#include "core/check/enclosure.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -11,39 +13,6 @@ using expression::Index;
 using expression::Kind;
 using expression::Link;
 using expression::Tree;
-
-// Half a unit of the last digit of a Number's text ("2.24": 0.005,
-// "1.00000000000001E15": 5), or nothing for a text with a period.
-std::optional<Real> HalfUnit(std::string_view text) {
-    if (text.find('(') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    long places = 0;
-    const std::size_t point = text.find_first_of(".,");
-    const std::size_t exponentAt = text.find_first_of("Ee");
-    if (point != std::string_view::npos) {
-        const std::size_t end = exponentAt == std::string_view::npos ? text.size() : exponentAt;
-        places = static_cast<long>(end - point - 1);
-    }
-    long exponent = 0;
-    if (exponentAt != std::string_view::npos) {
-        std::string_view digits = text.substr(exponentAt + 1);
-        const bool negative = !digits.empty() && digits[0] == '-';
-        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
-            digits.remove_prefix(1);
-        }
-        for (const char c : digits) {
-            exponent = std::min(exponent * 10 + (c - '0'), 1L << 30);
-        }
-        exponent = negative ? -exponent : exponent;
-    }
-    const long power = exponent - places; // the unit is 10^power
-    mpz_class ten;
-    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
-    Real unit = power < 0 ? Real(mpz_class(1), ten) : Real(ten);
-    unit.canonicalize();
-    return unit / 2;
-}
 
 // The typed numbers of a rounded operand, with the half unit of each.
 struct Typed {
@@ -171,6 +140,37 @@ bool Substituted(const Tree& tree, Index exact, Index rounded, const Lookup& loo
     return other.Ok() && SameValues(value.values, other.values);
 }
 
+// "x ≈ 5 : 3.0": the exact value lies in the range the expression typed
+// stands for.
+bool Encloses(const Tree& tree, Index typed, const std::vector<Value>& exact,
+              const Lookup& lookup) {
+    if (exact.size() != 1) {
+        return false;
+    }
+    const auto range = RangeOf(tree, typed, lookup);
+    if (!range) {
+        return false;
+    }
+    const auto [low, high] = exact[0].Bounds(kApproximateBits);
+    return range->first <= low && high <= range->second;
+}
+
+// The number typed rounds a value in the range of the first operand, which
+// was itself rounded.
+bool RoundsFromRange(const Tree& tree, Index first, const std::vector<Typed>& typed,
+                     const Lookup& lookup) {
+    if (typed.size() != 1 || !typed[0].value.Rational()) {
+        return false;
+    }
+    const auto range = RangeOf(tree, first, lookup);
+    if (!range) {
+        return false;
+    }
+    const Real value = *typed[0].value.Rational();
+    const Real half = typed[0].half.value_or(Real(0));
+    return value - half <= range->second && range->first <= value + half;
+}
+
 } // namespace
 
 bool SameValues(const std::vector<Value>& left, const std::vector<Value>& right) {
@@ -193,6 +193,9 @@ ChainJudgement JudgeChain(const Tree& tree, Index chain, const Lookup& lookup) {
     const auto links = tree.Links(chain);
     // The exact value the last "≈" rounded, for a chain of roundings.
     std::optional<std::vector<Value>> exact;
+    // "≈216.881252056861 · 2 ≈ …": the first operand is itself rounded, and
+    // what follows rounds what it stands for.
+    const bool approximateStart = links[0] == Link::Approximately;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         Evaluated evaluated = Evaluate(tree, operands[i], lookup);
         if (!evaluated.Ok()) {
@@ -213,10 +216,12 @@ ChainJudgement JudgeChain(const Tree& tree, Index chain, const Lookup& lookup) {
             }
             std::vector<Typed> typed;
             if (TypedNumbers(tree, operands[i], typed)) {
-                holds = RoundedSet(*exact, typed) || RoundedSet(before, typed);
+                holds = RoundedSet(*exact, typed) || RoundedSet(before, typed) ||
+                        (approximateStart && RoundsFromRange(tree, operands[0], typed, lookup));
             } else {
                 holds = SameValues(*exact, here) || SameValues(before, here) ||
-                        Substituted(tree, operands[i - 1], operands[i], lookup);
+                        Substituted(tree, operands[i - 1], operands[i], lookup) ||
+                        Encloses(tree, operands[i], *exact, lookup);
             }
             judged.rounding = !holds;
         } else {
