@@ -91,6 +91,8 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::System, {"0.5", "1", "2", "1", "-1", "1"}},
     {Task::System, {"1", "1", "2", "2", "2", "5"}},
     {Task::System, {"1", "1", "2", "2", "2", "4"}},
+    // Δ and Δ₁ shown rounded to whole numbers and put into x = Δ₁ : Δ.
+    {Task::System, {"1E-19", "1", "1", "12127529132", "-2E-20", "12"}},
     // НСД and НСК, with several steps of Euclid's algorithm.
     {Task::Gcd, {"12", "18"}},
     {Task::Gcd, {"252", "105"}},

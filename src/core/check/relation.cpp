@@ -103,14 +103,24 @@ bool Compare(const std::vector<Value>& left, const std::vector<Value>& right, Li
 // the same operations in the same order, and where they differ a number
 // typed that is the part's value rounded to its digits, or a part of the
 // same value ("√D ≈ √1" after "D ≈ 1", "(−b − √D) : (2a) ≈ (−1 − √1) : 2").
-bool Substituted(const Tree& tree, Index exact, Index rounded, const Lookup& lookup) {
+// A minus before a product stands for one before its first factor
+// ("Δ₁ : Δ ≈ −12 : (−5)"); `negated`: the minus is still to be taken.
+bool Substituted(const Tree& tree, Index exact, Index rounded, const Lookup& lookup,
+                 bool negated = false) {
     const expression::Node& e = tree[exact];
     const expression::Node& r = tree[rounded];
+    if (r.kind == Kind::Negative && e.kind != Kind::Negative && e.kind != Kind::Number) {
+        return Substituted(tree, exact, tree.Children(rounded)[0], lookup, !negated);
+    }
+    if (e.kind == Kind::Negative && r.kind != Kind::Negative && r.kind != Kind::Number) {
+        return Substituted(tree, tree.Children(exact)[0], rounded, lookup, !negated);
+    }
     const bool leaf = e.kind == Kind::Letter || e.kind == Kind::Name || e.kind == Kind::Unknown;
     const bool same = e.kind == r.kind && e.kind != Kind::Number && e.detail == r.detail &&
                       (!leaf || e.first == r.first) &&
                       tree.Children(exact).size() == tree.Children(rounded).size();
-    if (same) {
+    const bool product = e.kind == Kind::Product || e.kind == Kind::Fraction;
+    if (same && (!negated || product)) {
         // "2a" and "2·1E−20" multiply alike.
         const auto times = [](Link link) { return link == Link::Juxtapose ? Link::Times : link; };
         const auto links = tree.Links(exact);
@@ -122,15 +132,18 @@ bool Substituted(const Tree& tree, Index exact, Index rounded, const Lookup& loo
         const auto children = tree.Children(exact);
         const auto others = tree.Children(rounded);
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (!Substituted(tree, children[i], others[i], lookup)) {
+            if (!Substituted(tree, children[i], others[i], lookup, negated && i == 0)) {
                 return false;
             }
         }
         return !children.empty() || (Evaluate(tree, exact, lookup).Ok());
     }
-    const Evaluated value = Evaluate(tree, exact, lookup);
+    Evaluated value = Evaluate(tree, exact, lookup);
     if (!value.Ok() || value.values.size() != 1) {
         return false;
+    }
+    if (negated) {
+        value.values[0] = -value.values[0];
     }
     std::vector<Typed> typed;
     if (TypedNumbers(tree, rounded, typed)) {
