@@ -9,6 +9,8 @@
 #include "core/expression/parser.h"
 #include "core/expression/words.h"
 
+#include <algorithm>
+
 namespace core::inline check {
 
 using expression::Index;
@@ -88,7 +90,11 @@ Found Checker::Judge(const Tree& tree, std::string_view text, CheckedLine& line)
     if (answer && !task_.IsValueTask()) {
         return JudgeAnswer(task_, established_, tree, node, text, true, asAnswer);
     }
-    if (Bare(n.kind) && !answer) {
+    const auto children = tree.Children(node);
+    const bool bareList =
+        n.kind == Kind::List && std::all_of(children.begin(), children.end(),
+                                            [&](Index child) { return Bare(tree[child].kind); });
+    if ((Bare(n.kind) || bareList) && !answer) {
         // The task itself, as the working's first line writes it.
         if (lines_.size() == 1 && task_.IsValueTask() && !HasUnknowns(tree, node)) {
             return {};
