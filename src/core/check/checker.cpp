@@ -96,7 +96,7 @@ Found Checker::Judge(const Tree& tree, std::string_view text, CheckedLine& line)
                                             [&](Index child) { return Bare(tree[child].kind); });
     if ((Bare(n.kind) || bareList) && !answer) {
         // The task itself, as the working's first line writes it.
-        if (lines_.size() == 1 && task_.IsValueTask() && !HasUnknowns(tree, node)) {
+        if (lines_.size() == 1 && task_.IsValueTask() && !bareList && !HasUnknowns(tree, node)) {
             return {};
         }
         const std::string what = PupilText(tree, node, text);
