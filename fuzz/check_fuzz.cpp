@@ -53,7 +53,7 @@ std::vector<std::string> linesOf(std::string_view text) {
 std::size_t nonEmpty(const std::vector<std::string>& lines) {
     std::size_t count = 0;
     for (const std::string& line : lines) {
-        if (line.find_first_not_of(' ') != std::string::npos) {
+        if (line.find_first_not_of(" \t\r\n") != std::string::npos) {
             ++count;
         }
     }

@@ -3,7 +3,10 @@
 // every number it shows reads back as a number. Run again with a working, it
 // gives the same answer or the same error, and the working is marked failed
 // exactly when it stops. The input is split at newlines into the boxes'
-// texts, in the order each section reads them.
+// texts, in the order each section reads them. A task that solves has its
+// own working checked back by «Перевір себе»: every line ✓ without a remark
+// and the answer right.
+#include "core/check/pupil_check.h"
 #include "core/numbers/error.h"
 #include "core/numbers/real_reading.h"
 #include "core/numbers/shown_texts.h"
@@ -87,6 +90,22 @@ void checkLabels(const core::Picture& picture) {
     }
 }
 
+// The working fed back to the check line by line, from its first line (the
+// task): all ✓ without a remark, the answer right.
+void checkOwnWorking(core::Task task, std::span<const std::string> boxes,
+                     const std::vector<std::string>& lines) {
+    core::Failure failure;
+    const auto checked = core::CheckTask(task, boxes, U'.', lines, failure);
+    if (!checked || checked->verdict != core::AnswerVerdict::Right) {
+        std::abort();
+    }
+    for (const core::CheckedLine& line : checked->lines) {
+        if (line.mark != core::LineMark::Right || !line.remark.empty()) {
+            std::abort();
+        }
+    }
+}
+
 // Every section on the same boxes, without and with a working: the same
 // shown texts and the same error, a working marked failed exactly when the
 // section fails and ending then with its reason, and every number shown in
@@ -121,6 +140,9 @@ void check(core::Task task, std::span<const std::string> boxes) {
         std::abort();
     }
     checkLabels(picture);
+    if (!kept.failure) {
+        checkOwnWorking(task, boxes, kept.working.lines);
+    }
 }
 
 } // namespace

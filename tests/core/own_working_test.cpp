@@ -44,6 +44,11 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::CalculatorSquareRoot, {"9"}},
     {Task::CalculatorSquareRoot, {"0.5"}},
     {Task::CalculatorSquareRoot, {"2E180"}},
+    // Numbers of more digits than are shown, rounded before the operation.
+    {Task::CalculatorProduct, {"-216.8812520568612", "-221.1881224"}},
+    {Task::CalculatorQuotient, {"-216.8812520568612", "-226.8811224"}},
+    {Task::CalculatorProduct, {"9007199254740991", "9007199254740992"}},
+    {Task::CalculatorSquareRoot, {"0.12345678901234567"}},
     // Linear: a decimal, a fraction, a mixed number, a negative root, no
     // roots and every number.
     {Task::Linear, {"2", "5"}},
@@ -54,6 +59,9 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::Linear, {"0.5", "2"}},
     {Task::Linear, {"0", "0"}},
     {Task::Linear, {"0", "3"}},
+    {Task::Linear, {"-216.8812520568612", "-221.1881224"}},
+    {Task::Linear, {"226.8812520568612", "-226.881252056861"}},
+    {Task::Linear, {"9007199254740991", "9007199254740992"}},
     // Quadratic: rational, irrational, no roots, one double root, decimal
     // coefficients.
     {Task::Quadratic, {"1", "-5", "6"}},
@@ -68,12 +76,15 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::Quadratic, {"1", "-6", "9"}},
     {Task::Quadratic, {"0.1", "-0.5", "0.6"}},
     {Task::Quadratic, {"1", "-2.5", "1.5"}},
+    // D shown rounded and put into √D and the roots' formula.
+    {Task::Quadratic, {"1E-20", "1", "1"}},
     // The incomplete form, with b = 0 too.
     {Task::IncompleteQuadratic, {"2", "-6"}},
     {Task::IncompleteQuadratic, {"1", "-5"}},
     {Task::IncompleteQuadratic, {"3", "5"}},
     {Task::IncompleteQuadratic, {"0.5", "-2"}},
     {Task::IncompleteQuadratic, {"2", "0"}},
+    {Task::IncompleteQuadratic, {"-216.8812520568612", "-221.1881224"}},
     // Systems: one solution (whole, fractional, with decimals), none,
     // infinitely many.
     {Task::System, {"2", "3", "7", "1", "-1", "1"}},
@@ -115,6 +126,8 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::System, {"1", "-1", "1", "1", "2", "2"}, Method::Graphical},
     {Task::System, {"1", "1", "2", "2", "2", "5"}, Method::Graphical},
     {Task::System, {"1", "1", "2", "2", "2", "4"}, Method::Graphical},
+    // Δ and Δ₁ shown rounded to whole numbers and put into x = Δ₁ : Δ.
+    {Task::System, {"1E-19", "1", "1", "12127529132", "-2E-20", "12"}},
     // НСД and НСК, with several steps of Euclid's algorithm.
     {Task::Gcd, {"12", "18"}},
     {Task::Gcd, {"252", "105"}},

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/check/equation.h"
-#include "core/check/line.h"
-#include "core/check/mistakes.h"
+#include "core/check/established.h"
+#include "core/check/found.h"
 #include "core/check/pupil_check.h"
-#include "core/check/reading.h"
-#include "core/expression/words.h"
+#include "core/check/task_context.h"
+#include "core/expression/tree.h"
 
-#include <optional>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +14,10 @@
 // against the task and what the lines before it established (the equation
 // the pupil works on, the equations of a system derived so far, the roots'
 // branches, a wrong value that later lines may follow from, the answer).
+// The judging itself is by what a line is: a chain of numbers
+// (number_chain.h), a line about the unknowns (unknowns_line.h), words about
+// what follows (word_line.h), the answer (answer_line.h); the answer wherever
+// it stands and the verdict are gathered in verdict.h.
 namespace core::inline check {
 
 // A line longer than this, or whose tree is larger, is not judged.
@@ -31,68 +34,16 @@ class Checker {
     CheckedAttempt Finish() const;
 
   private:
-    // The letters a, b, c and D of an equation the pupil made from the
-    // task's quadratic by multiplying it by a non-zero number.
-    struct Frame {
-        Value a, b, c;
-    };
-    // An equation the lines have established, or a wrong one.
-    struct Known {
-        Equation equation;
-        Polynomial moved;
-    };
-    struct Found {
-        LineMark mark = LineMark::Right;
-        Mistake mistake = Mistake::None;
-        std::string remark;
-    };
+    TaskContext task_;
+    Established established_;
+    std::vector<CheckedLine> lines_;
 
-    Task task_;
-    const Solution& solution_;
-    TaskNumbers numbers_;
-    // The task's numbers as rationals, whether its boxes hold reals or integers.
-    std::vector<Real> reals_;
-    TaskValues values_;
-    CheckedAttempt attempt_;
-
-    std::vector<Frame> frames_;
-    std::vector<Known> known_;
-    std::size_t taskEquations_ = 0; // the first of known_ are the task's own
-    std::vector<Known> wrong_;
-    std::vector<Value> wrongRoots_;
-    std::vector<std::pair<Value, Value>> wrongPoints_;
-    std::vector<Value> wrongValues_;
-    std::vector<Value> carried_; // reached by right lines from a wrong value
-    std::optional<Value> multiplier_;
-    std::optional<Value> pupilD_;
-    bool split_ = true;
-
-    // The answer.
-    std::optional<AnswerVerdict> answerLine_; // from a «Відповідь» line
-    std::optional<AnswerVerdict> fromRoots_;  // from the lines that give roots
-    std::vector<bool> rootsGiven_;
-    std::optional<AnswerVerdict> fromValue_; // a task of one value
-
-    bool HasRoots() const { return !values_.Roots().empty(); }
-    bool IsValueTask() const;
-    std::optional<Value> TaskResult() const;
-    Lookup Bound(const Frame* frame, const Assignment* at, std::size_t choice) const;
-    bool Follows(const Polynomial& equation) const;
-
+    // The line read into `tree`, from its root: the words before the
+    // statement, the statement and what it gives of the answer.
     Found Judge(const expression::Tree& tree, std::string_view text, CheckedLine& line);
+    // A part of a line, by what it is.
     Found JudgeItem(const expression::Tree& tree, expression::Index node, std::string_view text,
                     bool answer);
-    Found JudgeNumbers(const expression::Tree& tree, expression::Index chain, std::string_view text,
-                       bool answer);
-    Found JudgeUnknowns(const expression::Tree& tree, expression::Index node,
-                        std::string_view text);
-    Found JudgePhrase(const expression::Tree& tree, expression::Index node);
-    // Whether a method of the quadratic named by `meaning` does not apply to the task.
-    bool MethodOff(expression::Meaning meaning) const;
-    Found JudgeAnswer(const expression::Tree& tree, expression::Index node, bool named);
-    void RootLine(const expression::Tree& tree, expression::Index node, bool right);
-    void ValueLine(const expression::Tree& tree, expression::Index chain, const Found& found,
-                   bool answer, CheckedLine& line);
 };
 
 } // namespace core::inline check

@@ -1,5 +1,7 @@
 #include "core/check/relation.h"
 
+#include "core/check/enclosure.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -11,39 +13,6 @@ using expression::Index;
 using expression::Kind;
 using expression::Link;
 using expression::Tree;
-
-// Half a unit of the last digit of a Number's text ("2.24": 0.005,
-// "1.00000000000001E15": 5), or nothing for a text with a period.
-std::optional<Real> HalfUnit(std::string_view text) {
-    if (text.find('(') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    long places = 0;
-    const std::size_t point = text.find_first_of(".,");
-    const std::size_t exponentAt = text.find_first_of("Ee");
-    if (point != std::string_view::npos) {
-        const std::size_t end = exponentAt == std::string_view::npos ? text.size() : exponentAt;
-        places = static_cast<long>(end - point - 1);
-    }
-    long exponent = 0;
-    if (exponentAt != std::string_view::npos) {
-        std::string_view digits = text.substr(exponentAt + 1);
-        const bool negative = !digits.empty() && digits[0] == '-';
-        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
-            digits.remove_prefix(1);
-        }
-        for (const char c : digits) {
-            exponent = std::min(exponent * 10 + (c - '0'), 1L << 30);
-        }
-        exponent = negative ? -exponent : exponent;
-    }
-    const long power = exponent - places; // the unit is 10^power
-    mpz_class ten;
-    mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
-    Real unit = power < 0 ? Real(mpz_class(1), ten) : Real(ten);
-    unit.canonicalize();
-    return unit / 2;
-}
 
 // The typed numbers of a rounded operand, with the half unit of each.
 struct Typed {
@@ -130,6 +99,91 @@ bool Compare(const std::vector<Value>& left, const std::vector<Value>& right, Li
     return true;
 }
 
+// `rounded` is `exact` with rounded numbers put in for some of its parts:
+// the same operations in the same order, and where they differ a number
+// typed that is the part's value rounded to its digits, or a part of the
+// same value ("√D ≈ √1" after "D ≈ 1", "(−b − √D) : (2a) ≈ (−1 − √1) : 2").
+// A minus before a product stands for one before its first factor
+// ("Δ₁ : Δ ≈ −12 : (−5)"); `negated`: the minus is still to be taken.
+bool Substituted(const Tree& tree, Index exact, Index rounded, const Lookup& lookup,
+                 bool negated = false) {
+    const expression::Node& e = tree[exact];
+    const expression::Node& r = tree[rounded];
+    if (r.kind == Kind::Negative && e.kind != Kind::Negative && e.kind != Kind::Number) {
+        return Substituted(tree, exact, tree.Children(rounded)[0], lookup, !negated);
+    }
+    if (e.kind == Kind::Negative && r.kind != Kind::Negative && r.kind != Kind::Number) {
+        return Substituted(tree, tree.Children(exact)[0], rounded, lookup, !negated);
+    }
+    const bool leaf = e.kind == Kind::Letter || e.kind == Kind::Name || e.kind == Kind::Unknown;
+    const bool same = e.kind == r.kind && e.kind != Kind::Number && e.detail == r.detail &&
+                      (!leaf || e.first == r.first) &&
+                      tree.Children(exact).size() == tree.Children(rounded).size();
+    const bool product = e.kind == Kind::Product || e.kind == Kind::Fraction;
+    if (same && (!negated || product)) {
+        // "2a" and "2·1E−20" multiply alike.
+        const auto times = [](Link link) { return link == Link::Juxtapose ? Link::Times : link; };
+        const auto links = tree.Links(exact);
+        const auto otherLinks = tree.Links(rounded);
+        if (!std::equal(links.begin(), links.end(), otherLinks.begin(), otherLinks.end(),
+                        [&](Link a, Link b) { return times(a) == times(b); })) {
+            return false;
+        }
+        const auto children = tree.Children(exact);
+        const auto others = tree.Children(rounded);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (!Substituted(tree, children[i], others[i], lookup, negated && i == 0)) {
+                return false;
+            }
+        }
+        return !children.empty() || (Evaluate(tree, exact, lookup).Ok());
+    }
+    Evaluated value = Evaluate(tree, exact, lookup);
+    if (!value.Ok() || value.values.size() != 1) {
+        return false;
+    }
+    if (negated) {
+        value.values[0] = -value.values[0];
+    }
+    std::vector<Typed> typed;
+    if (TypedNumbers(tree, rounded, typed)) {
+        return RoundedSet(value.values, typed);
+    }
+    const Evaluated other = Evaluate(tree, rounded, lookup);
+    return other.Ok() && SameValues(value.values, other.values);
+}
+
+// "x ≈ 5 : 3.0": the exact value lies in the range the expression typed
+// stands for.
+bool Encloses(const Tree& tree, Index typed, const std::vector<Value>& exact,
+              const Lookup& lookup) {
+    if (exact.size() != 1) {
+        return false;
+    }
+    const auto range = RangeOf(tree, typed, lookup);
+    if (!range) {
+        return false;
+    }
+    const auto [low, high] = exact[0].Bounds(kApproximateBits);
+    return range->first <= low && high <= range->second;
+}
+
+// The number typed rounds a value in the range of the first operand, which
+// was itself rounded.
+bool RoundsFromRange(const Tree& tree, Index first, const std::vector<Typed>& typed,
+                     const Lookup& lookup) {
+    if (typed.size() != 1 || !typed[0].value.Rational()) {
+        return false;
+    }
+    const auto range = RangeOf(tree, first, lookup);
+    if (!range) {
+        return false;
+    }
+    const Real value = *typed[0].value.Rational();
+    const Real half = typed[0].half.value_or(Real(0));
+    return value - half <= range->second && range->first <= value + half;
+}
+
 } // namespace
 
 bool SameValues(const std::vector<Value>& left, const std::vector<Value>& right) {
@@ -152,6 +206,9 @@ ChainJudgement JudgeChain(const Tree& tree, Index chain, const Lookup& lookup) {
     const auto links = tree.Links(chain);
     // The exact value the last "≈" rounded, for a chain of roundings.
     std::optional<std::vector<Value>> exact;
+    // "≈216.881252056861 · 2 ≈ …": the first operand is itself rounded, and
+    // what follows rounds what it stands for.
+    const bool approximateStart = links[0] == Link::Approximately;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         Evaluated evaluated = Evaluate(tree, operands[i], lookup);
         if (!evaluated.Ok()) {
@@ -172,9 +229,12 @@ ChainJudgement JudgeChain(const Tree& tree, Index chain, const Lookup& lookup) {
             }
             std::vector<Typed> typed;
             if (TypedNumbers(tree, operands[i], typed)) {
-                holds = RoundedSet(*exact, typed) || RoundedSet(before, typed);
+                holds = RoundedSet(*exact, typed) || RoundedSet(before, typed) ||
+                        (approximateStart && RoundsFromRange(tree, operands[0], typed, lookup));
             } else {
-                holds = SameValues(*exact, here) || SameValues(before, here);
+                holds = SameValues(*exact, here) || SameValues(before, here) ||
+                        Substituted(tree, operands[i - 1], operands[i], lookup) ||
+                        Encloses(tree, operands[i], *exact, lookup);
             }
             judged.rounding = !holds;
         } else {

@@ -1,0 +1,336 @@
+#include "core/check/answer_line.h"
+
+#include "core/check/line.h"
+#include "core/check/line_parts.h"
+#include "core/check/relation.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace core::inline check {
+
+using expression::Index;
+using expression::Kind;
+using expression::Link;
+using expression::Meaning;
+using expression::Tree;
+
+namespace {
+
+// Whether a method of the quadratic named by `meaning` does not apply to the
+// task, as the working's line saying so claims.
+bool MethodOff(const TaskContext& task, Meaning meaning) {
+    if (task.task != Task::Quadratic || task.reals.size() < 3 || task.solution.steps.empty()) {
+        return false;
+    }
+    const Real& b = task.reals[1];
+    switch (meaning) {
+    case Meaning::HalfDiscriminantOff:
+        return b.get_den() != 1 || mpz_odd_p(b.get_num_mpz_t()) != 0;
+    case Meaning::BracketsOff:
+        return task.reals[2] != 0;
+    case Meaning::SquareRootOff:
+        return b != 0;
+    default:
+        break;
+    }
+    // No rational roots: D < 0, or D not the square of a rational.
+    const Real& d = RealOf(task.solution.steps.front().value);
+    return d < 0 || mpz_perfect_square_p(d.get_num_mpz_t()) == 0 ||
+           mpz_perfect_square_p(d.get_den_mpz_t()) == 0;
+}
+
+} // namespace
+
+Found JudgePhrase(const TaskContext& task, Established& established, const Tree& tree, Index node) {
+    const Meaning meaning = WordMeaning(tree[node]);
+    std::optional<Verdict> claim;
+    bool answer = false;
+    switch (meaning) {
+    case Meaning::NoRoots:
+    case Meaning::NoSolutions:
+        claim = Verdict::NoRoots;
+        answer = true;
+        break;
+    case Meaning::InfinitelyManyRoots:
+    case Meaning::InfinitelyManySolutions:
+    case Meaning::BothTrue:
+        claim = Verdict::Infinitely;
+        answer = true;
+        break;
+    case Meaning::OneRoot:
+        claim = Verdict::OneRoot;
+        break;
+    case Meaning::TwoRoots:
+        claim = Verdict::TwoRoots;
+        break;
+    case Meaning::Coprime:
+        if (task.task == Task::Gcd && task.TaskResult() && *task.TaskResult() == Value(Real(1))) {
+            established.answer.fromValue = AnswerVerdict::Right;
+            return {};
+        }
+        return {LineMark::Wrong, Mistake::ValueWrong, "ці числа не взаємно прості"};
+    case Meaning::HalfDiscriminantOff:
+    case Meaning::VietaOff:
+    case Meaning::FactoringOff:
+    case Meaning::BracketsOff:
+    case Meaning::SquareRootOff:
+        if (MethodOff(task, meaning)) {
+            return {};
+        }
+        return {LineMark::Wrong, Mistake::ValueWrong, "цей спосіб тут застосовний"};
+    default:
+        return {};
+    }
+    Verdict actual = task.solution.verdict;
+    if (actual == Verdict::OneRoot && task.values.Roots().size() == 2 && !task.values.IsSystem()) {
+        actual = Verdict::TwoRoots;
+    }
+    const bool right = *claim == actual;
+    if (answer) {
+        established.answer.answerLine = right ? AnswerVerdict::Right : AnswerVerdict::Wrong;
+    }
+    if (right) {
+        return {};
+    }
+    return {LineMark::Wrong, Mistake::CountWrong, RemarkOf(Mistake::CountWrong)};
+}
+
+namespace {
+
+Found NotTheSolution() {
+    return {LineMark::Wrong, Mistake::ValueWrong, "відповідь не збігається з розв’язком"};
+}
+
+Found NamedMistake(Mistake mistake) {
+    return {LineMark::Wrong, mistake, RemarkOf(mistake)};
+}
+
+// Roots rounded: x₁ ≈ 0,38; x₂ ≈ 2,62. Nothing when the answer is not all
+// rounded.
+std::optional<Found> RoundedAnswer(const TaskContext& task, const Tree& tree, Index node) {
+    std::vector<Index> chains;
+    const std::function<void(Index)> collect = [&](Index at) {
+        if (tree[at].kind == Kind::List || tree[at].kind == Kind::And) {
+            for (const Index child : tree.Children(at)) {
+                collect(child);
+            }
+        } else if (tree[at].kind == Kind::Chain) {
+            chains.push_back(at);
+        }
+    };
+    collect(node);
+    const bool rounded = !chains.empty() && std::all_of(chains.begin(), chains.end(), [&](Index c) {
+        return tree.Links(c).back() == Link::Approximately;
+    });
+    if (!rounded || !task.HasRoots()) {
+        return std::nullopt;
+    }
+    std::vector<bool> covered(task.values.Roots().size(), false);
+    bool each = true;
+    for (const Index c : chains) {
+        bool any = false;
+        for (std::size_t r = 0; r < covered.size(); ++r) {
+            if (RoundsTo(task.values.Roots()[r], tree, tree.Children(c).back())) {
+                covered[r] = any = true;
+            }
+        }
+        each = each && any;
+    }
+    const bool all = each && std::all_of(covered.begin(), covered.end(), [](bool b) { return b; });
+    return all ? Found{}
+               : Found{LineMark::Wrong, Mistake::RoundingWrong,
+                       "у відповіді корені заокруглено неправильно"};
+}
+
+// A system's solution given as a point or as x and y.
+Found PointAnswer(const TaskContext& task, const Established& established, const Tree& tree,
+                  Index node, bool named, const std::vector<Value>& given) {
+    const std::vector<Value>& want = task.values.Roots();
+    if (given.size() == 2 && given[0] == want[0] && given[1] == want[1]) {
+        return {};
+    }
+    for (const auto& [x, y] : established.wrongPoints) {
+        if (given.size() == 2 && given[0] == x && given[1] == y) {
+            return NamedMistake(Mistake::FromWrongStep);
+        }
+    }
+    if (given.size() == 2 && given[0] == want[1] && given[1] == want[0]) {
+        if (!named && tree[node].kind == Kind::Point) {
+            return {LineMark::Wrong, Mistake::DeterminantsSwapped, "x і y переставлено"};
+        }
+        return NamedMistake(Mistake::AnswerSwapped);
+    }
+    return NotTheSolution();
+}
+
+// The roots an answer gives, against the equation's.
+Found RootsAnswer(const TaskContext& task, const Established& established, const Tree& tree,
+                  Index node, const std::vector<Value>& given) {
+    const std::vector<Value>& want = task.values.Roots();
+    std::vector<Value> distinct;
+    for (const Value& v : given) {
+        if (std::find(distinct.begin(), distinct.end(), v) == distinct.end()) {
+            distinct.push_back(v);
+        }
+    }
+    if (SameValues(distinct, want)) {
+        bool unreduced = NotInLowestTerms(tree, node);
+        for (const Index child : tree.Children(node)) {
+            unreduced = unreduced || NotInLowestTerms(tree, child);
+        }
+        return unreduced
+                   ? Found{LineMark::Right, Mistake::NotReduced, RemarkOf(Mistake::NotReduced)}
+                   : Found{};
+    }
+    const auto isRoot = [&](const Value& v) {
+        return std::find(want.begin(), want.end(), v) != want.end();
+    };
+    const auto isWrongRoot = [&](const Value& v) {
+        return std::find(established.wrongRoots.begin(), established.wrongRoots.end(), v) !=
+               established.wrongRoots.end();
+    };
+    if (std::any_of(distinct.begin(), distinct.end(), isWrongRoot) &&
+        std::all_of(distinct.begin(), distinct.end(),
+                    [&](const Value& v) { return isWrongRoot(v) || isRoot(v); })) {
+        return NamedMistake(Mistake::FromWrongStep);
+    }
+    std::vector<Value> negated;
+    negated.reserve(want.size());
+    for (const Value& v : want) {
+        negated.push_back(-v);
+    }
+    if (SameValues(distinct, negated)) {
+        return NamedMistake(Mistake::RootSigns);
+    }
+    if (std::all_of(distinct.begin(), distinct.end(), isRoot)) {
+        return NamedMistake(Mistake::RootMissing);
+    }
+    if (std::any_of(distinct.begin(), distinct.end(), isRoot)) {
+        return NamedMistake(Mistake::RootExtra);
+    }
+    return NotTheSolution();
+}
+
+// A point whose coordinates are not each one number: what stands in the way.
+Found PointNotRead(const TaskContext& task, const Tree& tree, Index point, std::string_view text) {
+    for (const Index coordinate : tree.Children(point)) {
+        if (HasUnknowns(tree, coordinate)) {
+            // (x; 2): not yet a solution, nor a wrong one.
+            return {LineMark::Incomplete, Mistake::NothingStated,
+                    "запишіть, чому дорівнює " + PupilText(tree, coordinate, text)};
+        }
+        const Evaluated value = Evaluate(tree, coordinate, task.Plain());
+        if (value.trouble == Trouble::Unbound) {
+            return {LineMark::Unreadable, Mistake::NotInTask,
+                    "у цьому завданні немає «" + PupilText(tree, value.at, text) + "»"};
+        }
+        if (value.trouble == Trouble::DivisionByZero || value.trouble == Trouble::NegativeRoot) {
+            return {LineMark::Wrong, Mistake::NoValue, NoValueRemark(tree, value.at, text)};
+        }
+        if (value.trouble == Trouble::TooLarge) {
+            return {LineMark::Unreadable, Mistake::LineTooLong, RemarkOf(Mistake::LineTooLong)};
+        }
+        if (!value.Ok() || value.values.size() != 1) {
+            return {LineMark::Unreadable, Mistake::NotRead,
+                    UnreadRemark(PupilText(tree, coordinate, text))};
+        }
+    }
+    return {LineMark::Unreadable, Mistake::NotRead, UnreadRemark(PupilText(tree, point, text))};
+}
+
+} // namespace
+
+Found JudgeAnswer(const TaskContext& task, Established& established, const Tree& tree, Index node,
+                  std::string_view text, bool named, const ItemJudge& item) {
+    const expression::Node& n = tree[node];
+    if (n.kind == Kind::Phrase) {
+        return JudgePhrase(task, established, tree, node);
+    }
+    AnswerSoFar& answer = established.answer;
+    if (n.kind == Kind::Word && WordMeaning(n) == Meaning::AnyNumber) {
+        const bool right = task.solution.verdict == Verdict::Infinitely;
+        answer.answerLine = right ? AnswerVerdict::Right : AnswerVerdict::Wrong;
+        return right ? Found{} : NamedMistake(Mistake::CountWrong);
+    }
+    std::optional<std::vector<Value>> roots;
+    {
+        // AnswerRoots reads from the root; read from the node.
+        Tree copy = tree;
+        copy.root = node;
+        roots = AnswerRoots(copy, task.values);
+    }
+    const auto verdictOf = [&](const Found& found) {
+        const AnswerVerdict verdict =
+            found.mark == LineMark::Right ? AnswerVerdict::Right : AnswerVerdict::Wrong;
+        (named ? answer.answerLine : answer.fromRoots) = verdict;
+        return found;
+    };
+    if (auto rounded = RoundedAnswer(task, tree, node)) {
+        return verdictOf(*rounded);
+    }
+    if (!roots && n.kind == Kind::Point) {
+        return PointNotRead(task, tree, node, text);
+    }
+    if (!roots) {
+        return item(node);
+    }
+    if (!task.HasRoots()) {
+        return verdictOf(NamedMistake(Mistake::CountWrong));
+    }
+    if (task.values.IsSystem()) {
+        return verdictOf(PointAnswer(task, established, tree, node, named, *roots));
+    }
+    return verdictOf(RootsAnswer(task, established, tree, node, *roots));
+}
+
+std::optional<Found> JudgeSolutionGiven(const TaskContext& task, Established& established,
+                                        const Tree& tree, Index node, std::string_view text,
+                                        const ItemJudge& item) {
+    if (task.task != Task::System) {
+        return std::nullopt;
+    }
+    const expression::Node& n = tree[node];
+    if (n.kind == Kind::Point) {
+        return JudgeAnswer(task, established, tree, node, text, false, item);
+    }
+    if (n.kind == Kind::Chain) {
+        // (x; y) = (2; 1), or ≈ the solution rounded.
+        const auto operands = tree.Children(node);
+        const Index last = operands.back();
+        if (tree[operands[0]].kind != Kind::Point || tree[last].kind != Kind::Point ||
+            HasUnknowns(tree, last)) {
+            return std::nullopt;
+        }
+        if (tree.Links(node).back() == Link::Approximately && task.HasRoots()) {
+            const auto parts = tree.Children(last);
+            const bool rounds = parts.size() == 2 &&
+                                RoundsTo(task.values.Roots()[0], tree, parts[0]) &&
+                                RoundsTo(task.values.Roots()[1], tree, parts[1]);
+            established.answer.fromRoots = rounds ? AnswerVerdict::Right : AnswerVerdict::Wrong;
+            return rounds ? Found{}
+                          : Found{LineMark::Wrong, Mistake::RoundingWrong,
+                                  RoundingRemark(tree, last, text)};
+        }
+        return JudgeAnswer(task, established, tree, last, text, false, item);
+    }
+    if (n.kind == Kind::List && tree.Children(node).size() == 2) {
+        // x = 1, y = 2: the solution given as its values.
+        const auto items = tree.Children(node);
+        const auto value = [&](Index entry, char letter) {
+            if (tree[entry].kind != Kind::Chain || tree.Children(entry).size() != 2) {
+                return false;
+            }
+            const Index unknown = tree.Children(entry)[0];
+            return tree[unknown].kind == Kind::Unknown &&
+                   tree[unknown].first == static_cast<Index>(letter) &&
+                   !HasUnknowns(tree, tree.Children(entry)[1]);
+        };
+        if (value(items[0], 'x') && value(items[1], 'y')) {
+            return JudgeAnswer(task, established, tree, node, text, false, item);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace core::inline check

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/check/value.h"
+#include "core/expression/tree.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+// The range a part of a line stands for when its decimals were rounded: each
+// number typed with a decimal point or an exponent is anything it rounds
+// from (0.38 is 0.375 … 0.385), a whole number or a periodic decimal is
+// exact, and the operations carry the ranges through. "x ≈ 5 : 3.0" and
+// "≈ 216.881252056861 · 2 ≈ 433.762504113722" are judged by it.
+namespace core::inline check {
+
+// Half a unit of the last digit of a Number's text ("2.24": 0.005,
+// "1.00000000000001E15": 5), or nothing for a text with a period.
+std::optional<Real> HalfUnit(std::string_view text);
+
+// A closed range [low, high] of rationals.
+using Range = std::pair<Real, Real>;
+
+// The range of the subtree, or nothing where it has none (a "±", a
+// quotient by a range that holds 0, a root of one below 0, a part with no
+// value).
+std::optional<Range> RangeOf(const expression::Tree& tree, expression::Index node,
+                             const Lookup& lookup);
+
+} // namespace core::inline check

@@ -1,0 +1,103 @@
+#include "core/check/established.h"
+
+namespace core::inline check {
+
+Established::Established(const TaskContext& task) {
+    const auto k = task.numbers.reals;
+    const auto term = [](const Real& coefficient, int x, int y) {
+        Polynomial p{Value(coefficient)};
+        for (int i = 0; i < x; ++i) {
+            p = p * Polynomial::Unknown('x');
+        }
+        for (int i = 0; i < y; ++i) {
+            p = p * Polynomial::Unknown('y');
+        }
+        return p;
+    };
+    const auto add = [&](std::vector<Polynomial> left, std::vector<Polynomial> right) {
+        Equation equation{std::move(left), std::move(right)};
+        known.push_back({equation, equation.Moved()});
+    };
+    switch (task.task) {
+    case Task::Quadratic:
+        if (k.size() >= 3) {
+            add({term(k[0], 2, 0), term(k[1], 1, 0), term(k[2], 0, 0)}, {});
+            frames.push_back({Value(k[0]), Value(k[1]), Value(k[2])});
+        }
+        break;
+    case Task::IncompleteQuadratic:
+        if (k.size() >= 2) {
+            add({term(k[0], 2, 0), term(k[1], 1, 0)}, {});
+            frames.push_back({Value(k[0]), Value(k[1]), Value(Real(0))});
+        }
+        break;
+    case Task::Linear:
+        if (k.size() >= 2) {
+            add({term(k[0], 1, 0)}, {term(k[1], 0, 0)});
+        }
+        break;
+    case Task::System:
+        if (k.size() >= 6) {
+            add({term(k[0], 1, 0), term(k[1], 0, 1)}, {term(k[2], 0, 0)});
+            add({term(k[3], 1, 0), term(k[4], 0, 1)}, {term(k[5], 0, 0)});
+        }
+        break;
+    default:
+        break;
+    }
+    answer.rootsGiven.assign(task.values.Roots().size(), false);
+    taskEquations = known.size();
+}
+
+bool Established::Follows(const TaskContext& task, const Polynomial& equation) const {
+    if (equation.IsZero()) {
+        return true;
+    }
+    for (const Known& k : known) {
+        if (Proportional(equation, k.moved)) {
+            return true;
+        }
+    }
+    if (task.task != Task::System) {
+        return false;
+    }
+    if (task.values.Solutions().size() == 1) {
+        const Assignment& at = task.values.Solutions()[0];
+        return equation.At(*at.x, *at.y).IsZero();
+    }
+    // No solution or infinitely many: a combination of the task's
+    // equations that leaves out an unknown.
+    if (equation.Has('x') && equation.Has('y')) {
+        return false;
+    }
+    const Polynomial& first = known[0].moved;
+    const Polynomial& second = known[1].moved;
+    for (const char gone : {'x', 'y'}) {
+        if (equation.Has(gone)) {
+            continue;
+        }
+        const int gx = gone == 'x' ? 1 : 0, gy = gone == 'y' ? 1 : 0;
+        const Value f = first.Coefficient(gx, gy), s = second.Coefficient(gx, gy);
+        const Polynomial combined = first * s - second * f;
+        if (!combined.IsZero() && Proportional(equation, combined)) {
+            return true;
+        }
+        if (combined.IsZero() &&
+            (Proportional(equation, first) || Proportional(equation, second))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+AnswerVerdict AnswerSoFar::Verdict(const TaskContext& task) const {
+    if (answerLine) {
+        return *answerLine;
+    }
+    if (task.IsValueTask()) {
+        return fromValue.value_or(AnswerVerdict::NotGiven);
+    }
+    return fromRoots.value_or(AnswerVerdict::NotGiven);
+}
+
+} // namespace core::inline check

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/check/equation.h"
+#include "core/check/pupil_check.h"
+#include "core/check/task_context.h"
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// What the lines so far have established, for the lines after them to be
+// judged against: the equations the pupil works on and the letters they
+// give, the wrong equations, roots and values that later lines may follow
+// from, and the answer as far as it has been given.
+namespace core::inline check {
+
+// An equation the lines have established, or a wrong one.
+struct Known {
+    Equation equation;
+    Polynomial moved;
+};
+
+// The answer as the lines have given it.
+struct AnswerSoFar {
+    std::optional<AnswerVerdict> answerLine; // from a «Відповідь» line
+    std::optional<AnswerVerdict> fromRoots;  // from the lines that give roots
+    std::vector<bool> rootsGiven;            // which roots they gave, right
+    std::optional<AnswerVerdict> fromValue;  // a task of one value
+
+    // The verdict of the attempt: a «Відповідь» line decides, else the
+    // lines that give the roots or the task's value.
+    AnswerVerdict Verdict(const TaskContext& task) const;
+};
+
+struct Established {
+    // The task's own equations and the letters of its quadratic.
+    explicit Established(const TaskContext& task);
+
+    // Whether an equation follows from the task and the lines before: it is
+    // 0 = 0, a multiple of an established equation, holds at the system's
+    // solution, or (a system with none or infinitely many) is a combination
+    // of the task's equations that leaves out an unknown.
+    bool Follows(const TaskContext& task, const Polynomial& equation) const;
+
+    // The letters of the task's quadratic first, then of each equation made
+    // from it.
+    std::vector<Frame> frames;
+    const Frame* FirstFrame() const { return frames.empty() ? nullptr : &frames.front(); }
+    const Frame* LastFrame() const { return frames.empty() ? nullptr : &frames.back(); }
+
+    std::vector<Known> known;
+    std::size_t taskEquations = 0; // the first of `known` are the task's own
+    std::vector<Known> wrong;
+    std::vector<Value> wrongRoots;
+    std::vector<std::pair<Value, Value>> wrongPoints;
+    std::vector<Value> wrongValues;
+    std::vector<Value> carried; // reached by right lines from a wrong value
+    // The multiplier after "|" on the line before.
+    std::optional<Value> multiplier;
+    // The pupil's own D.
+    std::optional<Value> pupilD;
+    // The roots have been split (by «або», ±, factors or a root lost).
+    bool split = true;
+
+    AnswerSoFar answer;
+};
+
+} // namespace core::inline check

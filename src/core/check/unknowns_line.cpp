@@ -1,0 +1,315 @@
+#include "core/check/unknowns_line.h"
+
+#include "core/check/line.h"
+#include "core/check/line_parts.h"
+
+#include <algorithm>
+
+namespace core::inline check {
+
+using expression::Index;
+using expression::Kind;
+using expression::Link;
+using expression::Tree;
+
+UnknownsLine::UnknownsLine(const TaskContext& task, Established& established, const Tree& tree,
+                           Index node, std::string_view text)
+    : task_(task), established_(established), tree_(tree), node_(node), text_(text),
+      constants_(task.Bound(established.LastFrame(), nullptr, 0)),
+      equation_(EquationOf(tree, node, constants_)),
+      operands_(tree[node].kind == Kind::Chain ? tree.Children(node) : std::span<const Index>()) {}
+
+bool UnknownsLine::RootChain() const {
+    return operands_.size() >= 2 && tree_[operands_[0]].kind == Kind::Unknown &&
+           !HasUnknowns(tree_, operands_.back());
+}
+
+std::optional<Found> UnknownsLine::Unread() const {
+    for (std::size_t o = 1; o < operands_.size(); ++o) {
+        const Link link = tree_.Links(node_)[o];
+        const bool inequality = link == Link::Less || link == Link::Greater ||
+                                link == Link::LessOrEqual || link == Link::GreaterOrEqual;
+        if (inequality &&
+            HasUnknowns(tree_, operands_[o]) != HasUnknowns(tree_, operands_[o - 1])) {
+            const Index unread = HasUnknowns(tree_, operands_[o]) ? operands_[o] : operands_[o - 1];
+            return Found{LineMark::Unreadable, Mistake::NotRead,
+                         UnreadRemark(text_.substr(tree_[unread].begin))};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Found> UnknownsLine::NotFromTask() const {
+    if (!equation_ || task_.task == Task::System || established_.known.empty()) {
+        return std::nullopt;
+    }
+    Polynomial left, right;
+    for (const Polynomial& term : equation_->left) {
+        left += term;
+    }
+    for (const Polynomial& term : equation_->right) {
+        right += term;
+    }
+    if (left == established_.known[0].moved && !right.IsConstant() && !(left == right)) {
+        return Found{LineMark::Wrong, Mistake::EqualityFails, "ця рівність не випливає з умови"};
+    }
+    return std::nullopt;
+}
+
+bool UnknownsLine::Follows() {
+    if (!equation_) {
+        return false;
+    }
+    const Polynomial moved = equation_->Moved();
+    if (!established_.Follows(task_, moved)) {
+        return false;
+    }
+    if (task_.HasRoots()) {
+        const JudgedLine flags = JudgeLine(tree_, node_, text_, task_.values, established_.split);
+        if (flags.finding == LineFinding::Holds) {
+            established_.split = flags.splits || flags.factored || !flags.whole;
+        }
+    }
+    established_.known.push_back({*equation_, moved});
+    if ((task_.task == Task::Quadratic || task_.task == Task::IncompleteQuadratic) &&
+        moved.Degree() == 2 && !moved.Has('y')) {
+        established_.frames.push_back(
+            {moved.Coefficient(2, 0), moved.Coefficient(1, 0), moved.Coefficient(0, 0)});
+    }
+    established_.multiplier.reset();
+    return true;
+}
+
+std::optional<Found> UnknownsLine::FromWrong() const {
+    if (!equation_) {
+        return std::nullopt;
+    }
+    const Found from{LineMark::Wrong, Mistake::FromWrongStep, RemarkOf(Mistake::FromWrongStep)};
+    const Polynomial moved = equation_->Moved();
+    for (const Known& wrong : established_.wrong) {
+        if (Proportional(moved, wrong.moved)) {
+            return from;
+        }
+    }
+    if (!moved.Has('y') && moved.Degree() == 1) {
+        const auto roots = RootsOf(moved);
+        for (const Value& wrong : established_.wrongRoots) {
+            if (roots && roots->size() == 1 && (*roots)[0] == wrong) {
+                return from;
+            }
+        }
+    }
+    if (task_.task == Task::System) {
+        for (const auto& [x, y] : established_.wrongPoints) {
+            if (moved.At(x, y).IsZero()) {
+                return from;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Found UnknownsLine::WrongEquation(Mistake mistake, std::string remark) {
+    if (!equation_) {
+        return {LineMark::Wrong, mistake, std::move(remark)};
+    }
+    const Polynomial moved = equation_->Moved();
+    established_.wrong.push_back({*equation_, moved});
+    if (!moved.Has('y')) {
+        if (const auto roots = RootsOf(moved)) {
+            established_.wrongRoots.insert(established_.wrongRoots.end(), roots->begin(),
+                                           roots->end());
+        }
+    }
+    if (task_.task == Task::System && established_.known.size() >= 2) {
+        // The pupil's system: the wrong equation with the task's other.
+        for (std::size_t other = 0; other < 2; ++other) {
+            const Polynomial& o = established_.known[other].moved;
+            const Value a1 = moved.Coefficient(1, 0), b1 = moved.Coefficient(0, 1),
+                        c1 = -moved.Coefficient(0, 0);
+            const Value a2 = o.Coefficient(1, 0), b2 = o.Coefficient(0, 1),
+                        c2 = -o.Coefficient(0, 0);
+            const Value d = a1 * b2 - a2 * b1;
+            const auto x = Quotient(c1 * b2 - c2 * b1, d);
+            const auto y = Quotient(a1 * c2 - a2 * c1, d);
+            if (x && y && !(moved.IsConstant())) {
+                const Assignment& at =
+                    task_.values.Solutions().empty() ? Assignment{} : task_.values.Solutions()[0];
+                if (!(at.x && *at.x == *x && at.y && *at.y == *y)) {
+                    established_.wrongPoints.emplace_back(*x, *y);
+                }
+            }
+        }
+    }
+    return {LineMark::Wrong, mistake, std::move(remark)};
+}
+
+std::optional<Found> UnknownsLine::FromEquations(std::size_t from, std::size_t to) {
+    if (!equation_) {
+        return std::nullopt;
+    }
+    const auto follows = [this](const Polynomial& p) { return established_.Follows(task_, p); };
+    for (std::size_t k = to; k-- > from;) {
+        const Mistake mistake = MistakeOfEquation(*equation_, established_.known[k].equation,
+                                                  established_.multiplier, follows);
+        if (mistake != Mistake::None) {
+            established_.multiplier.reset();
+            return WrongEquation(mistake, ValueRemarkOf(mistake));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Found> UnknownsLine::FromTaskEquations() {
+    return FromEquations(0, std::min(established_.taskEquations, established_.known.size()));
+}
+
+std::optional<Found> UnknownsLine::ExactThenWrong() const {
+    const Lookup plain = task_.Plain();
+    const auto links = tree_.Links(node_);
+    const std::vector<Value>& roots = task_.values.Roots();
+    for (std::size_t o = 1; o + 1 < operands_.size(); ++o) {
+        const Evaluated exact = Evaluate(tree_, operands_[o], plain);
+        if (!exact.Ok() || exact.values.size() != 1 ||
+            std::find(roots.begin(), roots.end(), exact.values[0]) == roots.end()) {
+            continue;
+        }
+        const Index last = operands_.back();
+        if (links.back() == Link::Approximately) {
+            return Found{LineMark::Wrong, Mistake::RoundingWrong,
+                         RoundingRemark(tree_, last, text_)};
+        }
+        return Found{LineMark::Wrong, Mistake::EqualityFails,
+                     Unequal(tree_, operands_[o], last, text_)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Found> UnknownsLine::VietaSign() const {
+    const std::vector<Value>& roots = task_.values.Roots();
+    if (operands_.size() != 2 || tree_[operands_[0]].kind != Kind::Sum ||
+        HasUnknowns(tree_, operands_[1]) || roots.size() != 2) {
+        return std::nullopt;
+    }
+    const Evaluated sum = Evaluate(tree_, operands_[1], task_.Plain());
+    const Value both = roots[0] + roots[1];
+    if (sum.Ok() && sum.values.size() == 1 && !both.IsZero() && sum.values[0] == -both) {
+        return Found{LineMark::Wrong, Mistake::VietaSign, RemarkOf(Mistake::VietaSign)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Found> UnknownsLine::RootValue() {
+    if (!RootChain()) {
+        return std::nullopt;
+    }
+    const Evaluated value = Evaluate(tree_, operands_.back(), task_.Plain());
+    if (!value.Ok() || value.values.size() != 1) {
+        return std::nullopt;
+    }
+    if (!task_.HasRoots() && (!established_.wrongRoots.empty() || established_.pupilD)) {
+        return Found{LineMark::Wrong, Mistake::FromWrongStep, RemarkOf(Mistake::FromWrongStep)};
+    }
+    if (!task_.HasRoots()) {
+        return Found{LineMark::Wrong, Mistake::CountWrong, RemarkOf(Mistake::CountWrong)};
+    }
+    WrongStep step = task_.StepOf();
+    step.unknown = static_cast<char>(tree_[operands_[0]].first);
+    step.claimed = value.values[0];
+    step.pupilD = established_.pupilD;
+    if (task_.task == Task::Linear && task_.values.Roots().size() == 1) {
+        step.before = task_.values.Roots()[0];
+    }
+    Mistake mistake = MistakeOfValue(step);
+    if (mistake == Mistake::DifferenceSwapped) {
+        mistake = Mistake::SignLost;
+    }
+    if (mistake != Mistake::None) {
+        return WrongEquation(mistake, ValueRemarkOf(mistake));
+    }
+    if (auto found = FromTaskEquations()) {
+        return found;
+    }
+    return WrongEquation(Mistake::ValueWrong,
+                         Unequal(tree_, operands_[0], operands_.back(), text_));
+}
+
+Found UnknownsLine::Judge() {
+    if (auto unread = Unread()) {
+        return *unread;
+    }
+    if (auto wrong = NotFromTask()) {
+        return *wrong;
+    }
+    if (Follows()) {
+        return {};
+    }
+    for (std::size_t o = 1; o < operands_.size(); ++o) {
+        if (HasUnknowns(tree_, operands_[o])) {
+            continue;
+        }
+        const Evaluated part = Evaluate(tree_, operands_[o], task_.Plain());
+        if (part.trouble == Trouble::DivisionByZero || part.trouble == Trouble::NegativeRoot) {
+            return {LineMark::Wrong, Mistake::NoValue, NoValueRemark(tree_, part.at, text_)};
+        }
+    }
+    JudgedLine judged = JudgeLine(tree_, node_, text_, task_.values, established_.split);
+    const bool rootChain = RootChain();
+    if (!task_.HasRoots() && (equation_ || rootChain)) {
+        judged.finding = LineFinding::Fails;
+    }
+    if (judged.finding == LineFinding::Holds || judged.finding == LineFinding::Undecided) {
+        if (judged.unknowns) {
+            established_.split = judged.splits || judged.factored || !judged.whole;
+        }
+        if (equation_ && judged.finding == LineFinding::Holds) {
+            established_.known.push_back({*equation_, equation_->Moved()});
+        }
+        if (tree_[node_].kind == Kind::Or && judged.finding == LineFinding::Holds) {
+            for (const Index branch : tree_.Children(node_)) {
+                if (auto part = EquationOf(tree_, branch, constants_)) {
+                    established_.known.push_back({*part, part->Moved()});
+                }
+            }
+        }
+        established_.multiplier.reset();
+        return {};
+    }
+    if (judged.finding == LineFinding::LosesRoot) {
+        established_.split = true;
+        return {LineMark::Wrong, Mistake::RootLost, RemarkOf(Mistake::RootLost)};
+    }
+    // Wrong: name the mistake.
+    if (auto from = FromWrong()) {
+        return *from;
+    }
+    if (auto found = FromEquations(established_.taskEquations, established_.known.size())) {
+        return *found;
+    }
+    if (rootChain && task_.HasRoots()) {
+        if (auto found = ExactThenWrong()) {
+            return *found;
+        }
+    }
+    if (!rootChain) {
+        if (auto found = FromTaskEquations()) {
+            return *found;
+        }
+    }
+    established_.multiplier.reset();
+    if (auto found = VietaSign()) {
+        return *found;
+    }
+    if (auto found = RootValue()) {
+        return *found;
+    }
+    if (!task_.HasRoots() && !established_.wrongRoots.empty() && HasUnknowns(tree_, node_)) {
+        return WrongEquation(Mistake::FromWrongStep, RemarkOf(Mistake::FromWrongStep));
+    }
+    if (operands_.size() >= 2) {
+        return WrongEquation(Mistake::EqualityFails, "ця рівність не випливає з умови");
+    }
+    return {LineMark::Wrong, Mistake::EqualityFails, "ця рівність не випливає з умови"};
+}
+
+} // namespace core::inline check

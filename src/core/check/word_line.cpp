@@ -1,0 +1,143 @@
+#include "core/check/word_line.h"
+
+#include "core/check/line_parts.h"
+
+#include <algorithm>
+
+namespace core::inline check {
+
+using expression::Index;
+using expression::Kind;
+using expression::Meaning;
+using expression::Tree;
+
+namespace {
+
+// «Додаткові множники: 3 і 2»: each one the solution has.
+Found AdditionalFactors(const TaskContext& task, const Tree& tree, Index inner,
+                        std::string_view text, const ItemJudge& item) {
+    std::vector<Value> factors;
+    for (const Step& step : task.solution.steps) {
+        if (step.kind == StepKind::AdditionalFactor) {
+            factors.push_back(ValueOfExact(step.value));
+        }
+    }
+    const auto parts =
+        tree[inner].kind == Kind::And || tree[inner].kind == Kind::List
+            ? std::vector<Index>(tree.Children(inner).begin(), tree.Children(inner).end())
+            : std::vector<Index>{inner};
+    for (const Index part : parts) {
+        if (tree[part].kind == Kind::Chain) {
+            Found found = item(part);
+            if (found.mark != LineMark::Right) {
+                return found;
+            }
+        }
+        const Index last = tree[part].kind == Kind::Chain ? tree.Children(part).back() : part;
+        const Evaluated value = Evaluate(tree, last, task.Plain());
+        if (!value.Ok() || value.values.size() != 1 ||
+            std::find(factors.begin(), factors.end(), value.values[0]) == factors.end()) {
+            return {LineMark::Wrong, Mistake::ValueWrong,
+                    "додатковий множник ≠ " + PupilText(tree, last, text)};
+        }
+    }
+    return {};
+}
+
+// «Спільний знаменник 12», «дріб нескоротний: 2/3».
+Found CommonOrIrreducible(const TaskContext& task, Established& established, const Tree& tree,
+                          Meaning meaning, Index inner, std::string_view text,
+                          const ItemJudge& item) {
+    if (tree[inner].kind == Kind::Chain) {
+        Found found = item(inner);
+        if (found.mark != LineMark::Right) {
+            return found;
+        }
+        inner = tree.Children(inner).back();
+    }
+    const Evaluated value = Evaluate(tree, inner, task.Plain());
+    if (!value.Ok() || value.values.size() != 1) {
+        return {LineMark::Unreadable, Mistake::NotRead, UnreadRemark(PupilText(tree, inner, text))};
+    }
+    if (meaning == Meaning::CommonDenominator) {
+        const Step* step = task.solution.step(StepKind::CommonDenominator);
+        if (step == nullptr) {
+            return {LineMark::Unreadable, Mistake::NotInTask,
+                    "у цьому завданні немає «спільний знаменник»"};
+        }
+        if (!(ValueOfExact(step->value) == value.values[0])) {
+            return {LineMark::Wrong, Mistake::ValueWrong,
+                    "спільний знаменник ≠ " + PupilText(tree, inner, text)};
+        }
+        return {};
+    }
+    if (NotInLowestTerms(tree, inner)) {
+        return {LineMark::Wrong, Mistake::NotReduced, RemarkOf(Mistake::NotReduced)};
+    }
+    if (task.TaskResult() && *task.TaskResult() == value.values[0]) {
+        established.answer.fromValue = AnswerVerdict::Right;
+    }
+    return {};
+}
+
+} // namespace
+
+Found JudgeWord(const TaskContext& task, Established& established, const Tree& tree, Index node,
+                std::string_view text, const ItemJudge& item) {
+    const Meaning meaning = WordMeaning(tree[node]);
+    const auto children = tree.Children(node);
+    if (children.empty()) {
+        // «Нескоротний» alone: the task's fraction is in lowest terms.
+        if (meaning == Meaning::Irreducible && task.task == Task::Reduction &&
+            task.reals.size() >= 2 && task.solution.results.size() >= 2 &&
+            ValueOfExact(task.solution.result(1)) == Value(abs(task.reals[1]))) {
+            established.answer.fromValue = AnswerVerdict::Right;
+        }
+        return {};
+    }
+    switch (meaning) {
+    case Meaning::FalseEquality: {
+        Found inner = item(children[0]);
+        if (inner.mark == LineMark::Wrong && inner.mistake == Mistake::EqualityFails) {
+            return {};
+        }
+        // Two numbers that differ ("рівність 0 = 1 неправильна") are rightly
+        // called unequal, even where 0 = 1 is the right end of a system with
+        // no solution.
+        if (const auto sides = tree.Children(children[0]);
+            tree[children[0]].kind == Kind::Chain && sides.size() == 2) {
+            const auto signedValue = [&tree](Index side) -> std::optional<Real> {
+                if (tree[side].kind == Kind::Negative) {
+                    const auto value = NumberValue(tree, tree.Children(side)[0]);
+                    return value ? std::optional<Real>(-*value) : std::nullopt;
+                }
+                return NumberValue(tree, side);
+            };
+            const auto left = signedValue(sides[0]);
+            const auto right = signedValue(sides[1]);
+            if (left && right && *left != *right) {
+                return {};
+            }
+        }
+        return inner.mark == LineMark::Right
+                   ? Found{LineMark::Wrong, Mistake::EqualityFails, "ця рівність правильна"}
+                   : inner;
+    }
+    case Meaning::AnyNumber: {
+        const bool right =
+            task.task == Task::Linear && task.solution.verdict == Verdict::Infinitely;
+        established.answer.answerLine = right ? AnswerVerdict::Right : AnswerVerdict::Wrong;
+        return right ? Found{}
+                     : Found{LineMark::Wrong, Mistake::CountWrong, RemarkOf(Mistake::CountWrong)};
+    }
+    case Meaning::AdditionalFactors:
+        return AdditionalFactors(task, tree, children[0], text, item);
+    case Meaning::CommonDenominator:
+    case Meaning::Irreducible:
+        return CommonOrIrreducible(task, established, tree, meaning, children[0], text, item);
+    default:
+        return item(children[0]);
+    }
+}
+
+} // namespace core::inline check
