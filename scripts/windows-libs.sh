@@ -20,7 +20,7 @@ prefix=$cache/prefix
 sources=$cache/sources
 work=$cache/build
 triple=x86_64-w64-mingw32
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
