@@ -22,7 +22,7 @@ if [ -n "$all" ]; then
 fi
 # A test that fails at once with no output is still run again, up to three
 # times; a test that fails for itself fails each time.
-ctest --preset windows -j"$(nproc)" --repeat until-pass:3
+ctest --preset windows -j"${JOBS:-$(nproc)}" --repeat until-pass:3
 if [ -n "$all" ]; then
     ctest --test-dir build/windows -L '^(installer|long)$' --output-on-failure
 fi
