@@ -36,4 +36,4 @@ if [ -f "$cache" ]; then
     [ "$generator" = Ninja ] || fresh=(--fresh)
 fi
 cmake --preset "$preset" "${fresh[@]}" >/dev/null
-cmake --build --preset "$preset" -j"$(nproc)" "${targets[@]}"
+cmake --build --preset "$preset" -j"${JOBS:-$(nproc)}" "${targets[@]}"
