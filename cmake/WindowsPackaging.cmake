@@ -59,11 +59,14 @@ install(TARGETS chyslovyr RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               ${number_dlls} ${runtime_dlls}
         DESTINATION .)
-# The platform (the Windows desktop) and the style of Windows' own controls.
+# The platform (the Windows desktop) and the style of Windows' own controls,
+# each in its folder beside the executable, as windeployqt lays them out: no
+# folder of the installation is without files, which Windows Installer
+# removes only where it put files.
 # No image format plugin: the program reads and writes only PNG, which
 # Qt GUI does itself.
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 # Qt's Ukrainian texts (file dialog, box menus), the same file on every
 # system: Debian's qt6-translations-l10n.
 find_file(CHYSLOVYR_QT_TRANSLATION qtbase_uk.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH

@@ -10,7 +10,8 @@
 # untouched, and meets no file or registry key an earlier run left; it
 # leaves nothing behind. Its
 # folder is made before the server starts, which needs it, and the prefix
-# itself by the first program, wineboot -i, on the private display.
+# itself by the first program, wineboot -i, on the private display, as a
+# Windows 10 whose user's folders are all inside it.
 #
 # Started once, the server is not started and shut down again by every test,
 # and no test meets a server that is shutting down (which made a test fail
@@ -45,6 +46,18 @@ start_wine_session() {
         cat "$wine_session/wineboot.log" >&2
         return 1
     fi
+    # Wine links the user's Desktop, Documents and the like to the user's own
+    # home folder: here they are folders of the prefix, so that nothing a
+    # test puts there (a desktop shortcut) reaches the user's home.
+    local folder
+    for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+        if [ -L "$folder" ]; then
+            rm "$folder"
+            mkdir "$folder"
+        fi
+    done
+    # The Windows the program is made for: Wine's own default is Windows 7.
+    wine winecfg -v win10 </dev/null >>"$wine_session/wineboot.log" 2>&1
 }
 
 # Ends the server and the display, whatever has become of them, and removes

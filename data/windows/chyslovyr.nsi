@@ -20,9 +20,11 @@
 ; The exit status is 0 once it has installed, 1 when the user cancelled,
 ; 2 when the installation failed, 1150 on a Windows older than 10.
 ;
-; The uninstaller takes /S; registered as Windows' quiet uninstaller, it runs
-; from the installation folder itself (_?=), so that whoever starts it waits
-; until everything is removed.
+; The uninstaller takes /S. Started on its own it copies itself into the
+; temporary folder, starts the copy and returns at once, which is NSIS's way:
+; the quiet uninstaller registered with Windows (what winget and Windows'
+; list of programs run) makes that copy itself and waits for it, so that
+; whoever runs it waits until everything is removed.
 
 ; A 64-bit installer, for the 64-bit program (and for Wine without its
 ; 32-bit half).
@@ -131,7 +133,7 @@ Section "$(ProgramSection)" ProgramSection
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-    WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$SYSDIR\cmd.exe" /d /c copy /y "$INSTDIR\uninstall.exe" "%TEMP%\chyslovyr-uninstall.exe" >nul && start "" /wait "%TEMP%\chyslovyr-uninstall.exe" /S _?=$INSTDIR'
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
@@ -217,14 +219,10 @@ Section "Uninstall"
     ; Run from the installation folder itself (_?=), the uninstaller cannot
     ; delete its own running file, but it can move it away: into the
     ; temporary folder, which Windows empties.
-    ${GetParent} "$EXEPATH" $0
-    ${If} $0 == $INSTDIR
-        GetTempFileName $1
-        Delete $1
-        Rename "$EXEPATH" "$1"
-    ${Else}
-        Delete "$INSTDIR\uninstall.exe"
-    ${EndIf}
+    ; The uninstaller runs from a copy of itself in the temporary folder.
+    Delete "$INSTDIR\uninstall.exe"
+    ; The folder a program works in cannot be removed.
+    SetOutPath "$TEMP"
     RMDir "$INSTDIR"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd
