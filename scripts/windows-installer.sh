@@ -8,6 +8,7 @@
 #                                     user, made with wixl (data/windows/chyslovyr.wxs)
 #   chyslovyr-<version>-portable.zip  the program's folder, Chyslovyr, which
 #                                     runs from wherever it is unpacked
+#   winget/<version>/                 the winget manifests of the three
 # The installer script is given the list of the files, so that the
 # uninstaller removes exactly the files the installer put there and the
 # folders it made. The licence its page shows is the GNU GPL version 3: the
@@ -115,4 +116,20 @@ cp -a "$files" "$work/portable/Chyslovyr"
 rm -f "$zip"
 (cd "$work/portable" && cmake -E tar cf "$zip" --format=zip --mtime="$stamp" Chyslovyr)
 
-printf '%s\n' "$setup" "$msi" "$zip"
+# The winget manifests of these files (packaging/winget), with their
+# SHA-256: the addresses are those of the release page, CHYSLOVYR_RELEASES
+# (its folder of downloads; one folder v<version> per version).
+releases=${CHYSLOVYR_RELEASES:-https://chyslovyr.example/releases}
+winget=$build/winget/$version
+rm -rf "$build/winget"
+mkdir -p "$winget"
+hash() { sha256sum "$1" | cut -d' ' -f1 | tr a-f A-F; }
+date=$(TZ=UTC git -C "$checkout" log -1 --date=format-local:%Y-%m-%d --format=%cd 2>/dev/null ||
+    date -u +%Y-%m-%d)
+for manifest in "$checkout"/packaging/winget/*.yaml; do
+    sed -e "s|@VERSION@|$version|g" -e "s|@DATE@|$date|g" -e "s|@RELEASES@|$releases|g" \
+        -e "s|@SETUP_SHA256@|$(hash "$setup")|g" -e "s|@MSI_SHA256@|$(hash "$msi")|g" \
+        -e "s|@ZIP_SHA256@|$(hash "$zip")|g" "$manifest" >"$winget/$(basename "$manifest")"
+done
+
+printf '%s\n' "$setup" "$msi" "$zip" "$winget"

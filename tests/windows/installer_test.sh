@@ -153,6 +153,14 @@ before=$(snapshot)
 registry_before=$(registry | LC_ALL=C sort)
 [ ! -e "$folder" ] || fail "$folder is there before the installation"
 
+# A user without administrator rights is not asked for them: the installer
+# asks Windows for the highest rights the user has, not for an
+# administrator's.
+if [ "$way" = nsis-user ]; then
+    level=$(strings "$package" | sed -n 's/.*requestedExecutionLevel level="\([A-Za-z]*\)".*/\1/p')
+    [ "$level" = highestAvailable ] || fail "the installer asks for the rights level '$level'"
+fi
+
 # Install.
 if [ "$way" = zip ]; then
     mkdir -p "$folder"
