@@ -1,7 +1,7 @@
 // Checking a pupil's attempt of ten lines on school numbers, right and with
 // mistakes, for the quadratic, the system and the fractions: each well under
 // a millisecond.
-#include "core/pupil_check.h"
+#include "core/check/pupil_check.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -3,8 +3,8 @@
 // The program reads each text both ways (the extended value decides whether
 // it is accepted, the exact value is what it computes with) and shows exact
 // values; the references only round binary values.
-#include "core/real_reading.h"
-#include "core/real_showing.h"
+#include "core/numbers/real_reading.h"
+#include "core/numbers/real_showing.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -2,7 +2,7 @@
 // loop it replaces. The loop takes one step per subtraction, over two billion
 // for 2147483647 with 1, so it is measured on 1000000 with 1 and its rate of
 // subtractions shows what the full case would cost.
-#include "core/gcd.h"
+#include "core/numbers/gcd.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -5,10 +5,10 @@
 // exponents near ±308 and −324, 2147483647 and 1).
 // Target: every picture, geometry and painting together, well under a frame
 // (16 ms).
-#include "core/notation_writer.h"
-#include "core/picture.h"
-#include "core/real_reading.h"
-#include "core/sections.h"
+#include "core/numbers/real_reading.h"
+#include "core/picture/picture.h"
+#include "core/tasks/notation_writer.h"
+#include "core/tasks/sections.h"
 #include "window/solution_picture.h"
 
 #include <QApplication>

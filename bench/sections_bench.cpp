@@ -6,7 +6,7 @@
 // binary way a click used to go: strtold for each box, the same formula in
 // extended precision and snprintf for the answer.
 // Targets: every school computation under 50 µs, every one under 1 ms.
-#include "core/sections.h"
+#include "core/tasks/sections.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

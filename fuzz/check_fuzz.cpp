@@ -2,7 +2,7 @@
 // without a crash or a hang, with one mark for each line that is not empty;
 // and a line marked right stays right when every number in it is written
 // with the other decimal symbol.
-#include "core/pupil_check.h"
+#include "core/check/pupil_check.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Any text either reads as a number or raises the conversion error; a number
 // read is shown and read back to the same text.
-#include "core/error.h"
-#include "core/integer_conversions.h"
-#include "core/real_reading.h"
-#include "core/real_showing.h"
+#include "core/numbers/error.h"
+#include "core/numbers/integer_conversions.h"
+#include "core/numbers/real_reading.h"
+#include "core/numbers/real_showing.h"
 
 #include <cstddef>
 #include <cstdint>

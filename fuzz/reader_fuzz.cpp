@@ -1,7 +1,7 @@
 // Any text is read as school notation without a crash or a hang, reading
 // stops inside the text, and a formula read whole comes to the same value
 // with its decimal points written as commas and its commas as points.
-#include "core/school_reader.h"
+#include "core/expression/school_reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,8 +40,8 @@ void checkFormula(std::string_view text) {
 
 void checkChain(std::string_view text) {
     for (const core::reader::Link& link : core::reader::ReadChain(text)) {
-        if (link.at + link.text.size() > text.size() || text.substr(link.at, link.text.size()) !=
-                                                             link.text) {
+        if (link.at + link.text.size() > text.size() ||
+            text.substr(link.at, link.text.size()) != link.text) {
             std::abort();
         }
         if (!link.words && link.reading.at > text.size()) {

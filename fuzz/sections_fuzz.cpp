@@ -4,13 +4,13 @@
 // gives the same answer or the same error, and the working is marked failed
 // exactly when it stops. The input is split at newlines into the boxes'
 // texts, in the order each section reads them.
-#include "core/error.h"
-#include "core/notation_writer.h"
-#include "core/picture.h"
-#include "core/picture_layout.h"
-#include "core/real_reading.h"
-#include "core/sections.h"
-#include "core/shown_texts.h"
+#include "core/numbers/error.h"
+#include "core/numbers/real_reading.h"
+#include "core/numbers/shown_texts.h"
+#include "core/picture/picture.h"
+#include "core/picture/picture_layout.h"
+#include "core/tasks/notation_writer.h"
+#include "core/tasks/sections.h"
 
 #include <array>
 #include <cstddef>

@@ -2,11 +2,12 @@
 # Configures and builds one preset of CMakePresets.json in its own folder,
 # build/<preset>, after installing what the build needs. Every script that
 # builds goes through here, so a configuration is written once, in the
-# presets, and every build uses all the machine's cores.
+# presets. It runs one job a core, or JOBS (scripts/jobs.sh).
 # Usage: scripts/build.sh <preset> [target...]   (without targets: the
 # preset's own, or everything)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 if [ $# -lt 1 ]; then
     echo "usage: $0 <preset> [target...]" >&2
     exit 2
@@ -36,4 +37,4 @@ if [ -f "$cache" ]; then
     [ "$generator" = Ninja ] || fresh=(--fresh)
 fi
 cmake --preset "$preset" "${fresh[@]}" >/dev/null
-cmake --build --preset "$preset" -j"${JOBS:-$(nproc)}" "${targets[@]}"
+cmake --build --preset "$preset" -j"$jobs" "${targets[@]}"

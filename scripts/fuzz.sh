@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
 # Fuzzes one target for a while, starting from its checked-in corpus. New
 # inputs go to a scratch folder, not into the repository: copy the ones worth
-# keeping into fuzz/corpus/<target>/ by hand.
-# Usage: scripts/fuzz.sh <conversions|sections|reader|check> [seconds]   (default 300)
+# keeping into fuzz/corpus/<target>/ by hand. The targets are the files
+# fuzz/<target>_fuzz.cpp.
+# Usage: scripts/fuzz.sh <target> [seconds]   (default 300)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+targets=()
+for source in fuzz/*_fuzz.cpp; do
+    name=${source#fuzz/}
+    targets+=("${name%_fuzz.cpp}")
+done
+usage="usage: $0 <$(IFS='|'; echo "${targets[*]}")> [seconds]"
 target=${1:-}
 seconds=${2:-300}
-case $target in
-    conversions | sections | reader) ;;
-    *)
-        echo "usage: $0 <conversions|sections|reader|check> [seconds]" >&2
-        exit 2
-        ;;
-esac
+known=false
+for name in "${targets[@]}"; do
+    [ "$name" = "$target" ] && known=true
+done
+if ! $known; then
+    echo "$usage" >&2
+    exit 2
+fi
+if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
+    echo "$0: the time is a whole number of seconds, not '$seconds'" >&2
+    echo "$usage" >&2
+    exit 2
+fi
 scripts/build.sh fuzz
 scratch=build/fuzz/corpus/$target
 mkdir -p "$scratch"

@@ -1,16 +1,17 @@
 #include "app/command_line.h"
 
 #include "app/console.h"
-#include "core/decimal_symbol.h"
-#include "core/failure.h"
-#include "core/pupil_check.h"
-#include "core/sections.h"
+#include "core/check/pupil_check.h"
+#include "core/numbers/decimal_symbol.h"
+#include "core/numbers/failure.h"
+#include "core/tasks/sections.h"
 
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -84,6 +85,9 @@ constexpr const char* kHelpEnd =
     "-platform xcb, -style fusion, -display :1, -geometry 700x520+0+0.\n"
     "\n"
     "example: chyslovyr --solve quadratic 2 -0.6 -0.2\n"
+#ifndef Q_OS_WIN
+    "         LC_ALL=uk_UA.UTF-8 chyslovyr --solve quadratic 2 -0,6 -0,2\n"
+#endif
     "         printf 'D = 25 - 24 = 1\\nx1 = 2\\nx2 = 3\\n' | chyslovyr --check quadratic 1 -5 6\n";
 
 // The help's list of sections, from the tasks: one line for the tasks of a
@@ -296,6 +300,16 @@ int Check(std::span<char* const> words) {
     return !attempt->firstWrong && attempt->verdict == core::AnswerVerdict::Right ? 0 : 1;
 }
 
+// An answer read by a program that stops reading early (`| head -c 10`)
+// fails to be written: without this the first write to the closed pipe would
+// end the program by SIGPIPE, with no word and status 141, where the write's
+// error gives status 1 and a line on standard error.
+void KeepWriteErrors() {
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+}
+
 } // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
@@ -304,6 +318,10 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     }
     const std::string_view first = argv[1];
     const std::span<char* const> rest(argv + 2, argv + argc);
+    if (first == "--solve" || first == "--check" || first == "--help" || first == "-h" ||
+        first == "--version") {
+        KeepWriteErrors();
+    }
     if (first == "--solve") {
         return Solve(rest);
     }

@@ -53,6 +53,11 @@ int main(int argc, char** argv) {
     // The menu bar belongs to the window, also where the desktop offers a
     // global one; not asking the desktop also saves start-up time.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The desktop entry the window belongs to, so that a desktop shows the
+    // running window with that entry's name and icon: Wayland's app id. On X
+    // the desktop matches the window's WM_CLASS, chyslovyr after the program's
+    // file, with the entry's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ua.chyslovyr.Chyslovyr"));
     std::thread fontConfiguration = startup::ReadFontConfiguration();
     startup::EnterDisplaySetUp();
     QApplication application(argc, argv);

@@ -1,6 +1,6 @@
 #include "widgets/application.h"
 
-#include "core/decimal_symbol.h"
+#include "core/numbers/decimal_symbol.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "widgets/dialogs.h"
 
-#include "core/failure.h"
+#include "core/numbers/failure.h"
 #include "widgets/accessible.h"
 #include "widgets/application.h"
 

@@ -4,9 +4,9 @@
 // emptying boxes and result labels: what every section's handlers call, as
 // sections::Compute and sections::Clear.
 
-#include "core/error.h"
-#include "core/sections.h"
-#include "core/working.h"
+#include "core/numbers/error.h"
+#include "core/tasks/sections.h"
+#include "core/tasks/working.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "window/check_window.h"
 
-#include "core/decimal_symbol.h"
+#include "core/numbers/decimal_symbol.h"
 #include "widgets/announcer.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pupil_check.h"
+#include "core/check/pupil_check.h"
 #include "window/section.h"
 
 #include <QWidget>

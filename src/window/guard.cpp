@@ -1,6 +1,6 @@
 #include "window/guard.h"
 
-#include "core/error.h"
+#include "core/numbers/error.h"
 #include "widgets/dialogs.h"
 
 #include <QString>

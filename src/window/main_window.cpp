@@ -1,6 +1,6 @@
 #include "window/main_window.h"
 
-#include "core/notation_writer.h"
+#include "core/tasks/notation_writer.h"
 #include "widgets/accessible.h"
 #include "widgets/dialogs.h"
 #include "widgets/first_drawing.h"

@@ -13,7 +13,7 @@
 // window has first been drawn, after its icon. Soon after it opens the
 // window is whole, as if built at once.
 
-#include "core/sections.h"
+#include "core/tasks/sections.h"
 #include "widgets/pixel_window.h"
 #include "window/section_host.h"
 

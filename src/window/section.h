@@ -80,8 +80,8 @@
 //    ("Введіть коефіцієнти за зразком: ax=c") the panel's description,
 //    which its tab also gives.
 
-#include "core/sections.h"
-#include "core/working.h"
+#include "core/tasks/sections.h"
+#include "core/tasks/working.h"
 #include "window/section_host.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "window/solution_picture.h"
 
-#include "core/picture_layout.h"
+#include "core/picture/picture_layout.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>

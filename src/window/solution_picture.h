@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/picture.h"
-#include "core/picture_layout.h"
+#include "core/picture/picture.h"
+#include "core/picture/picture_layout.h"
 
 #include <QWidget>
 

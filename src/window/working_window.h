@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/picture.h"
+#include "core/picture/picture.h"
 #include "widgets/text_window.h"
 
 #include <QImage>

@@ -2,8 +2,8 @@
 // point takes two bytes (U+066B in Pashto), every number still reads and
 // shows with the decimal symbol the program passes in.
 
-#include "core/real_reading.h"
-#include "core/real_showing.h"
+#include "core/numbers/real_reading.h"
+#include "core/numbers/real_showing.h"
 #include "sections.h"
 
 #include <clocale>

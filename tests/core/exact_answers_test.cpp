@@ -2,11 +2,11 @@
 // as its exact decimal, every computation is exact, and each shown number is
 // the exact answer rounded once to 15 digits.
 
-#include "core/notation_writer.h"
-#include "core/real_reading.h"
-#include "core/real_showing.h"
-#include "core/solution.h"
-#include "core/wide.h"
+#include "core/numbers/real_reading.h"
+#include "core/numbers/real_showing.h"
+#include "core/numbers/wide.h"
+#include "core/tasks/notation_writer.h"
+#include "core/tasks/solution.h"
 #include "sections.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "core/error.h"
-#include "core/integer_conversions.h"
-#include "core/notation_writer.h"
-#include "core/solution.h"
+#include "core/numbers/error.h"
+#include "core/numbers/integer_conversions.h"
+#include "core/tasks/notation_writer.h"
+#include "core/tasks/solution.h"
 #include "int32_range.h"
 
 #include <cstdint>
@@ -71,38 +71,38 @@ TEST(ReduceFraction, ReadsAHexadecimalDenominator) {
     EXPECT_EQ(outcome([] { return reduced(4, TextToInteger("x8")); }), "1/2");
 }
 
-using Operation = FractionOperation;
+using FractionOp = FractionOperation;
 
 TEST(FractionArithmetic, FormsTheResultExactlyAndReducesIt) {
     const struct {
         const char* name;
-        Operation operation;
+        FractionOp operation;
         std::int32_t a, b, c, d;
         const char* result;
     } cases[] = {
-        {"add", Operation::Add, 1, 2, 1, 3, "5/6"},
-        {"add", Operation::Add, 1, 6, 1, 3, "1/2"},
-        {"add", Operation::Add, 1, 2, 1, 2, "1/1"},
-        {"add", Operation::Add, 1, 2, 1, 1, "3/2"},
-        {"add", Operation::Add, -1, 2, 1, 3, "-1/6"},
-        {"add", Operation::Add, 1, -2, 1, 3, "-1/6"},
-        {"add", Operation::Add, 1, kInt32Max, 1, 2147483646, "4294967293/4611686011984936962"},
+        {"add", FractionOp::Add, 1, 2, 1, 3, "5/6"},
+        {"add", FractionOp::Add, 1, 6, 1, 3, "1/2"},
+        {"add", FractionOp::Add, 1, 2, 1, 2, "1/1"},
+        {"add", FractionOp::Add, 1, 2, 1, 1, "3/2"},
+        {"add", FractionOp::Add, -1, 2, 1, 3, "-1/6"},
+        {"add", FractionOp::Add, 1, -2, 1, 3, "-1/6"},
+        {"add", FractionOp::Add, 1, kInt32Max, 1, 2147483646, "4294967293/4611686011984936962"},
         // a*d + b*c is 2^63 here, one past the 64-bit range.
-        {"add", Operation::Add, kInt32Min, kInt32Min, kInt32Min, kInt32Min, "2/1"},
-        {"subtract", Operation::Subtract, 3, 4, 1, 4, "1/2"},
-        {"subtract", Operation::Subtract, 1, 2, 1, 2, "0/1"},
-        {"subtract", Operation::Subtract, 1, 3, 1, 2, "-1/6"},
-        {"subtract", Operation::Subtract, kInt32Min, 1, kInt32Max, 1, "-4294967295/1"},
-        {"multiply", Operation::Multiply, 2, 3, 3, 4, "1/2"},
-        {"multiply", Operation::Multiply, 1, 65537, 1, 65537, "1/4295098369"},
-        {"multiply", Operation::Multiply, 1, 65536, 1, 65536, "1/4294967296"},
-        {"multiply", Operation::Multiply, 0, 5, 1, 2, "0/1"},
-        {"multiply", Operation::Multiply, -2, 3, 3, -4, "1/2"},
-        {"multiply", Operation::Multiply, kInt32Min, 1, kInt32Min, 1, "4611686018427387904/1"},
-        {"divide", Operation::Divide, 1, 2, 1, 4, "2/1"},
-        {"divide", Operation::Divide, 0, 5, 1, 2, "0/1"},
-        {"divide", Operation::Divide, 1, 2, -1, 4, "-2/1"},
-        {"divide", Operation::Divide, 1, kInt32Min, kInt32Min, 1, "1/4611686018427387904"},
+        {"add", FractionOp::Add, kInt32Min, kInt32Min, kInt32Min, kInt32Min, "2/1"},
+        {"subtract", FractionOp::Subtract, 3, 4, 1, 4, "1/2"},
+        {"subtract", FractionOp::Subtract, 1, 2, 1, 2, "0/1"},
+        {"subtract", FractionOp::Subtract, 1, 3, 1, 2, "-1/6"},
+        {"subtract", FractionOp::Subtract, kInt32Min, 1, kInt32Max, 1, "-4294967295/1"},
+        {"multiply", FractionOp::Multiply, 2, 3, 3, 4, "1/2"},
+        {"multiply", FractionOp::Multiply, 1, 65537, 1, 65537, "1/4295098369"},
+        {"multiply", FractionOp::Multiply, 1, 65536, 1, 65536, "1/4294967296"},
+        {"multiply", FractionOp::Multiply, 0, 5, 1, 2, "0/1"},
+        {"multiply", FractionOp::Multiply, -2, 3, 3, -4, "1/2"},
+        {"multiply", FractionOp::Multiply, kInt32Min, 1, kInt32Min, 1, "4611686018427387904/1"},
+        {"divide", FractionOp::Divide, 1, 2, 1, 4, "2/1"},
+        {"divide", FractionOp::Divide, 0, 5, 1, 2, "0/1"},
+        {"divide", FractionOp::Divide, 1, 2, -1, 4, "-2/1"},
+        {"divide", FractionOp::Divide, 1, kInt32Min, kInt32Min, 1, "1/4611686018427387904"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.a) + "/" + std::to_string(c.b) +
@@ -114,19 +114,19 @@ TEST(FractionArithmetic, FormsTheResultExactlyAndReducesIt) {
 TEST(FractionArithmetic, ReportsAZeroDenominatorOrAZeroDivisor) {
     const struct {
         const char* name;
-        Operation operation;
+        FractionOp operation;
         std::int32_t a, b, c, d;
     } cases[] = {
-        {"add", Operation::Add, 1, 0, 1, 0},
-        {"add", Operation::Add, 1, 0, 1, 2},
-        {"add", Operation::Add, 0, 0, 0, 0},
-        {"subtract", Operation::Subtract, 1, 2, 1, 0},
-        {"multiply", Operation::Multiply, 1, 2, 1, 0},
-        {"multiply", Operation::Multiply, 0, 0, 1, 2},
-        {"divide", Operation::Divide, 1, 2, 3, 0},
-        {"divide", Operation::Divide, 1, 0, 3, 4},
-        {"divide", Operation::Divide, 1, 2, 0, 3},
-        {"divide", Operation::Divide, 1, 2, 0, 0},
+        {"add", FractionOp::Add, 1, 0, 1, 0},
+        {"add", FractionOp::Add, 1, 0, 1, 2},
+        {"add", FractionOp::Add, 0, 0, 0, 0},
+        {"subtract", FractionOp::Subtract, 1, 2, 1, 0},
+        {"multiply", FractionOp::Multiply, 1, 2, 1, 0},
+        {"multiply", FractionOp::Multiply, 0, 0, 1, 2},
+        {"divide", FractionOp::Divide, 1, 2, 3, 0},
+        {"divide", FractionOp::Divide, 1, 0, 3, 4},
+        {"divide", FractionOp::Divide, 1, 2, 0, 3},
+        {"divide", FractionOp::Divide, 1, 2, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.a) + "/" + std::to_string(c.b) +

@@ -1,7 +1,7 @@
-#include "core/failure.h"
-#include "core/gcd.h"
-#include "core/integer_conversions.h"
-#include "core/solution.h"
+#include "core/numbers/failure.h"
+#include "core/numbers/gcd.h"
+#include "core/numbers/integer_conversions.h"
+#include "core/tasks/solution.h"
 #include "int32_range.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "core/error.h"
-#include "core/integer_conversions.h"
+#include "core/numbers/error.h"
+#include "core/numbers/integer_conversions.h"
 #include "int32_range.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "core/integer_conversions.h"
-#include "core/notation_writer.h"
-#include "core/picture.h"
-#include "core/picture_layout.h"
-#include "core/real_reading.h"
-#include "core/real_showing.h"
-#include "core/sections.h"
+#include "core/numbers/integer_conversions.h"
+#include "core/numbers/real_reading.h"
+#include "core/numbers/real_showing.h"
+#include "core/picture/picture.h"
+#include "core/picture/picture_layout.h"
+#include "core/tasks/notation_writer.h"
+#include "core/tasks/sections.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,11 +63,44 @@ double At(const core::picture::Curve& curve, double u) {
     return NAN;
 }
 
+// A parameterised test is named by its case, and its parameter is printed
+// as the numbers it is made of, so that the tests' names stay short and read
+// the same in every build.
+template <typename Case> std::string PictureCaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+// Numbers as a case's parameter: a long one by its ends and length.
+std::string PictureNumbers(const std::vector<std::string>& numbers) {
+    std::string listed;
+    for (const std::string& number : numbers) {
+        listed += listed.empty() ? "" : " ";
+        listed += number.size() <= 40
+                      ? number
+                      : number.substr(0, 6) + "…" + number.substr(number.size() - 6) + " (" +
+                            std::to_string(number.size()) + " characters)";
+    }
+    return listed;
+}
+
+std::string PictureNumbers(const std::vector<core::Wide>& numbers) {
+    std::vector<std::string> texts;
+    for (const core::Wide number : numbers) {
+        texts.push_back(core::IntegerToText(number));
+    }
+    return PictureNumbers(texts);
+}
+
 struct ParabolaCase {
+    std::string name; // the test's name
     std::vector<std::string> abc;
     int roots;           // real roots marked on the x axis
     std::string inWords; // part of the text alternative
 };
+
+void PrintTo(const ParabolaCase& c, std::ostream* out) {
+    *out << PictureNumbers(c.abc);
+}
 
 class ParabolaTest : public testing::TestWithParam<ParabolaCase> {};
 
@@ -111,37 +144,47 @@ TEST_P(ParabolaTest, ShowsRootsAndVertex) {
 
 INSTANTIATE_TEST_SUITE_P(
     SchoolAndExtremes, ParabolaTest,
-    testing::Values(ParabolaCase{{"1", "-3", "2"}, 2, "точках 1 і 2, вершина (1.5; −0.25)"},
-                    ParabolaCase{{"10", "-3", "-1"}, 2, "−0.2 і 0.5"},
-                    ParabolaCase{{"1", "-2", "1"}, 1, "в точці 1"},
-                    ParabolaCase{{"1", "0", "0"}, 1, "в точці 0"},
-                    ParabolaCase{{"1", "0", "1"}, 0, "вершина (0; 1) лежить вище"},
-                    ParabolaCase{{"-2", "4", "-5"}, 0, "лежить нижче"},
-                    ParabolaCase{{"1", "0", "-2"}, 2, "≈ −1.4142135623731 і ≈ 1.4142135623731"},
-                    ParabolaCase{{"3", "-6", "0"}, 2, "точках 0 і 2"},
-                    // The incomplete form a·x² + b·x = 0: its roots named
-                    // as its answer names them, x₁ = 0 and x₂ = −b : a,
-                    // wherever they lie.
-                    ParabolaCase{{"3", "-6"}, 2, "точках 0 і 2, вершина (1; −3)"},
-                    ParabolaCase{{"1", "2"}, 2, "точках 0 і −2"},
-                    ParabolaCase{{"-1", "2"}, 2, "точках 0 і 2"},
-                    ParabolaCase{{"2", "0"}, 1, "в точці 0"},
-                    ParabolaCase{{"1e-300", "1", "1e-300"}, 2, "Парабола перетинає"},
-                    ParabolaCase{{"1e300", "1e154", "-1e7"}, 2, "Парабола перетинає"},
-                    ParabolaCase{{"4.9e-324", "1e-300", "0"}, 2, "Парабола перетинає"},
-                    ParabolaCase{{std::string(300, '9'), "1", "1"}, 0, "не перетинає"},
-                    // Two roots a millionth apart near 10¹⁰⁰.
-                    ParabolaCase{{"1", "-2e100", "1e200"}, 1, "1E100"},
-                    ParabolaCase{
-                        {"1", "-2e100", "9.99999999999999999999999999e199"}, 2, "перетинає"}));
+    testing::Values(
+        ParabolaCase{"TwoWholeRoots", {"1", "-3", "2"}, 2, "точках 1 і 2, вершина (1.5; −0.25)"},
+        ParabolaCase{"TwoDecimalRoots", {"10", "-3", "-1"}, 2, "−0.2 і 0.5"},
+        ParabolaCase{"OneRoot", {"1", "-2", "1"}, 1, "в точці 1"},
+        ParabolaCase{"OneRootAtZero", {"1", "0", "0"}, 1, "в точці 0"},
+        ParabolaCase{"AboveTheAxis", {"1", "0", "1"}, 0, "вершина (0; 1) лежить вище"},
+        ParabolaCase{"BelowTheAxis", {"-2", "4", "-5"}, 0, "лежить нижче"},
+        ParabolaCase{
+            "IrrationalRoots", {"1", "0", "-2"}, 2, "≈ −1.4142135623731 і ≈ 1.4142135623731"},
+        ParabolaCase{"NoConstantTerm", {"3", "-6", "0"}, 2, "точках 0 і 2"},
+        // The incomplete form a·x² + b·x = 0: its roots named
+        // as its answer names them, x₁ = 0 and x₂ = −b : a,
+        // wherever they lie.
+        ParabolaCase{"IncompleteForm", {"3", "-6"}, 2, "точках 0 і 2, вершина (1; −3)"},
+        ParabolaCase{"IncompleteNegativeRoot", {"1", "2"}, 2, "точках 0 і −2"},
+        ParabolaCase{"IncompleteOpeningDown", {"-1", "2"}, 2, "точках 0 і 2"},
+        ParabolaCase{"IncompleteOneRoot", {"2", "0"}, 1, "в точці 0"},
+        ParabolaCase{"TinyAAndC", {"1e-300", "1", "1e-300"}, 2, "Парабола перетинає"},
+        ParabolaCase{"HugeA", {"1e300", "1e154", "-1e7"}, 2, "Парабола перетинає"},
+        ParabolaCase{"Denormal", {"4.9e-324", "1e-300", "0"}, 2, "Парабола перетинає"},
+        ParabolaCase{"ThreeHundredDigits", {std::string(300, '9'), "1", "1"}, 0, "не перетинає"},
+        // Two roots a millionth apart near 10¹⁰⁰.
+        ParabolaCase{"DoubleRootNearGoogol", {"1", "-2e100", "1e200"}, 1, "1E100"},
+        ParabolaCase{"RootsAMillionthApartNearGoogol",
+                     {"1", "-2e100", "9.99999999999999999999999999e199"},
+                     2,
+                     "перетинає"}),
+    PictureCaseName<ParabolaCase>);
 
 struct LinesCase {
+    std::string name; // the test's name
     Kind kind;
     std::vector<std::string> numbers;
     std::size_t curves;
     std::string point; // the marked crossing, empty for none
     bool onTop;        // one line drawn over the other
 };
+
+void PrintTo(const LinesCase& c, std::ostream* out) {
+    *out << PictureNumbers(c.numbers);
+}
 
 class LinesTest : public testing::TestWithParam<LinesCase> {};
 
@@ -178,21 +221,43 @@ TEST_P(LinesTest, CrossAtTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     SchoolAndExtremes, LinesTest,
     testing::Values(
-        LinesCase{Kind::Linear, {"2", "6"}, 2, "x = 3", false},
-        LinesCase{Kind::Linear, {"-4", "0"}, 2, "x = 0", false},
-        LinesCase{Kind::Linear, {"0", "5"}, 2, "", false},
-        LinesCase{Kind::Linear, {"0", "0"}, 2, "", true},
-        LinesCase{Kind::Linear, {"1e-100", "1e200"}, 2, "x = 1E300", false},
-        LinesCase{Kind::Linear, {"3e-320", "6e-320"}, 2, "x = 2", false},
-        LinesCase{Kind::System, {"1", "1", "3", "1", "-1", "1"}, 2, "(2; 1)", false},
-        LinesCase{Kind::System, {"1", "0", "2", "0", "1", "-3"}, 2, "(2; −3)", false},
-        LinesCase{Kind::System, {"1", "1", "1", "2", "2", "5"}, 2, "", false},
-        LinesCase{Kind::System, {"1.1", "2.2", "3.3", "3.3", "6.6", "9.9"}, 2, "", true},
-        LinesCase{Kind::System, {"0", "0", "0", "1", "2", "3"}, 1, "", false},
-        LinesCase{Kind::System, {"1e300", "1", "1e300", "1", "1e-300", "2"}, 2, "", false},
-        LinesCase{Kind::System, {"1e-300", "1", "1", "1", "1e-300", "1"}, 2, "(1; 1)", false}));
+        LinesCase{"Linear", Kind::Linear, {"2", "6"}, 2, "x = 3", false},
+        LinesCase{"LinearAtZero", Kind::Linear, {"-4", "0"}, 2, "x = 0", false},
+        LinesCase{"LinearNoSolution", Kind::Linear, {"0", "5"}, 2, "", false},
+        LinesCase{"LinearEveryX", Kind::Linear, {"0", "0"}, 2, "", true},
+        LinesCase{"LinearHuge", Kind::Linear, {"1e-100", "1e200"}, 2, "x = 1E300", false},
+        LinesCase{"LinearDenormal", Kind::Linear, {"3e-320", "6e-320"}, 2, "x = 2", false},
+        LinesCase{"System", Kind::System, {"1", "1", "3", "1", "-1", "1"}, 2, "(2; 1)", false},
+        LinesCase{"SystemVerticalAndLevel",
+                  Kind::System,
+                  {"1", "0", "2", "0", "1", "-3"},
+                  2,
+                  "(2; −3)",
+                  false},
+        LinesCase{"SystemParallel", Kind::System, {"1", "1", "1", "2", "2", "5"}, 2, "", false},
+        LinesCase{"SystemCoinciding",
+                  Kind::System,
+                  {"1.1", "2.2", "3.3", "3.3", "6.6", "9.9"},
+                  2,
+                  "",
+                  true},
+        LinesCase{"SystemOneLine", Kind::System, {"0", "0", "0", "1", "2", "3"}, 1, "", false},
+        LinesCase{"SystemParallelExtremes",
+                  Kind::System,
+                  {"1e300", "1", "1e300", "1", "1e-300", "2"},
+                  2,
+                  "",
+                  false},
+        LinesCase{"SystemTinyCoefficients",
+                  Kind::System,
+                  {"1e-300", "1", "1", "1", "1e-300", "1"},
+                  2,
+                  "(1; 1)",
+                  false}),
+    PictureCaseName<LinesCase>);
 
 struct EuclidCase {
+    std::string name; // the test's name
     core::Wide a;
     core::Wide b;
     int steps;
@@ -200,6 +265,10 @@ struct EuclidCase {
     std::vector<int> squaresPerStep;
     std::string result;
 };
+
+void PrintTo(const EuclidCase& c, std::ostream* out) {
+    *out << PictureNumbers(std::vector<core::Wide>{c.a, c.b});
+}
 
 class EuclidTest : public testing::TestWithParam<EuclidCase> {};
 
@@ -233,15 +302,21 @@ TEST_P(EuclidTest, CutsTheRectangleIntoSquares) {
 
 INSTANTIATE_TEST_SUITE_P(
     SchoolAndExtremes, EuclidTest,
-    testing::Values(
-        EuclidCase{1071, 462, 3, 3, {2, 3, 7}, "НСД = 21"},
-        EuclidCase{-462, 1071, 3, 3, {2, 3, 7}, "НСД = 21"},
-        EuclidCase{12, 12, 1, 1, {1}, "НСД = 12"},
-        EuclidCase{13, 8, 5, 5, {1, 1, 1, 1, 2}, "НСД = 1"},
-        EuclidCase{2147483647, 1, 1, 0, {}, "НСД = 1"},
-        EuclidCase{2147483647, 2147483646, 2, 1, {1}, "НСД = 1"},
-        // Fibonacci neighbours: the most steps of any 32-bit pair.
-        EuclidCase{1836311903, 1134903170, 44, 11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "НСД = 1"}));
+    testing::Values(EuclidCase{"Textbook", 1071, 462, 3, 3, {2, 3, 7}, "НСД = 21"},
+                    EuclidCase{"NegativeFirst", -462, 1071, 3, 3, {2, 3, 7}, "НСД = 21"},
+                    EuclidCase{"Equal", 12, 12, 1, 1, {1}, "НСД = 12"},
+                    EuclidCase{"SmallFibonacci", 13, 8, 5, 5, {1, 1, 1, 1, 2}, "НСД = 1"},
+                    EuclidCase{"WithOne", 2147483647, 1, 1, 0, {}, "НСД = 1"},
+                    EuclidCase{"LargestNeighbours", 2147483647, 2147483646, 2, 1, {1}, "НСД = 1"},
+                    // Fibonacci neighbours: the most steps of any 32-bit pair.
+                    EuclidCase{"MostSteps",
+                               1836311903,
+                               1134903170,
+                               44,
+                               11,
+                               {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+                               "НСД = 1"}),
+    PictureCaseName<EuclidCase>);
 
 TEST(EuclidTest, LeastCommonMultipleIsToldBeside) {
     const Picture picture = MakePicture(Integers(Kind::Lcm, {1071, 462}), kNotation);
@@ -254,12 +329,17 @@ TEST(EuclidTest, NoRectangleWithASideOfZero) {
 }
 
 struct BarsCase {
+    std::string name; // the test's name
     Kind kind;
     std::vector<core::Wide> numbers;
     std::vector<std::string> fractions; // each bar's numerator/denominator
     bool parts;                         // every bar shows its parts
     bool area;
 };
+
+void PrintTo(const BarsCase& c, std::ostream* out) {
+    *out << PictureNumbers(c.numbers);
+}
 
 class BarsTest : public testing::TestWithParam<BarsCase> {};
 
@@ -286,22 +366,37 @@ TEST_P(BarsTest, PutsTheFractionsOnACommonGrid) {
 INSTANTIATE_TEST_SUITE_P(
     SchoolAndExtremes, BarsTest,
     testing::Values(
-        BarsCase{Kind::Sum, {1, 4, 1, 6}, {"3/12", "2/12", "5/12"}, true, false},
-        BarsCase{Kind::Difference, {3, 4, 1, 6}, {"9/12", "2/12", "7/12"}, true, false},
-        BarsCase{Kind::Product, {2, 3, 3, 4}, {"6/12", "1/2"}, true, true},
-        BarsCase{Kind::Product, {5, 3, 3, 4}, {"5/3", "3/4", "15/12", "5/4"}, true, false},
-        BarsCase{Kind::Quotient, {3, 4, 1, 8}, {"6/8", "1/8", "24/4", "6/1"}, true, false},
-        BarsCase{Kind::Quotient, {1, 2, -1, 3}, {"3/6", "-2/6", "-3/2"}, true, false},
-        BarsCase{Kind::Sum, {1, -4, 1, 6}, {"-3/12", "2/12", "-1/12"}, true, false},
-        BarsCase{Kind::Reduction, {12, 18}, {"12/18", "2/3"}, true, false},
-        BarsCase{Kind::Reduction, {2, 3}, {"2/3"}, true, false},
-        BarsCase{Kind::Reduction, {4, -6}, {"-4/6", "-2/3"}, true, false},
-        BarsCase{Kind::Sum,
+        BarsCase{"Sum", Kind::Sum, {1, 4, 1, 6}, {"3/12", "2/12", "5/12"}, true, false},
+        BarsCase{
+            "Difference", Kind::Difference, {3, 4, 1, 6}, {"9/12", "2/12", "7/12"}, true, false},
+        BarsCase{"ProductWithArea", Kind::Product, {2, 3, 3, 4}, {"6/12", "1/2"}, true, true},
+        BarsCase{"ProductPastOne",
+                 Kind::Product,
+                 {5, 3, 3, 4},
+                 {"5/3", "3/4", "15/12", "5/4"},
+                 true,
+                 false},
+        BarsCase{
+            "Quotient", Kind::Quotient, {3, 4, 1, 8}, {"6/8", "1/8", "24/4", "6/1"}, true, false},
+        BarsCase{"NegativeQuotient",
+                 Kind::Quotient,
+                 {1, 2, -1, 3},
+                 {"3/6", "-2/6", "-3/2"},
+                 true,
+                 false},
+        BarsCase{
+            "NegativeNumerator", Kind::Sum, {1, -4, 1, 6}, {"-3/12", "2/12", "-1/12"}, true, false},
+        BarsCase{"Reduction", Kind::Reduction, {12, 18}, {"12/18", "2/3"}, true, false},
+        BarsCase{"Irreducible", Kind::Reduction, {2, 3}, {"2/3"}, true, false},
+        BarsCase{"NegativeDenominator", Kind::Reduction, {4, -6}, {"-4/6", "-2/3"}, true, false},
+        BarsCase{"LargeDenominators",
+                 Kind::Sum,
                  {1, 2147483647, 1, 2},
                  {"2/4294967294", "2147483647/4294967294", "2147483649/4294967294"},
                  false,
                  false},
-        BarsCase{Kind::Reduction, {7, 1}, {"7/1"}, true, false}));
+        BarsCase{"Whole", Kind::Reduction, {7, 1}, {"7/1"}, true, false}),
+    PictureCaseName<BarsCase>);
 
 TEST(BarsTest, TooManyWholesAreCut) {
     const Picture picture = MakePicture(Integers(Kind::Reduction, {2147483647, 1}), kNotation);
@@ -558,10 +653,6 @@ TEST_P(AwkwardTest, LabelsStandClear) {
     }
 }
 
-std::string NameOf(const testing::TestParamInfo<AwkwardCase>& info) {
-    return info.param.name;
-}
-
 const std::string k300(300, '9');
 
 INSTANTIATE_TEST_SUITE_P(
@@ -618,7 +709,7 @@ INSTANTIATE_TEST_SUITE_P(
         AwkwardCase{"Product", Integers(Kind::Product, {2, 3, 3, 4})},
         AwkwardCase{"ReductionLarge", Integers(Kind::Reduction, {2147483646, -2147483647 + 1})},
         AwkwardCase{"ReductionOfSeven", Integers(Kind::Reduction, {2147483647, 1})}),
-    NameOf);
+    PictureCaseName<AwkwardCase>);
 
 // In a picture too small for a label beside its point, the label goes into
 // the legend, with a dot for its key, and the graph makes room for it.

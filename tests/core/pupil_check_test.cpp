@@ -1,8 +1,13 @@
-#include "core/pupil_check.h"
+#include "attempts_file.h"
+#include "core/check/pupil_check.h"
+#include "core/numbers/failure.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pupil_check_test {
@@ -12,458 +17,209 @@ using core::LineMark;
 using core::Mistake;
 using core::Task;
 
-constexpr LineMark R = LineMark::Right;
-constexpr LineMark W = LineMark::Wrong;
-constexpr LineMark U = LineMark::Unreadable;
+// ---- The attempts of the data file -----------------------------------------
 
-// A pupil's attempt at a task: the boxes as typed, the lines, and for each
-// line its mark and what its remark names; the first wrong line and the
-// verdict on the answer.
-struct Attempt {
-    const char* what;
-    Task task;
-    std::vector<std::string> boxes;
-    std::vector<std::string> lines;
-    std::vector<LineMark> marks;
-    std::vector<Mistake> mistakes;
-    std::optional<std::size_t> firstWrong;
-    AnswerVerdict verdict;
-};
-
-constexpr auto N = Mistake::None;
-constexpr auto Right = AnswerVerdict::Right;
-constexpr auto Wrong = AnswerVerdict::Wrong;
-constexpr auto NotGiven = AnswerVerdict::NotGiven;
-constexpr std::nullopt_t None = std::nullopt;
-
-const std::vector<Attempt> kAttempts = {
-    // The quadratic x² − 5x + 6 = 0: D = 1, roots 2 and 3.
-    {"quadratic written out",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"D = b² − 4ac = 25 − 24 = 1", "√D = 1", "x₁ = (5 − 1) : 2 = 2", "x₂ = (5 + 1) : 2 = 3"},
-     {R, R, R, R},
-     {N, N, N, N},
-     None,
-     Right},
-    {"quadratic in plain spellings, roots the other way round",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"D = b^2 - 4*a*c = 25-24 = 1", "sqrtD = 1", "x1 = (-b + sqrtD) / (2a) = 3", "x2=2"},
-     {R, R, R, R},
-     {N, N, N, N},
-     None,
-     Right},
-    {"the equation itself and its factors, then the roots on one line",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"x² − 5x + 6 = 0", "(x − 2)(x − 3) = 0", "x₁ = 2; x₂ = 3"},
-     {R, R, R},
-     {N, N, N},
-     None,
-     Right},
-    {"factors that do not give the equation",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"x² − 5x + 6 = (x − 2)(x + 3)"},
-     {W},
-     {Mistake::EqualityFails},
-     0,
-     NotGiven},
-    {"an equality that fails in the pupil's own numbers",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"D = 25 − 24 = 2"},
-     {W},
-     {Mistake::EqualityFails},
-     0,
-     NotGiven},
-    {"b² + 4ac in D",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"D = 25 + 24 = 49"},
-     {W},
-     {Mistake::DiscriminantSign},
-     0,
-     NotGiven},
-    {"−4ac worked out with the sign of c lost",
-     Task::Quadratic,
-     {"1", "2", "-3"},
-     {"D = 4 − 4·1·(−3) = 4 − 12 = −8"},
-     {W},
-     {Mistake::DiscriminantSign},
-     0,
-     NotGiven},
-    {"a in place of 2a",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"D = 1", "x₁ = (5 − 1) : 1 = 4", "x₂ = (5 + 1) : 1 = 6"},
-     {R, W, W},
-     {N, Mistake::DenominatorA, Mistake::DenominatorA},
-     1,
-     Wrong},
-    {"roots worked out from a wrong D",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"D = 25 + 24 = 49", "x₁ = (5 − 7) : 2 = −1", "x₂ = (5 + 7) : 2 = 6"},
-     {W, W, W},
-     {Mistake::DiscriminantSign, Mistake::FromWrongStep, Mistake::FromWrongStep},
-     0,
-     Wrong},
-    {"roots from a D whose working fails",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"D = b² − 4ac = 25 + 24 = 49", "x₁ = (5 − 7) : 2 = −1"},
-     {W, W},
-     {Mistake::DiscriminantSign, Mistake::FromWrongStep},
-     0,
-     Wrong},
-    {"−b forgotten",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"x₁ = −2", "x₂ = −3"},
-     {W, W},
-     {Mistake::RootSigns, Mistake::RootSigns},
-     0,
-     Wrong},
-    {"a negative number squared to a negative",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"b² = (−5)² = −25"},
-     {W},
-     {Mistake::SignLost},
-     0,
-     NotGiven},
-    {"one root of two is not yet the answer",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"D = 1", "x₁ = 2"},
-     {R, R},
-     {N, N},
-     None,
-     NotGiven},
-    {"a root that cannot be read is not given",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"D = 1", "x₁ = 2$", "x₂ = 3"},
-     {R, U, R},
-     {N, Mistake::NotRead, N},
-     1,
-     NotGiven},
-    {"irrational roots rounded",
-     Task::Quadratic,
-     {"1", "-3", "1"},
-     {"D = 9 − 4 = 5", "x₁ = (3 − √5) : 2 ≈ 0,38", "x₂ = (3 + √5) : 2 ≈ 2.62"},
-     {R, R, R},
-     {N, N, N},
-     None,
-     Right},
-    {"a root rounded the wrong way",
-     Task::Quadratic,
-     {"1", "-3", "1"},
-     {"x₁ = (3 − √5) : 2 ≈ 0,39"},
-     {W},
-     {Mistake::RoundingWrong},
-     0,
-     NotGiven},
-    {"the sign of D and how many roots it gives",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"D = 25 − 24 = 1 > 0: два корені", "D = 1 < 0", "D > 0, один корінь", "D > 0,5x"},
-     {R, W, W, U},
-     {N, Mistake::EqualityFails, Mistake::CountWrong, Mistake::NotRead},
-     1,
-     NotGiven},
-    {"no roots said in words",
-     Task::Quadratic,
-     {"1", "0", "1"},
-     {"D = −4", "D < 0, коренів немає"},
-     {R, R},
-     {N, N},
-     None,
-     Right},
-    {"no roots said of an equation that has two",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"коренів немає"},
-     {W},
-     {Mistake::CountWrong},
-     0,
-     Wrong},
-    {"Δ named in a quadratic",
-     Task::Quadratic,
-     {"1", "-5", "6"},
-     {"Δ = 1"},
-     {U},
-     {Mistake::NotInTask},
-     0,
-     NotGiven},
-
-    // The incomplete form 2x² − 6x = 0: roots 0 and 3.
-    {"incomplete, factored",
-     Task::IncompleteQuadratic,
-     {"2", "-6"},
-     {"x(2x − 6) = 0", "x₁ = 0", "x₂ = 6 : 2 = 3"},
-     {R, R, R},
-     {N, N, N},
-     None,
-     Right},
-    {"incomplete, −b forgotten",
-     Task::IncompleteQuadratic,
-     {"2", "-6"},
-     {"x₁ = 0", "x₂ = −3"},
-     {R, W},
-     {N, Mistake::RootSigns},
-     1,
-     Wrong},
-
-    // The linear equation 2x = 5.
-    {"linear, a decimal comma and a fraction",
-     Task::Linear,
-     {"2", "5"},
-     {"x = c : a = 5 : 2", "x = 2,5", "x = 5/2"},
-     {R, R, R},
-     {N, N, N},
-     None,
-     Right},
-    {"linear, a : c in place of c : a",
-     Task::Linear,
-     {"2", "5"},
-     {"x = 0,4"},
-     {W},
-     {Mistake::QuotientInverted},
-     0,
-     Wrong},
-    {"linear with every number for a root",
-     Task::Linear,
-     {"0", "0"},
-     {"0·x = 0", "x — будь-яке число"},
-     {R, R},
-     {N, N},
-     None,
-     Right},
-    {"D named in a linear equation",
-     Task::Linear,
-     {"2", "5"},
-     {"D = 4"},
-     {U},
-     {Mistake::NotInTask},
-     0,
-     NotGiven},
-
-    // The system 2x + y = 5, x − y = 1: Δ = −3, Δ₁ = −6, Δ₂ = −3, (2; 1).
-    {"system by Cramer's rule",
-     Task::System,
-     {"2", "1", "5", "1", "-1", "1"},
-     {"Δ = a₁b₂ − a₂b₁ = 2·(−1) − 1·1 = −3", "Δ₁ = c1*b2 - c2*b1 = −6", "Δ₂ = −3", "x = Δ₁ : Δ = 2",
-      "y = Δ₂ : Δ = 1", "(x; y) = (2; 1)"},
-     {R, R, R, R, R, R},
-     {N, N, N, N, N, N},
-     None,
-     Right},
-    {"system, the equations checked at the pupil's own x and y",
-     Task::System,
-     {"2", "1", "5", "1", "-1", "1"},
-     {"2x + y = 5", "3x = 6", "x = 2", "y = 1"},
-     {R, R, R, R},
-     {N, N, N, N},
-     None,
-     Right},
-    {"Δ₁ and Δ₂ swapped",
-     Task::System,
-     {"2", "1", "5", "1", "-1", "1"},
-     {"Δ₁ = −3", "x = 1"},
-     {W, W},
-     {Mistake::DeterminantsSwapped, Mistake::DeterminantsSwapped},
-     0,
-     Wrong},
-    {"a sign lost subtracting",
-     Task::System,
-     {"2", "1", "5", "1", "-1", "1"},
-     {"Δ = 2·(−1) − 1·1 = −2 − 1 = −1"},
-     {W},
-     {Mistake::SignLost},
-     0,
-     NotGiven},
-    {"system, x and y swapped in the point",
-     Task::System,
-     {"2", "1", "5", "1", "-1", "1"},
-     {"(x; y) = (1; 2)"},
-     {W},
-     {Mistake::DeterminantsSwapped},
-     0,
-     Wrong},
-
-    // НСД and НСК.
-    {"НСД by Euclid's algorithm",
-     Task::Gcd,
-     {"12", "18"},
-     {"18 = 1·12 + 6", "остача = 6", "12 = 2·6 + 0", "НСД(12; 18) = 6"},
-     {R, R, R, R},
-     {N, N, N, N},
-     None,
-     Right},
-    {"НСК given for НСД",
-     Task::Gcd,
-     {"12", "18"},
-     {"НСД(12; 18) = 36"},
-     {W},
-     {Mistake::GcdLcmMixed},
-     0,
-     Wrong},
-    {"НСК through НСД",
-     Task::Lcm,
-     {"4", "6"},
-     {"НСД(4; 6) = 2", "НСК(4; 6) = 4·6 : 2 = 12"},
-     {R, R},
-     {N, N},
-     None,
-     Right},
-    {"НСД given for НСК",
-     Task::Lcm,
-     {"4", "6"},
-     {"НСК = 2"},
-     {W},
-     {Mistake::GcdLcmMixed},
-     0,
-     Wrong},
-
-    // Reducing 12/18.
-    {"reduced by НСД",
-     Task::Reduction,
-     {"12", "18"},
-     {"НСД = 6", "12/18 = 2/3"},
-     {R, R},
-     {N, N},
-     None,
-     Right},
-    {"reduced by a divisor that is not the greatest: true, not yet the answer",
-     Task::Reduction,
-     {"12", "18"},
-     {"12/18 = 6/9"},
-     {R},
-     {Mistake::NotGreatestDivisor},
-     None,
-     NotGiven},
-    {"reduced further on the next line",
-     Task::Reduction,
-     {"12", "18"},
-     {"12/18 = 6/9", "6/9 = 2/3"},
-     {R, R},
-     {N, N},
-     None,
-     Right},
-    {"a fraction not reduced to the end given as the answer",
-     Task::Reduction,
-     {"12", "18"},
-     {"Відповідь: 6/9"},
-     {W},
-     {Mistake::NotReduced},
-     0,
-     Wrong},
-
-    // 1/4 + 1/6.
-    {"fractions over the least common denominator",
-     Task::FractionSum,
-     {"1", "4", "1", "6"},
-     {"НСК(4; 6) = 12", "додатковий множник = 3", "1/4 + 1/6 = 3/12 + 2/12 = 5/12"},
-     {R, R, R},
-     {N, N, N},
-     None,
-     Right},
-    {"the denominators added",
-     Task::FractionSum,
-     {"1", "4", "1", "6"},
-     {"1/4 + 1/6 = 2/10"},
-     {W},
-     {Mistake::DenominatorsAdded},
-     0,
-     Wrong},
-    {"a common denominator that is not the least",
-     Task::FractionSum,
-     {"1", "4", "1", "6"},
-     {"спільний знаменник = 24"},
-     {W},
-     {Mistake::ValueWrong},
-     0,
-     NotGiven},
-    {"a true step that is not the answer yet",
-     Task::FractionSum,
-     {"1", "4", "1", "6"},
-     {"1/4 + 1/6 = 3/12 + 2/12"},
-     {R},
-     {N},
-     None,
-     NotGiven},
-
-    // The calculator.
-    {"a quotient rounded with a comma and with a point",
-     Task::CalculatorQuotient,
-     {"1", "3"},
-     {"1 : 3 ≈ 0,333", "1 : 3 ≈ 0.33"},
-     {R, R},
-     {N, N},
-     None,
-     Right},
-    {"a rounded quotient written with =",
-     Task::CalculatorQuotient,
-     {"1", "3"},
-     {"1 : 3 = 0,33"},
-     {W},
-     {Mistake::EqualityFails},
-     0,
-     Wrong},
-    {"a quotient rounded wrong",
-     Task::CalculatorQuotient,
-     {"1", "3"},
-     {"1 : 3 ≈ 0,34"},
-     {W},
-     {Mistake::RoundingWrong},
-     0,
-     Wrong},
-    {"a sum with decimal commas",
-     Task::CalculatorSum,
-     {"2,5", "1,5"},
-     {"2,5 + 1,5 = 4"},
-     {R},
-     {N},
-     None,
-     Right},
-    {"a division by zero in a line",
-     Task::CalculatorSum,
-     {"2,5", "1,5"},
-     {"4 : 0 = 4"},
-     {W},
-     {Mistake::NoValue},
-     0,
-     Wrong},
-};
-
-class Attempts : public testing::TestWithParam<Attempt> {};
-
-TEST_P(Attempts, MarksRemarksAndVerdict) {
-    const Attempt& attempt = GetParam();
-    core::Failure failure;
-    const auto checked = core::CheckTask(attempt.task, attempt.boxes, U',', attempt.lines, failure);
-    ASSERT_TRUE(checked.has_value());
-    ASSERT_EQ(checked->lines.size(), attempt.lines.size());
-    for (std::size_t i = 0; i < attempt.lines.size(); ++i) {
-        const core::CheckedLine& line = checked->lines[i];
-        EXPECT_EQ(line.mark, attempt.marks[i]) << core::CheckedLineText(line);
-        EXPECT_EQ(line.mistake, attempt.mistakes[i]) << core::CheckedLineText(line);
-        // A wrong or unreadable line always says why.
-        if (line.mark != LineMark::Right) {
-            EXPECT_FALSE(line.remark.empty()) << line.text;
-        }
-    }
-    EXPECT_EQ(checked->firstWrong, attempt.firstWrong);
-    EXPECT_EQ(checked->verdict, attempt.verdict);
+// A text's width in characters, for lining up the columns of a report.
+std::size_t Width(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySection, Attempts, testing::ValuesIn(kAttempts),
-                         [](const testing::TestParamInfo<Attempt>& info) {
-                             return "case" + std::to_string(info.index);
-                         });
+std::string Padded(std::string text, std::size_t width) {
+    const std::size_t have = Width(text);
+    return text + std::string(have < width ? width - have : 1, ' ');
+}
+
+std::string Marked(LineMark mark, Mistake mistake) {
+    std::string text(attempts_file::MarkName(mark));
+    if (mistake != Mistake::None) {
+        text += " [" + std::string(attempts_file::MistakeName(mistake)) + "]";
+    }
+    return text;
+}
+
+// The first line marked ✗ or ?, as CheckedAttempt counts it.
+template <typename Lines> std::optional<std::size_t> FirstWrong(const Lines& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].mark == LineMark::Wrong || lines[i].mark == LineMark::Unreadable) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// Checks one attempt of the file as the window checks it; on a difference
+// a failure at the attempt's row of the file, with each line's expected and
+// found mark side by side.
+void CheckAttemptOfFile(const attempts_file::Attempt& attempt) {
+    const std::string heading =
+        std::string("[") + (attempt.decimalSymbol == U',' ? "," : ".") + "] " + attempt.heading;
+    if (!attempt.error.empty()) {
+        ADD_FAILURE_AT(CHYSLOVYR_ATTEMPTS_FILE, attempt.row)
+            << heading << "\n  cannot be read: " << attempt.error;
+        return;
+    }
+    std::vector<std::string> typed;
+    for (const attempts_file::ExpectedLine& line : attempt.lines) {
+        typed.push_back(line.text);
+    }
+    core::Failure failure;
+    const std::optional<core::CheckedAttempt> checked =
+        attempt.tasks.size() == 1
+            ? core::CheckTask(attempt.tasks[0], attempt.boxes, attempt.decimalSymbol, typed,
+                              failure)
+            : core::CheckTasks(attempt.tasks, attempt.boxes, attempt.decimalSymbol, typed, failure);
+    if (!checked) {
+        ADD_FAILURE_AT(CHYSLOVYR_ATTEMPTS_FILE, attempt.row)
+            << heading << "\n  the task is not checked: " << core::ErrorBoxText(failure);
+        return;
+    }
+    bool differs = checked->lines.size() != attempt.lines.size();
+    std::ostringstream report;
+    report << heading << "\n  row     expected                 got\n";
+    for (std::size_t i = 0; i < std::max(attempt.lines.size(), checked->lines.size()); ++i) {
+        const attempts_file::ExpectedLine* expected =
+            i < attempt.lines.size() ? &attempt.lines[i] : nullptr;
+        const core::CheckedLine* got = i < checked->lines.size() ? &checked->lines[i] : nullptr;
+        const std::string want = expected ? Marked(expected->mark, expected->mistake) : "-";
+        const std::string found = got ? Marked(got->mark, got->mistake) : "-";
+        // A line that is not ✓ always says why.
+        const bool silent = got && got->mark != LineMark::Right && got->remark.empty();
+        const bool same = want == found && !silent;
+        differs = differs || !same;
+        report << "  " << Padded(expected ? std::to_string(expected->row) : "", 5)
+               << (same ? "  " : "≠ ") << Padded(want, 25) << Padded(found, 25)
+               << (expected ? expected->text : got->text);
+        if (got && !got->remark.empty()) {
+            report << "  — " << got->remark;
+        } else if (silent) {
+            report << "  — no remark";
+        }
+        report << "\n";
+    }
+    const bool sameVerdict = checked->verdict == attempt.verdict;
+    differs = differs || !sameVerdict;
+    report << "  " << Padded("", 5) << (sameVerdict ? "  " : "≠ ")
+           << Padded(std::string(attempts_file::VerdictName(attempt.verdict)), 25)
+           << Padded(std::string(attempts_file::VerdictName(checked->verdict)), 25) << "verdict\n";
+    // The first wrong line follows from the marks; a checker that points
+    // elsewhere is wrong even when each mark is right.
+    const std::optional<std::size_t> firstWrong = FirstWrong(attempt.lines);
+    if (checked->firstWrong != firstWrong) {
+        differs = true;
+        const auto shown = [](std::optional<std::size_t> index) {
+            return index ? "line " + std::to_string(*index + 1) : std::string("none");
+        };
+        report << "  ≠ first wrong line: expected " << shown(firstWrong) << ", got "
+               << shown(checked->firstWrong) << "\n";
+    }
+    if (differs) {
+        ADD_FAILURE_AT(CHYSLOVYR_ATTEMPTS_FILE, attempt.row) << report.str();
+    }
+}
+
+class AttemptOfFile : public testing::Test {
+  public:
+    explicit AttemptOfFile(attempts_file::Attempt attempt) : attempt_(std::move(attempt)) {}
+    void TestBody() override { CheckAttemptOfFile(attempt_); }
+
+  private:
+    attempts_file::Attempt attempt_;
+};
+
+// "quadratic_row52", "calculator_divide_row310", "gcd_lcm_row400".
+std::string TestName(const attempts_file::Attempt& attempt) {
+    std::string name;
+    std::string_view last;
+    for (const Task task : attempt.tasks) {
+        const core::TaskDescriptor& described = core::Describe(task);
+        if (described.section != last) {
+            name += std::string(described.section) + "_";
+            last = described.section;
+        }
+        if (attempt.tasks.size() == 1 && !described.operation.empty()) {
+            name += std::string(described.operation) + "_";
+        }
+    }
+    return name + "row" + std::to_string(attempt.row);
+}
+
+// Each attempt of the file is a test of its own, "Attempts.quadratic_row52",
+// placed at its row of the file.
+[[maybe_unused]] const bool kAttemptsRegistered = [] {
+    for (const attempts_file::Attempt& attempt :
+         attempts_file::ReadAttempts(CHYSLOVYR_ATTEMPTS_FILE)) {
+        testing::RegisterTest("Attempts", TestName(attempt).c_str(), nullptr, nullptr,
+                              CHYSLOVYR_ATTEMPTS_FILE, static_cast<int>(attempt.row),
+                              [attempt]() -> testing::Test* { return new AttemptOfFile(attempt); });
+    }
+    return true;
+}();
+
+// The reader of the file takes each field of a block, and a block it
+// cannot read is an attempt with its error, which fails as its test: a row
+// it misread would hold the check to nothing.
+TEST(AttemptsFile, ReadsEachFieldAndRefusesWhatItCannotRead) {
+    std::istringstream good("# a comment\n"
+                            "\n"
+                            "[.] fractions add 1 4 \"\" 6 — one box empty\n"
+                            "✓ [NotGreatestDivisor] 1/4 + 1/6 = 5/12   \n"
+                            "… [NothingStated] 5\n"
+                            "? x₁ = 2$\n"
+                            "= не дана\n"
+                            "[,] calculator 6 3\n"
+                            "= правильна\n"
+                            "[,] gcd|lcm 4 6\n"
+                            "✗ [GcdLcmMixed] НСК = 2\n"
+                            "= неправильна\n");
+    const std::vector<attempts_file::Attempt> read = attempts_file::ReadAttempts(good);
+    ASSERT_EQ(read.size(), 3U);
+    EXPECT_EQ(read[0].error, "");
+    EXPECT_EQ(read[0].row, 3U);
+    EXPECT_EQ(read[0].decimalSymbol, U'.');
+    EXPECT_EQ(read[0].tasks, std::vector<Task>{Task::FractionSum});
+    EXPECT_EQ(read[0].boxes, (std::vector<std::string>{"1", "4", "", "6"}));
+    EXPECT_EQ(read[0].what, "one box empty");
+    ASSERT_EQ(read[0].lines.size(), 3U);
+    EXPECT_EQ(read[0].lines[0].row, 4U);
+    EXPECT_EQ(read[0].lines[0].text, "1/4 + 1/6 = 5/12");
+    EXPECT_EQ(read[0].lines[0].mark, LineMark::Right);
+    EXPECT_EQ(read[0].lines[0].mistake, Mistake::NotGreatestDivisor);
+    EXPECT_EQ(read[0].lines[1].mark, LineMark::Incomplete);
+    EXPECT_EQ(read[0].lines[1].mistake, Mistake::NothingStated);
+    EXPECT_EQ(read[0].lines[2].mark, LineMark::Unreadable);
+    EXPECT_EQ(read[0].lines[2].mistake, Mistake::None);
+    EXPECT_EQ(read[0].verdict, AnswerVerdict::NotGiven);
+    EXPECT_EQ(read[1].decimalSymbol, U',');
+    EXPECT_EQ(read[1].tasks,
+              (std::vector<Task>{core::kCalculatorTasks[0], core::kCalculatorTasks[1],
+                                 core::kCalculatorTasks[2], core::kCalculatorTasks[3],
+                                 core::kCalculatorTasks[4]}));
+    EXPECT_EQ(read[1].verdict, AnswerVerdict::Right);
+    EXPECT_EQ(read[2].tasks, (std::vector<Task>{Task::Gcd, Task::Lcm}));
+    EXPECT_EQ(read[2].lines[0].mistake, Mistake::GcdLcmMixed);
+    EXPECT_EQ(read[2].verdict, AnswerVerdict::Wrong);
+
+    const char* const bad[] = {
+        "[,] quadratic 1 -5\n= не дана\n",                    // a box short
+        "[,] kvadratic 1 -5 6\n= не дана\n",                  // no such section
+        "[,] quadratic 1 -5 6\n✗ [Sign] D = 49\n= не дана\n", // no such mistake
+        "[,] quadratic 1 -5 6\n✓ \n= не дана\n",              // a line with no text
+        "[,] quadratic 1 -5 6\n✓ D = 1\n= так\n",             // no such verdict
+        "[,] quadratic 1 -5 6\n✓ D = 1\n",                    // no verdict at the end
+        "[,] quadratic 1 -5 6\nD = 1\n= не дана\n",           // a line without its mark
+        "✓ D = 1\n",                                          // a line outside an attempt
+        "[,] quadratic 1 -5 6\n[,] linear 2 5\n= не дана\n",  // no verdict before the next
+    };
+    for (const char* const text : bad) {
+        std::istringstream in(text);
+        const std::vector<attempts_file::Attempt> refused = attempts_file::ReadAttempts(in);
+        EXPECT_TRUE(std::any_of(refused.begin(), refused.end(),
+                                [](const attempts_file::Attempt& a) { return !a.error.empty(); }))
+            << text;
+    }
+}
 
 // The remarks say what is wrong in the pupil's own numbers and never the
 // value the pupil should have found.
@@ -535,13 +291,6 @@ TEST(PupilCheckTasks, TheLinesChooseTheOperation) {
     const std::vector<std::string> lines = {"x = 1"};
     EXPECT_FALSE(core::CheckTasks(divisors, {{"x", "6"}}, U',', lines, failure));
     EXPECT_EQ(failure.box, 0U);
-}
-
-// Every task has a check.
-TEST(PupilCheckTask, EveryTaskHasOne) {
-    for (const core::TaskDescriptor& task : core::Tasks()) {
-        EXPECT_NE(task.check, nullptr) << task.section << " " << task.operation;
-    }
 }
 
 } // namespace pupil_check_test

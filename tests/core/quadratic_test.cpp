@@ -1,4 +1,4 @@
-#include "core/shown_texts.h"
+#include "core/numbers/shown_texts.h"
 #include "sections.h"
 
 #include <gtest/gtest.h>

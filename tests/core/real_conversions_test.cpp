@@ -1,6 +1,6 @@
-#include "core/error.h"
-#include "core/real_reading.h"
-#include "core/real_showing.h"
+#include "core/numbers/error.h"
+#include "core/numbers/real_reading.h"
+#include "core/numbers/real_showing.h"
 
 #include <cfloat>
 #include <cmath>

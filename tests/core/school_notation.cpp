@@ -1,6 +1,6 @@
 #include "school_notation.h"
 
-#include "core/school_reader.h"
+#include "core/expression/school_reader.h"
 
 #include <algorithm>
 #include <gmpxx.h>

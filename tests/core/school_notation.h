@@ -4,7 +4,7 @@
 #include <vector>
 
 // The check of a working's lines against the school notation, built on core's
-// reader of that notation (core/school_reader.h).
+// reader of that notation (core/expression/school_reader.h).
 namespace school_notation {
 
 // What a mathematics teacher would mark in one line of a working, as short

@@ -1,7 +1,7 @@
 // The reader of school notation: what a formula comes to, exactly; the links
 // of a chain of "=" and "≈"; the equations of a task line; and what it
 // refuses, with the place where reading stopped.
-#include "core/school_reader.h"
+#include "core/expression/school_reader.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>

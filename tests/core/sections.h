@@ -4,9 +4,9 @@
 // per section. Every helper returns the texts the window would show, or the
 // message of the error box.
 
-#include "core/error.h"
-#include "core/operation.h"
-#include "core/sections.h"
+#include "core/numbers/error.h"
+#include "core/numbers/operation.h"
+#include "core/tasks/sections.h"
 
 #include <initializer_list>
 #include <string>

@@ -3,10 +3,10 @@
 // written before a failure), the error box's message, and the working up to
 // the step that stopped it.
 
-#include "core/error.h"
-#include "core/sections.h"
-#include "core/shown_texts.h"
-#include "core/working.h"
+#include "core/numbers/error.h"
+#include "core/numbers/shown_texts.h"
+#include "core/tasks/sections.h"
+#include "core/tasks/working.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -2,9 +2,9 @@
 // inputs, and every step carrying the exact value its line in the working
 // shows, read back from the line's text independently of how it was written.
 
-#include "core/notation_writer.h"
-#include "core/real_reading.h"
-#include "core/solution.h"
+#include "core/numbers/real_reading.h"
+#include "core/tasks/notation_writer.h"
+#include "core/tasks/solution.h"
 
 #include <gtest/gtest.h>
 #include <string>

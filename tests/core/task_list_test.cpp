@@ -2,7 +2,7 @@
 // with the tasks core describes: the same sections, in the same order, with
 // the same operations and the same count of numbers.
 
-#include "core/sections.h"
+#include "core/tasks/sections.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,13 +2,13 @@
 // examples, as a textbook prints them, and for every way a computation stops;
 // and, over random school inputs, that the working ends at the answer the
 // section shows, in the school notation, with every line holding exactly.
-#include "core/error.h"
-#include "core/integer_conversions.h"
-#include "core/operation.h"
-#include "core/school_reader.h"
-#include "core/sections.h"
-#include "core/shown_texts.h"
-#include "core/working.h"
+#include "core/expression/school_reader.h"
+#include "core/numbers/error.h"
+#include "core/numbers/integer_conversions.h"
+#include "core/numbers/operation.h"
+#include "core/numbers/shown_texts.h"
+#include "core/tasks/sections.h"
+#include "core/tasks/working.h"
 #include "school_notation.h"
 
 #include <algorithm>
@@ -436,7 +436,13 @@ TEST(Working, Fractions) {
 
 TEST(Working, IntegerBoxes) {
     const auto read = [](const char* text) -> Computation {
-        return [=](Working* w) { return core::IntegerToText(core::TextToInteger(text, w, "a")); };
+        return [=](Working* w) {
+            try {
+                return core::IntegerToText(core::TextToInteger(text, "a"));
+            } catch (const core::Error& error) {
+                core::Fail(w, error.failure().step, error.failure());
+            }
+        };
     };
     expectWorking({
         {"accepted", read(" 12"), {}},

@@ -120,6 +120,50 @@ for call in "--solve quadratic 1 -3 2" "--help" "--version" "--solve calculator 
         fail "'$call' > /dev/full said '$err'"
 done
 
+# Standard output a pipe whose reader has gone (`| head -c 10` after its ten
+# bytes): status 1 and the same line on stderr, not death by SIGPIPE (141).
+# The pipe's reading end is closed before the program starts, so the first
+# write fails whatever the timing; the child gets SIGPIPE's default action
+# back, as from a shell.
+closed_pipe() {
+    /usr/bin/python3 -c '
+import os, subprocess, sys
+reader, writer = os.pipe()
+os.close(reader)
+done = subprocess.run(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=writer, stderr=subprocess.PIPE)
+sys.stderr.buffer.write(done.stderr)
+sys.exit(done.returncode if done.returncode >= 0 else 128 - done.returncode)
+' env -u DISPLAY LC_ALL=C.UTF-8 "$program" "$@"
+}
+for call in "--solve quadratic 1 -3 2" "--solve calculator divide 1 0" "--check quadratic 1 -5 6" \
+    "--help" "--version"; do
+    read -ra words <<<"$call"
+    status=0
+    err=$(closed_pipe "${words[@]}" 2>&1) || status=$?
+    [ "$status" -eq 1 ] || fail "'$call' into a closed pipe gave status $status: $err"
+    [[ $err == *"chyslovyr: cannot write to standard output: Broken pipe"* ]] ||
+        fail "'$call' into a closed pipe said '$err'"
+done
+# The same through head, with more than a pipe holds still to be written
+# when head has gone.
+attempt=$(mktemp)
+for _ in $(seq 20000); do
+    echo 'D = 25 - 24 = 1'
+done >"$attempt"
+errors=$(mktemp)
+shown=$(mktemp)
+# Under pipefail the status is the program's: head's is 0.
+status=0
+env -u DISPLAY LC_ALL=C.UTF-8 "$program" --check quadratic 1 -5 6 <"$attempt" 2>"$errors" |
+    head -c 10 >"$shown" || status=$?
+err=$(<"$errors")
+first=$(<"$shown")
+rm -f "$attempt" "$errors" "$shown"
+[ "$first" = "✓ D = 25" ] || fail "--check | head -c 10 printed '$first'"
+[ "$status" -eq 1 ] || fail "--check | head -c 10 gave status $status: $err"
+[[ $err == "chyslovyr: cannot write to standard output: Broken pipe" ]] ||
+    fail "--check | head -c 10 said '$err'"
+
 # --help lists every section; --version names the program.
 run -- --help
 [ "$status" -eq 0 ] || fail "--help gave status $status"

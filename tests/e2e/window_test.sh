@@ -29,6 +29,14 @@ windows=$(timeout 30 xdotool search --sync --onlyvisible --name '^Числови
     fail "no window named Числовир appeared"
 window=${windows%%$'\n'*}
 [ "$(xdotool getwindowname "$window")" = "Числовир" ] || fail "caption is not Числовир"
+# The desktop matches the window to its menu entry by the entry's
+# StartupWMClass, which must be the window's WM_CLASS.
+entry=$(<"$(dirname "$0")/../../data/ua.chyslovyr.Chyslovyr.desktop")
+wm_class=$(sed -n 's/^StartupWMClass=//p' <<<"$entry")
+[ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
+properties=$(xprop -id "$window" WM_CLASS)
+[ "$properties" = "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" ] ||
+    fail "the window's class is not the desktop entry's StartupWMClass $wm_class: $properties"
 xdotool windowfocus --sync "$window"
 sleep 0.3
 

@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# Builds the .deb and checks that it holds the program, its desktop entry,
-# AppStream file, icons and manual page, and that it depends on the packages of every library
-# it links, on Qt's platform plugins, on the font and on Qt's Ukrainian
-# translation.
-# Usage: deb_test.sh <build dir> <app id> <icon sizes...>
+# Checks that a .deb holds the program, its desktop entry, AppStream file,
+# icons, manual page and copyright file, and that it depends on the packages
+# of every library it links, on Qt's platform plugins, on the font and on
+# Qt's Ukrainian translation. Given a build folder, it checks the quick
+# package CPack makes of that build; scripts/deb.sh gives it the Debian
+# package built from debian/.
+# Usage: deb_test.sh <build dir | package.deb> <app id> <icon sizes...>
 set -euo pipefail
-build=$1
+given=$1
 id=$2
 shift 2
 icon_sizes=("$@")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-(cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null)
-debs=("$out"/*.deb)
-deb=${debs[0]}
+if [ -d "$given" ]; then
+    (cd "$out" && cpack -G DEB --config "$given/CPackConfig.cmake" >/dev/null)
+    debs=("$out"/*.deb)
+    deb=${debs[0]}
+else
+    deb=$given
+fi
 contents=$(dpkg-deb -c "$deb")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -25,6 +31,7 @@ expect "./usr/share/applications/$id.desktop$"
 expect "./usr/share/metainfo/$id.metainfo.xml$"
 expect "./usr/share/man/man1/chyslovyr.1.gz$"
 expect "./usr/share/icons/hicolor/scalable/apps/$id.svg$"
+expect "./usr/share/doc/chyslovyr/copyright$"
 for size in "${icon_sizes[@]}"; do
     expect "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png$"
 done

@@ -35,12 +35,28 @@ grep -qx "Icon=$id" "$desktop" || fail "desktop entry does not name the icon $id
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "AppStream file does not point at the desktop entry"
 
-# The manual page: compressed, and man reads it without a warning.
+# The manual page: compressed, and man and groff read it without a warning
+# in any locale. Where the terminal takes UTF-8 its Ukrainian words are
+# shown as they are written; in the C locale, transliterated.
 man_page="$root/usr/share/man/man1/chyslovyr.1.gz"
 [ -f "$man_page" ] || fail "no manual page in share/man/man1"
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "the manual page gives warnings: $warnings"
+for locale in C.UTF-8 C; do
+    warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page gives warnings under LC_ALL=$locale: $warnings"
+done
+source_page=$(gzip -dc "$man_page")
+warnings=$(LC_ALL=C groff -man -Tutf8 -ww 2>&1 >/dev/null <<<"$source_page")
+[ -z "$warnings" ] || fail "groff warns of the manual page without -k: $warnings"
+if LC_ALL=C grep -q '[^[:print:][:space:]]' <<<"$source_page"; then
+    fail "the manual page is not plain ASCII"
+fi
+shown=$(LC_ALL=C groff -man -Tutf8 2>/dev/null <<<"$source_page")
+[[ $shown == *"Хід розв'язання"* ]] || fail "groff -Tutf8 loses the manual page's Ukrainian words"
+shown=$(LC_ALL=C MANWIDTH=80 man -l "$man_page" 2>/dev/null)
+[[ $shown == *"Khid rozv'iazannia"* ]] ||
+    fail "man in the C locale does not transliterate the Ukrainian words"
 page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man_page" 2>/dev/null)
+[[ $page == *"Хід розв'язання"* ]] || fail "man under C.UTF-8 loses the Ukrainian words"
 [[ $page == *"--solve"* ]] || fail "the manual page does not describe --solve"
 # Its footer carries the version the program reports; it describes the
 # locale's variables, the window's keys, and points further.
@@ -51,5 +67,13 @@ for part in ENVIRONMENT LC_NUMERIC KEYS Ctrl+H F6 Ctrl+S "SEE ALSO"; do
 done
 
 desktop-file-validate "$desktop"
-appstreamcli validate --no-net "$metainfo"
+# Without --no-net: an address in the file is fetched.
+appstreamcli validate "$metainfo"
+# The Debian package's version, and the release the AppStream file names,
+# are the program's.
+changelog=$(<"$(dirname "$0")/../../debian/changelog")
+[[ $changelog == "chyslovyr (${version#chyslovyr }) "* ]] ||
+    fail "debian/changelog does not begin with the version $version"
+[[ $(<"$metainfo") == *"<release version=\"${version#chyslovyr }\""* ]] ||
+    fail "the AppStream file has no release $version"
 echo "installed files are valid"

@@ -1,0 +1,258 @@
+#include "core/numbers/real_reading.h"
+
+#include "core/numbers/decimal_symbol.h"
+#include "core/numbers/error.h"
+#include "core/numbers/notation.h"
+#include "core/numbers/shown_texts.h"
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace core::inline numbers {
+
+namespace {
+
+// Stores an extended value into a double, rounded to nearest. A magnitude that
+// rounds past the double range throws "Floating point overflow"; one below it
+// becomes a denormal or zero.
+double storeDouble(Extended value) {
+    const auto stored = static_cast<double>(value);
+    if (std::isinf(stored)) {
+        throw Error(Message::Overflow);
+    }
+    return stored;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// 10^0 .. 10^27 are exact in the extended format (5^27 < 2^64), so scaling by
+// one of them is a single correctly rounded operation.
+constexpr int kExactPowers = 28;
+constexpr std::array<Extended, kExactPowers> kPowersOfTen = [] {
+    std::array<Extended, kExactPowers> powers{};
+    Extended p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// The correctly rounded value of mantissa × 10^exponent, for an integer
+// mantissa. Small exponents take one operation with an exact power of ten;
+// the rest go through the C library's correctly rounding conversion of the
+// mantissa's exact digits, which also gives denormals and zero below the range.
+Extended scale(Extended mantissa, std::int64_t exponent) {
+    if (mantissa == 0 || exponent == 0) {
+        return mantissa;
+    }
+    if (exponent > 0 && exponent < kExactPowers) {
+        return mantissa * kPowersOfTen[static_cast<std::size_t>(exponent)];
+    }
+    if (exponent < 0 && -exponent < kExactPowers) {
+        return mantissa / kPowersOfTen[static_cast<std::size_t>(-exponent)];
+    }
+    // Past 10^±10000 the result is an infinity or zero for any mantissa in
+    // range; clamping keeps the text short.
+    constexpr std::int64_t kFarExponent = 20000;
+    if (exponent > kFarExponent) {
+        exponent = kFarExponent;
+    } else if (exponent < -kFarExponent) {
+        exponent = -kFarExponent;
+    }
+    // An integral extended value has at most 4933 digits.
+    std::array<char, 5100> text{};
+    const int length = std::snprintf(text.data(), text.size(), "%.0Lfe%lld", mantissa,
+                                     static_cast<long long>(exponent));
+    if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) {
+        return HUGE_VALL;
+    }
+    const int savedErrno = errno;
+    const Extended value = std::strtold(text.data(), nullptr);
+    errno = savedErrno;
+    return value;
+}
+
+// A text of the accepted form: ±digits × 10^exponent, where `digits` are the
+// mantissa's digits before and after the separator together, without their
+// leading zeros (which change no step of the reading).
+struct DecimalText {
+    bool negative = false;
+    std::string digits;
+    std::int64_t exponent = 0;
+};
+
+// The parts of an accepted text, or nothing when its form is not accepted.
+std::optional<DecimalText> parse(std::string_view text, const std::string& separator) {
+    DecimalText parsed;
+    const std::size_t end = text.size();
+    std::size_t i = 0;
+    const auto readDigits = [&] {
+        const std::size_t first = i;
+        while (i < end && isDigit(text[i])) {
+            if (text[i] != '0' || !parsed.digits.empty()) {
+                parsed.digits += text[i];
+            }
+            ++i;
+        }
+        return i - first;
+    };
+
+    while (i < end && text[i] == ' ') {
+        ++i;
+    }
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        parsed.negative = text[i] == '-';
+        ++i;
+    }
+    bool hasMantissa = readDigits() > 0;
+    std::int64_t fractionDigits = 0;
+    if (text.substr(i, separator.size()) == separator) {
+        i += separator.size();
+        hasMantissa = true;
+        fractionDigits = static_cast<std::int64_t>(readDigits());
+    }
+    if (!hasMantissa) {
+        return std::nullopt;
+    }
+
+    // Exponent digits are read while the exponent so far is below 500; a digit
+    // left over after that makes the text invalid.
+    std::int64_t exponent = 0;
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        while (i < end && isDigit(text[i]) && exponent < 500) {
+            exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (i < end && isDigit(text[i])) {
+            return std::nullopt;
+        }
+        if (negativeExponent) {
+            exponent = -exponent;
+        }
+    }
+
+    while (i < end && text[i] == ' ') {
+        ++i;
+    }
+    if (i != end) {
+        return std::nullopt;
+    }
+    parsed.exponent = exponent - fractionDigits;
+    return parsed;
+}
+
+// The extended value of an accepted text, built as the reading rules say:
+// the digits accumulated left to right, each step rounded (value × 10, then
+// + digit), then scaled by the power of ten. An infinity when the mantissa or
+// the value passes the extended range.
+Extended extendedValue(const DecimalText& parsed) {
+    Extended mantissa = 0;
+    for (const char digit : parsed.digits) {
+        mantissa *= 10;
+        mantissa += digit - '0';
+    }
+    if (std::isinf(mantissa)) {
+        return mantissa;
+    }
+    return scale(mantissa, parsed.exponent);
+}
+
+// A text the reading rules accept, with the magnitude they give it.
+struct AcceptedText {
+    DecimalText parsed;
+    Extended magnitude;
+};
+
+// The text without its leading and trailing blanks.
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Throws the conversion error for a rejected text, its step naming the box.
+[[noreturn]] void rejectReal(std::string_view text, std::string_view name, bool tooLarge) {
+    const std::string_view typed = trimmed(text);
+    if (tooLarge) {
+        Reject(notation::BoxSubject(name, notation::Signed(typed)), Reason::TooLarge,
+               Message::NotAReal, std::string(text));
+    }
+    if (typed.empty()) {
+        Reject(notation::Indexed(name), Reason::Empty, Message::NotAReal, std::string(text));
+    }
+    Reject(notation::BoxSubject(name, notation::Quoted(typed)), Reason::NotANumber,
+           Message::NotAReal, std::string(text));
+}
+
+// Applies the reading rules; throws the conversion error when they reject the
+// text.
+AcceptedText accept(std::string_view text, char32_t decimalSymbol, std::string_view name = {}) {
+    auto parsed = parse(text, DecimalSymbolText(decimalSymbol));
+    if (!parsed) {
+        rejectReal(text, name, false);
+    }
+    const Extended magnitude = extendedValue(*parsed);
+    if (std::isinf(magnitude)) {
+        rejectReal(text, name, true);
+    }
+    return {std::move(*parsed), magnitude};
+}
+
+// The exact value of an accepted text.
+Real exactValue(const DecimalText& parsed) {
+    if (parsed.digits.empty()) {
+        return 0;
+    }
+    mpz_class numerator(parsed.digits, 10);
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(parsed.exponent)));
+    Real value;
+    if (parsed.exponent >= 0) {
+        value = Real(numerator * power);
+    } else {
+        value = Real(numerator, power);
+        value.canonicalize();
+    }
+    return parsed.negative ? Real(-value) : value;
+}
+
+} // namespace
+
+Extended TextToReal(std::string_view text, char32_t decimalSymbol) {
+    const AcceptedText accepted = accept(text, decimalSymbol);
+    return accepted.parsed.negative ? -accepted.magnitude : accepted.magnitude;
+}
+
+Real ReadReal(std::string_view text, char32_t decimalSymbol, Format format, std::string_view name) {
+    const AcceptedText accepted = accept(text, decimalSymbol, name);
+    bool heldAsZero = accepted.magnitude == 0;
+    if (format == Format::Double) {
+        try {
+            heldAsZero = storeDouble(accepted.magnitude) == 0;
+        } catch (const Error& error) {
+            Reject(notation::BoxSubject(name, notation::Signed(trimmed(text))), Reason::TooLarge,
+                   error.failure().message);
+        }
+    }
+    return heldAsZero ? Real(0) : exactValue(accepted.parsed);
+}
+
+} // namespace core::inline numbers

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace core {
-
-// The calculator's operations on its two numbers (the square root on the
-// first alone).
-enum class Operation { Sum, Difference, Product, Quotient, SquareRoot };
-
-} // namespace core

@@ -1,0 +1,51 @@
+#pragma once
+
+// What a remark of «Перевір себе» says about a pupil's line: the kinds of
+// fault the check finds, and the common mistakes it names. A common mistake
+// is declared beside the formula it varies (core/tasks/formulas.h), so the
+// enum lives with the tasks and the check reads it from here.
+
+namespace core::inline tasks {
+
+enum class Mistake {
+    None,
+    // The line could not be read; `stoppedAt` says where.
+    NotRead,
+    // An "=" does not hold: "25 − 24 ≠ 2".
+    EqualityFails,
+    // A value after "≈" is not the value before it rounded to its digits.
+    RoundingWrong,
+    // A named quantity has another value than the solution's.
+    ValueWrong,
+    // The line names something the task does not have (Δ in a quadratic).
+    NotInTask,
+    // A formula that has no value (a division by zero).
+    NoValue,
+    // Said there are no roots, or infinitely many, when that is not so.
+    CountWrong,
+    // The common mistakes, each named.
+    DiscriminantSign,    // b² + 4ac, or −b² in D
+    DenominatorA,        // a in place of 2a under a root
+    RootSigns,           // −b forgotten: the roots' signs swapped
+    DenominatorsAdded,   // a/b + c/d = (a + c)/(b + d)
+    NotReduced,          // a fraction given as the answer can still be reduced
+    NotGreatestDivisor,  // reduced by a common divisor that is not НСД
+    GcdLcmMixed,         // НСД and НСК mixed up
+    DeterminantsSwapped, // Δ₁ and Δ₂ swapped
+    SignLost,            // a sign lost squaring or subtracting a negative number
+    QuotientInverted,    // c : a in place of a : c, or the reverse
+    FromWrongStep,       // right from a wrong value of an earlier line (a wrong D)
+    NothingStated,       // the line states nothing: "5" alone, with nothing it equals
+    RootLost,            // a step that loses a root: x² = 5x, then x = 5
+    SignNotChanged,      // a term moved across "=" without its sign changed
+    AnswerSwapped,       // x and y swapped in the answer: (1; 2) for (2; 1)
+    RootMissing,         // the answer leaves out a root of the equation
+    RootExtra,           // the answer gives a number that is not a root
+    DivisorSign,         // divided by the coefficient without its sign: −2x = 6, x = 3
+    DifferenceSwapped,   // the terms of a difference swapped: 1 − 6 in place of 6 − 1
+    OneSideMultiplied,   // an equation multiplied or divided on one side, or in one term only
+    VietaSign,           // x₁ + x₂ = p in place of −p in Vieta's theorem
+    LineTooLong,         // a line past what the check reads: «рядок задовгий»
+};
+
+} // namespace core::inline tasks

@@ -1,0 +1,438 @@
+#include "core/tasks/sections.h"
+
+#include "core/numbers/error.h"
+#include "core/numbers/integer_conversions.h"
+#include "core/numbers/real_reading.h"
+#include "core/numbers/shown_texts.h"
+#include "core/tasks/notation_writer.h"
+#include "core/tasks/task_line.h"
+
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+namespace core::inline tasks {
+
+namespace {
+
+// The boxes of each section, named as the working names them: the equations'
+// coefficients by their letters, the other boxes by their captions. (The
+// calculator's computation names its two numbers itself.)
+constexpr std::string_view kTwoNumberBoxes[] = {"перше число", "друге число"};
+constexpr std::string_view kLinearBoxes[] = {"a", "c"};
+constexpr std::string_view kQuadraticBoxes[] = {"a", "b", "c"};
+constexpr std::string_view kIncompleteBoxes[] = {"a", "b"};
+// The system's boxes in the order the window reads them: the first equation,
+// then the second.
+constexpr std::string_view kSystemBoxes[] = {"a1", "b1", "c1", "a2", "b2", "c2"};
+constexpr std::string_view kReductionBoxes[] = {"чисельник", "знаменник"};
+constexpr std::string_view kFractionBoxes[] = {
+    "чисельник першого дробу",
+    "знаменник першого дробу",
+    "чисельник другого дробу",
+    "знаменник другого дробу",
+};
+
+// Reads a box: a failure names the box, by its place among the task's boxes.
+// Reads one box: a text it refuses ends a kept working with the reason,
+// naming the box, and fails with the box's place among the task's boxes.
+template <typename Read> auto atBox(std::size_t index, Working* working, Read read) {
+    try {
+        return read();
+    } catch (Error& error) {
+        error.failure().box = index;
+        Fail(working, error.failure().step, error.failure());
+    }
+}
+
+// The letters of each form, in the order of its boxes.
+constexpr std::string_view kLinearLetters[] = {"a", "c"};
+constexpr std::string_view kQuadraticLetters[] = {"a", "b", "c"};
+constexpr std::string_view kIncompleteLetters[] = {"a", "b"};
+constexpr std::string_view kSystemLetters[] = {"a₁", "b₁", "c₁", "a₂", "b₂", "c₂"};
+
+// The calculator's buttons, each with its operation.
+constexpr std::pair<Task, Operation> kCalculatorTasks[] = {
+    {Task::CalculatorSum, Operation::Sum},
+    {Task::CalculatorDifference, Operation::Difference},
+    {Task::CalculatorProduct, Operation::Product},
+    {Task::CalculatorQuotient, Operation::Quotient},
+    {Task::CalculatorSquareRoot, Operation::SquareRoot},
+};
+
+// The row of kCalculatorTasks whose task, or whose operation, is `key`.
+template <typename Key> const std::pair<Task, Operation>& CalculatorRow(Key key) {
+    for (const auto& row : kCalculatorTasks) {
+        if (std::get<Key>(row) == key) {
+            return row;
+        }
+    }
+    return kCalculatorTasks[0];
+}
+
+FractionOperation FractionOperationOf(Task task) {
+    switch (task) {
+    case Task::FractionDifference:
+        return FractionOperation::Subtract;
+    case Task::FractionProduct:
+        return FractionOperation::Multiply;
+    case Task::FractionQuotient:
+        return FractionOperation::Divide;
+    default:
+        return FractionOperation::Add;
+    }
+}
+
+// Each task's computation on its numbers (TaskSolve).
+Solution solveCalculator(Task task, const TaskNumbers& n) {
+    // The square root reads the first box only.
+    return SolveCalculationExactly(CalculatorRow(task).second, n.reals[0],
+                                   n.reals.size() > 1 ? n.reals[1] : Real(0));
+}
+
+Solution solveLinear(Task /*task*/, const TaskNumbers& n) {
+    return SolveLinearExactly(n.reals[0], n.reals[1]);
+}
+
+Solution solveQuadratic(Task /*task*/, const TaskNumbers& n) {
+    return SolveQuadraticExactly(n.reals[0], n.reals[1], n.reals[2]);
+}
+
+Solution solveIncomplete(Task /*task*/, const TaskNumbers& n) {
+    return SolveIncompleteExactly(n.reals[0], n.reals[1]);
+}
+
+Solution solveSystem(Task /*task*/, const TaskNumbers& n) {
+    const std::span<const Real> k = n.reals;
+    return SolveSystemExactly(k[0], k[1], k[2], k[3], k[4], k[5]);
+}
+
+Solution solveDivisors(Task task, const TaskNumbers& n) {
+    return task == Task::Gcd ? SolveGcdExactly(n.integers[0], n.integers[1])
+                             : SolveLcmExactly(n.integers[0], n.integers[1]);
+}
+
+Solution solveReduction(Task /*task*/, const TaskNumbers& n) {
+    return SolveReductionExactly(n.integers[0], n.integers[1]);
+}
+
+Solution solveFractions(Task task, const TaskNumbers& n) {
+    const std::span<const Wide> k = n.integers;
+    return SolveFractionsExactly(FractionOperationOf(task), k[0], k[1], k[2], k[3]);
+}
+
+// Each task's texts, written from its solution (TaskWrite).
+void writeCalculator(Task task, const Notation& notation, const Solution& solution,
+                     Working* working, std::vector<std::string>& shown) {
+    shown = {notation.WriteCalculation(CalculatorRow(task).second, solution, working)};
+}
+
+void writeLinear(Task /*task*/, const Notation& notation, const Solution& solution,
+                 Working* working, std::vector<std::string>& shown) {
+    shown = {notation.WriteLinear(solution, working)};
+}
+
+void writeQuadratic(Task /*task*/, const Notation& notation, const Solution& solution,
+                    Working* working, std::vector<std::string>& shown) {
+    QuadraticAnswer answer = notation.WriteQuadratic(solution, working);
+    // An answer without a second line empties it, so no root of an earlier
+    // equation stays beside it.
+    shown = {std::move(answer.firstLine), std::move(answer.secondLine).value_or("")};
+}
+
+void writeIncomplete(Task /*task*/, const Notation& notation, const Solution& solution,
+                     Working* working, std::vector<std::string>& shown) {
+    // The first root is always zero and shows before the division; the
+    // second line is emptied with it, so a failed division leaves no earlier
+    // second root.
+    shown = {std::string(answer::kIncompleteFirstRoot), std::string()};
+    shown[1] = notation.WriteIncomplete(solution, working);
+}
+
+void writeSystem(Task /*task*/, const Notation& notation, const Solution& solution,
+                 Working* working, std::vector<std::string>& shown) {
+    SystemAnswer answer = notation.WriteSystem(solution, working);
+    // The verdict, then the two solution lines: a verdict empties the
+    // solution lines and a solution empties the verdict.
+    shown = {std::move(answer.verdict), std::move(answer.xLine), std::move(answer.yLine)};
+}
+
+void writeDivisors(Task task, const Notation& notation, const Solution& solution, Working* working,
+                   std::vector<std::string>& shown) {
+    shown = {task == Task::Gcd
+                 ? std::string(answer::kGcd) + IntegerToText(notation.WriteGcd(solution, working))
+                 : std::string(answer::kLcm) + IntegerToText(notation.WriteLcm(solution, working))};
+}
+
+void writeReduction(Task /*task*/, const Notation& notation, const Solution& solution,
+                    Working* working, std::vector<std::string>& shown) {
+    const Fraction reduced = notation.WriteReduction(solution, working);
+    shown = {IntegerToText(reduced.numerator), IntegerToText(reduced.denominator)};
+}
+
+void writeFractions(Task task, const Notation& notation, const Solution& solution, Working* working,
+                    std::vector<std::string>& shown) {
+    const Fraction result = notation.WriteFractions(FractionOperationOf(task), solution, working);
+    shown = {IntegerToText(result.numerator), IntegerToText(result.denominator)};
+}
+
+using Kind = PictureSource::Kind;
+
+// Every task. The sum, difference and product read their numbers within the
+// extended range, the quotient and the square root within the double range,
+// the equations within the double range.
+constexpr TaskDescriptor kDescriptors[] = {
+    {Task::CalculatorSum,
+     "calculator",
+     "add",
+     "A B",
+     "A + B",
+     kTwoNumberBoxes,
+     BoxNumbers::Extended,
+     1,
+     "перше число + друге число",
+     solveCalculator,
+     writeCalculator,
+     Kind::None,
+     {}},
+    {Task::CalculatorDifference,
+     "calculator",
+     "subtract",
+     "A B",
+     "A - B",
+     kTwoNumberBoxes,
+     BoxNumbers::Extended,
+     1,
+     "перше число − друге число",
+     solveCalculator,
+     writeCalculator,
+     Kind::None,
+     {}},
+    {Task::CalculatorProduct,
+     "calculator",
+     "multiply",
+     "A B",
+     "A * B",
+     kTwoNumberBoxes,
+     BoxNumbers::Extended,
+     1,
+     "перше число·друге число",
+     solveCalculator,
+     writeCalculator,
+     Kind::None,
+     {}},
+    {Task::CalculatorQuotient,
+     "calculator",
+     "divide",
+     "A B",
+     "A : B",
+     kTwoNumberBoxes,
+     BoxNumbers::Double,
+     1,
+     "перше число : друге число",
+     solveCalculator,
+     writeCalculator,
+     Kind::None,
+     {}},
+    {Task::CalculatorSquareRoot,
+     "calculator",
+     "sqrt",
+     "A",
+     "the square root of A",
+     std::span(kTwoNumberBoxes).first(1),
+     BoxNumbers::Double,
+     1,
+     "√(перше число)",
+     solveCalculator,
+     writeCalculator,
+     Kind::None,
+     {}},
+    {Task::Linear, "linear", "", "A C", "a*x = c", kLinearBoxes, BoxNumbers::Double, 1, "ax = c",
+     solveLinear, writeLinear, Kind::Linear, kLinearLetters},
+    {Task::Quadratic, "quadratic", "", "A B C", "a*x^2 + b*x + c = 0", kQuadraticBoxes,
+     BoxNumbers::Double, 2, "ax² + bx + c = 0", solveQuadratic, writeQuadratic, Kind::Quadratic,
+     kQuadraticLetters},
+    {Task::IncompleteQuadratic, "incomplete", "", "A B", "a*x^2 + b*x = 0", kIncompleteBoxes,
+     BoxNumbers::Double, 2, "ax² + bx = 0", solveIncomplete, writeIncomplete, Kind::Quadratic,
+     kIncompleteLetters},
+    {Task::System, "system", "", "A1 B1 C1 A2 B2 C2", "a1*x + b1*y = c1, a2*x + b2*y = c2",
+     kSystemBoxes, BoxNumbers::Double, 3, "a₁x + b₁y = c₁; a₂x + b₂y = c₂", solveSystem,
+     writeSystem, Kind::System, kSystemLetters},
+    {Task::Gcd,
+     "gcd",
+     "",
+     "A B",
+     "the greatest common divisor",
+     kTwoNumberBoxes,
+     BoxNumbers::Integers,
+     1,
+     "НСД(перше число; друге число)",
+     solveDivisors,
+     writeDivisors,
+     Kind::Gcd,
+     {}},
+    {Task::Lcm,
+     "lcm",
+     "",
+     "A B",
+     "the least common multiple",
+     kTwoNumberBoxes,
+     BoxNumbers::Integers,
+     1,
+     "НСК(перше число; друге число)",
+     solveDivisors,
+     writeDivisors,
+     Kind::Lcm,
+     {}},
+    {Task::Reduction,
+     "reduce",
+     "",
+     "N D",
+     "the fraction N/D in lowest terms",
+     kReductionBoxes,
+     BoxNumbers::Integers,
+     2,
+     "чисельник/знаменник",
+     solveReduction,
+     writeReduction,
+     Kind::Reduction,
+     {}},
+    {Task::FractionSum,
+     "fractions",
+     "add",
+     "A B C D",
+     "A/B + C/D",
+     kFractionBoxes,
+     BoxNumbers::Integers,
+     2,
+     "перший дріб + другий дріб",
+     solveFractions,
+     writeFractions,
+     Kind::Sum,
+     {}},
+    {Task::FractionDifference,
+     "fractions",
+     "subtract",
+     "A B C D",
+     "A/B - C/D",
+     kFractionBoxes,
+     BoxNumbers::Integers,
+     2,
+     "перший дріб − другий дріб",
+     solveFractions,
+     writeFractions,
+     Kind::Difference,
+     {}},
+    {Task::FractionProduct,
+     "fractions",
+     "multiply",
+     "A B C D",
+     "A/B * C/D",
+     kFractionBoxes,
+     BoxNumbers::Integers,
+     2,
+     "(перший дріб)·(другий дріб)",
+     solveFractions,
+     writeFractions,
+     Kind::Product,
+     {}},
+    {Task::FractionQuotient,
+     "fractions",
+     "divide",
+     "A B C D",
+     "A/B : C/D",
+     kFractionBoxes,
+     BoxNumbers::Integers,
+     2,
+     "(перший дріб) : (другий дріб)",
+     solveFractions,
+     writeFractions,
+     Kind::Quotient,
+     {}},
+};
+
+} // namespace
+
+std::span<const TaskDescriptor> Tasks() {
+    return kDescriptors;
+}
+
+const TaskDescriptor& Describe(Task task) {
+    for (const TaskDescriptor& descriptor : kDescriptors) {
+        if (descriptor.task == task) {
+            return descriptor;
+        }
+    }
+    return kDescriptors[0];
+}
+
+Task CalculatorTask(Operation operation) {
+    return CalculatorRow(operation).first;
+}
+
+TaskBoxes BoxesOf(Task task) {
+    const TaskDescriptor& descriptor = Describe(task);
+    return {descriptor.boxes, descriptor.results};
+}
+
+void ReadBoxes(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
+               Working* working, BoxValues& values) {
+    const TaskDescriptor& descriptor = Describe(task);
+    const std::span<const std::string_view> names = descriptor.boxes;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::string_view text =
+            index < boxes.size() ? std::string_view(boxes[index]) : std::string_view();
+        if (descriptor.numbers == BoxNumbers::Integers) {
+            values.integers.push_back(
+                atBox(index, working, [&] { return TextToInteger(text, names[index]); }));
+        } else {
+            const Format format =
+                descriptor.numbers == BoxNumbers::Extended ? Format::Extended : Format::Double;
+            values.reals.push_back(atBox(index, working, [&] {
+                return ReadReal(text, decimalSymbol, format, names[index]);
+            }));
+        }
+    }
+}
+
+PictureSource PictureSourceOf(PictureSource::Kind kind, const TaskNumbers& numbers) {
+    for (const TaskDescriptor& descriptor : kDescriptors) {
+        const std::size_t count = descriptor.numbers == BoxNumbers::Integers
+                                      ? numbers.integers.size()
+                                      : numbers.reals.size();
+        if (descriptor.picture == kind && descriptor.boxes.size() == count) {
+            return {kind, descriptor.solve(descriptor.task, numbers)};
+        }
+    }
+    return {};
+}
+
+Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSymbol,
+              bool withWorking) {
+    const TaskDescriptor& descriptor = Describe(task);
+    Outcome outcome;
+    Working* working = withWorking ? &outcome.working : nullptr;
+    BoxValues values;
+    try {
+        ReadBoxes(task, boxes, decimalSymbol, working, values);
+        Solution solution = descriptor.solve(task, values.numbers());
+        descriptor.write(task, Notation(decimalSymbol), solution, working, outcome.shown);
+        // Once the computation has succeeded, the working keeps the solution
+        // its picture is drawn from.
+        if (working != nullptr && descriptor.picture != PictureSource::Kind::None) {
+            working->picture = {descriptor.picture, std::move(solution)};
+        }
+    } catch (const Error& error) {
+        outcome.failure = error.failure();
+    }
+    if (working != nullptr) {
+        // The task comes first, whether or not its computation succeeded.
+        std::vector<std::string> taskLines =
+            TaskLines(task, values.reals, values.integers, decimalSymbol);
+        working->lines.insert(working->lines.begin(), std::make_move_iterator(taskLines.begin()),
+                              std::make_move_iterator(taskLines.end()));
+    }
+    return outcome;
+}
+
+} // namespace core::inline tasks
