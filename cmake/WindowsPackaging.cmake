@@ -1,7 +1,7 @@
-# Installing the program on Windows: chyslovyr.exe with its version, beside
-# it every DLL and Qt plugin it loads, Qt's Ukrainian translation and the
-# icon of its Start menu entry; and its installer, made with NSIS (the target
-# `installer`, scripts/windows-installer.sh).
+# Installing the program on Windows: chyslovyr.exe with its icon, version and
+# application manifest, beside it every DLL and Qt plugin it loads and Qt's
+# Ukrainian translation; and what it is shipped in, made from those files
+# (the target `installer`, scripts/windows-installer.sh).
 set(windows_dir ${CMAKE_BINARY_DIR}/windows)
 
 # The icon is drawn by the Linux build's emblem_export, which needs Qt SVG
@@ -19,8 +19,26 @@ add_custom_command(
           ${windows_icon} 16 24 32 48 64 128 256
   DEPENDS ${CHYSLOVYR_EMBLEM_EXPORT}
   COMMENT "Drawing the program's Windows icon")
-add_custom_target(windows_icon ALL DEPENDS ${windows_icon})
+# The pictures of the installer's pages: the emblem on the first and last
+# page and in the header of the others.
+set(installer_artwork ${windows_dir}/installer-side.bmp ${windows_dir}/installer-header.bmp)
+add_custom_command(
+  OUTPUT ${installer_artwork}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${CHYSLOVYR_EMBLEM_EXPORT} --bmp
+          ${windows_dir}/installer-side.bmp 164 314 128
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${CHYSLOVYR_EMBLEM_EXPORT} --bmp
+          ${windows_dir}/installer-header.bmp 150 57 48
+  DEPENDS ${CHYSLOVYR_EMBLEM_EXPORT}
+  COMMENT "Drawing the pictures of the installer's pages")
+add_custom_target(windows_icon ALL DEPENDS ${windows_icon} ${installer_artwork})
+configure_file(${CMAKE_SOURCE_DIR}/data/windows/chyslovyr.manifest.in
+               ${windows_dir}/chyslovyr.manifest @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/data/windows/chyslovyr.rc.in ${windows_dir}/chyslovyr.rc @ONLY)
+# The resources hold the icon and the manifest: compiled after them, again
+# when they change.
+add_dependencies(chyslovyr windows_icon)
+set_source_files_properties(${windows_dir}/chyslovyr.rc TARGET_DIRECTORY chyslovyr PROPERTIES
+                            OBJECT_DEPENDS "${windows_icon};${windows_dir}/chyslovyr.manifest")
 
 # What the program loads, found where the build finds it: Qt's modules and
 # plugins and GMP and MPFR in the Windows libraries' prefix, the C++ and
@@ -42,11 +60,14 @@ install(TARGETS chyslovyr chyslovyr_window RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               ${number_dlls} ${runtime_dlls}
         DESTINATION .)
-# The platform (the Windows desktop) and the style of Windows' own controls.
+# The platform (the Windows desktop) and the style of Windows' own controls,
+# each in its folder beside the executable, as windeployqt lays them out: no
+# folder of the installation is without files, which Windows Installer
+# removes only where it put files.
 # No image format plugin: the program reads and writes only PNG, which
 # Qt GUI does itself.
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 # Qt's Ukrainian texts (file dialog, box menus), the same file on every
 # system: Debian's qt6-translations-l10n.
 find_file(CHYSLOVYR_QT_TRANSLATION qtbase_uk.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
@@ -57,15 +78,17 @@ endif()
 install(FILES ${CHYSLOVYR_QT_TRANSLATION} DESTINATION translations)
 # Tells Qt where its plugins and translations lie, beside the executable.
 install(FILES ${CMAKE_SOURCE_DIR}/data/windows/qt.conf DESTINATION .)
-# The icon of the Start menu entry, the installer and the uninstall list.
-install(FILES ${windows_icon} DESTINATION .)
 
-# The installer: build/windows/chyslovyr-<version>-setup.exe.
+# What it ships in (scripts/windows-installer.sh): the installer
+# build/windows/chyslovyr-<version>-setup.exe, the Windows Installer package
+# chyslovyr-<version>.msi and the portable chyslovyr-<version>-portable.zip.
 set(CHYSLOVYR_INSTALLER ${CMAKE_BINARY_DIR}/chyslovyr-${PROJECT_VERSION}-setup.exe)
+set(CHYSLOVYR_MSI ${CMAKE_BINARY_DIR}/chyslovyr-${PROJECT_VERSION}.msi)
+set(CHYSLOVYR_PORTABLE ${CMAKE_BINARY_DIR}/chyslovyr-${PROJECT_VERSION}-portable.zip)
 add_custom_target(
   installer
   COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows-installer.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
-          ${CHYSLOVYR_INSTALLER}
+  BYPRODUCTS ${CHYSLOVYR_INSTALLER} ${CHYSLOVYR_MSI} ${CHYSLOVYR_PORTABLE}
   DEPENDS chyslovyr windows_icon
-  COMMENT "Making ${CHYSLOVYR_INSTALLER}"
+  COMMENT "Making the installer, the MSI and the portable zip"
   VERBATIM)

@@ -5,7 +5,7 @@
 #        scripts/deps.sh windows    the Windows build's: MinGW-w64, the tools
 #                                   that build Qt, GMP and MPFR from Debian's
 #                                   sources, Wine and Xvfb to run what is
-#                                   built, NSIS for the installer
+#                                   built, NSIS and wixl for the installers
 #        scripts/deps.sh deb        the Linux build's and the tools that make
 #                                   and check the Debian package
 set -euo pipefail
@@ -16,7 +16,7 @@ if [ "${1:-}" = windows ]; then
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
         mingw-w64-x86-64-dev mingw-w64-tools
         qt6-base-dev qt6-base-dev-tools libgmp-dev libmpfr-dev googletest
-        qt6-translations-l10n wine wine64 xvfb xauth nsis
+        qt6-translations-l10n wine wine64 xvfb xauth nsis wixl msitools
     )
 else
 packages=(

@@ -10,9 +10,8 @@ cd "$(dirname "$0")/.."
 all=
 [ "${1:-}" = --all ] && all=1
 
-# The session first: the build lists the core tests by running them under
-# Wine, and a server it started would otherwise still be running, with a
-# desktop on no display, when the tests begin.
+# The session first, for the whole run: its own Wine prefix, server and
+# display (the build itself runs no Windows program).
 scripts/deps.sh windows
 source scripts/wine-session.sh
 start_wine_session

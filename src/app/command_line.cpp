@@ -357,23 +357,23 @@ int Check(std::span<char* const> words) {
     if (called.task == nullptr) {
         return called.status;
     }
+    const std::string text = ReadStandardInput();
+    std::string_view input = text;
+    // A file saved by Windows' Notepad and other editors starts with the
+    // byte-order mark of UTF-8, which is not part of the pupil's line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (input.starts_with(kByteOrderMark)) {
+        input.remove_prefix(kByteOrderMark.size());
+    }
     std::vector<std::string> lines;
-    std::string line;
-    for (int c = std::fgetc(stdin); c != EOF; c = std::fgetc(stdin)) {
-        if (c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-        } else {
-            line.push_back(static_cast<char>(c));
+    while (!input.empty()) {
+        const std::size_t end = std::min(input.find('\n'), input.size());
+        std::string_view line = input.substr(0, end);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
         }
-    }
-    if (!line.empty()) {
-        lines.push_back(std::move(line));
-    }
-    for (std::string& typed : lines) {
-        if (typed.ends_with('\r')) {
-            typed.pop_back();
-        }
+        lines.emplace_back(line);
+        input.remove_prefix(std::min(end + 1, input.size()));
     }
     core::Failure failure;
     const std::optional<core::CheckedAttempt> attempt =

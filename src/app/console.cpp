@@ -9,13 +9,29 @@
 #endif
 #include <windows.h>
 // After windows.h, which it needs.
-#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
+#include <string_view>
 #endif
 
+#include <cstdio>
+
 namespace app {
+
+namespace {
+
+// All of a stream, byte for byte.
+std::string ReadBytes(std::FILE* stream) {
+    std::string bytes;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stream)) > 0;) {
+        bytes.append(buffer, read);
+    }
+    return bytes;
+}
+
+} // namespace
 
 std::string AsShownUtf8(std::string_view text) {
     const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -88,23 +104,54 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return arguments;
 }
 
-Utf8Output::Utf8Output() {
+Utf8Console::Utf8Console() {
     std::fflush(stdout);
     std::fflush(stderr);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    const UINT codePage = GetConsoleOutputCP();
-    if (codePage != 0 && codePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
-        previousCodePage_ = codePage;
+    const UINT outputCodePage = GetConsoleOutputCP();
+    if (outputCodePage != 0 && outputCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
+        previousOutputCodePage_ = outputCodePage;
+    }
+    const UINT inputCodePage = GetConsoleCP();
+    if (inputCodePage != 0 && inputCodePage != CP_UTF8 && SetConsoleCP(CP_UTF8)) {
+        previousInputCodePage_ = inputCodePage;
     }
 }
 
-Utf8Output::~Utf8Output() {
+Utf8Console::~Utf8Console() {
     std::fflush(stdout);
     std::fflush(stderr);
-    if (previousCodePage_ != 0) {
-        SetConsoleOutputCP(previousCodePage_);
+    if (previousOutputCodePage_ != 0) {
+        SetConsoleOutputCP(previousOutputCodePage_);
     }
+    if (previousInputCodePage_ != 0) {
+        SetConsoleCP(previousInputCodePage_);
+    }
+}
+
+std::string ReadStandardInput() {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    if (input == INVALID_HANDLE_VALUE || input == nullptr || !GetConsoleMode(input, &mode)) {
+        _setmode(_fileno(stdin), _O_BINARY);
+        return ReadBytes(stdin);
+    }
+    // Typed into a console: read as UTF-16, which no code page garbles, up
+    // to Ctrl+Z, which ends the typing as in every console program.
+    std::wstring typed;
+    wchar_t buffer[1024];
+    DWORD read = 0;
+    while (ReadConsoleW(input, buffer, static_cast<DWORD>(std::size(buffer)), &read, nullptr) &&
+           read > 0) {
+        const std::wstring_view chunk(buffer, read);
+        const std::size_t end = chunk.find(L'\x1A');
+        typed.append(chunk.substr(0, end));
+        if (end != std::wstring_view::npos) {
+            break;
+        }
+    }
+    return Utf8(typed.c_str());
 }
 
 #else
@@ -113,8 +160,12 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return {argv, argv + argc};
 }
 
-Utf8Output::Utf8Output() = default;
-Utf8Output::~Utf8Output() = default;
+Utf8Console::Utf8Console() = default;
+Utf8Console::~Utf8Console() = default;
+
+std::string ReadStandardInput() {
+    return ReadBytes(stdin);
+}
 
 #endif
 

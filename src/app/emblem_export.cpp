@@ -4,7 +4,10 @@
 // gives <folder>/<size>/<icon name>.png and <folder>/scalable/<icon name>.svg;
 //   emblem_export --ico <file.ico> <size>...
 // gives the Windows icon of the executable and its Start menu entry: one
-// file holding the emblem at each size (up to 256), each image a PNG.
+// file holding the emblem at each size (up to 256), each image a PNG;
+//   emblem_export --bmp <file.bmp> <width> <height> <emblem size>
+// gives a picture of the installer's pages: the emblem at its centre on
+// white, as a 24-bit BMP, which is what NSIS shows.
 
 #include "window/icon.h"
 
@@ -78,6 +81,29 @@ int WriteIco(const QString& path, const QStringList& sizes) {
     return 0;
 }
 
+int WriteBitmap(const QString& path, const QStringList& numbers) {
+    int values[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        bool isNumber = false;
+        values[k] = numbers[k].toInt(&isNumber);
+        if (!isNumber || values[k] <= 0 || values[k] > 4096) {
+            std::fprintf(stderr, "emblem_export: not a size: %s\n", qPrintable(numbers[k]));
+            return 2;
+        }
+    }
+    const int width = values[0], height = values[1], emblem = values[2];
+    QImage picture(width, height, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage((width - emblem) / 2, (height - emblem) / 2, window::EmblemImage(emblem));
+    painter.end();
+    if (!QDir().mkpath(QFileInfo(path).path()) || !picture.save(path, "BMP")) {
+        std::fprintf(stderr, "emblem_export: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -86,9 +112,14 @@ int main(int argc, char** argv) {
     if (arguments.size() >= 4 && arguments[1] == QLatin1String("--ico")) {
         return WriteIco(arguments[2], arguments.mid(3));
     }
+    if (arguments.size() == 6 && arguments[1] == QLatin1String("--bmp")) {
+        return WriteBitmap(arguments[2], arguments.mid(3));
+    }
     if (arguments.size() < 4) {
-        std::fprintf(stderr, "usage: emblem_export <folder> <icon name> <size>...\n"
-                             "       emblem_export --ico <file.ico> <size>...\n");
+        std::fprintf(stderr,
+                     "usage: emblem_export <folder> <icon name> <size>...\n"
+                     "       emblem_export --ico <file.ico> <size>...\n"
+                     "       emblem_export --bmp <file.bmp> <width> <height> <emblem size>\n");
         return 2;
     }
     const QDir folder(arguments[1]);

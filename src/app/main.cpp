@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     {
-        const app::Utf8Output output;
+        const app::Utf8Console console;
         std::vector<std::string> arguments = app::Utf8Arguments(argc, argv);
         std::vector<char*> words;
         for (std::string& argument : arguments) {

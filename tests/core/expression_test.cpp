@@ -407,7 +407,7 @@ TEST(ExpressionTree, NumbersHaveTheExactValueOfTheirForm) {
         {"0,25", core::Real(1, 4)},     {"0,(6)", core::Real(2, 3)},
         {"0,1(6)", core::Real(1, 6)},   {"0,(9)", core::Real(1)},
         {"1 5/12", core::Real(17, 12)}, {"1,5E3", core::Real(1500)},
-        {"25E−2", core::Real(1, 4)},    {"1,00000000000001E15", core::Real(1000000000000010)},
+        {"25E−2", core::Real(1, 4)},    {"1,00000000000001E15", core::Real("1000000000000010")},
         {"007.50", core::Real(15, 2)},
     };
     for (const auto& [line, value] : values) {

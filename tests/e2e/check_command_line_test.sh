@@ -39,6 +39,12 @@ check $'D = b^2 - 4ac = 25 - 24 = 1\n\nx1 = (5 - 1) : 2 = 2\nx2 = 3\n' -- quadra
 expected=$'✓ D = b^2 - 4ac = 25 - 24 = 1\n✓ x1 = (5 - 1) : 2 = 2\n✓ x2 = 3\nВідповідь: правильна'
 [ "$out" = "$expected" ] || fail "a right attempt printed '$out'"
 
+# The same attempt as a file saved by Windows' Notepad: a byte-order mark
+# before its first line and a carriage return ending each.
+check $'\xEF\xBB\xBFD = b^2 - 4ac = 25 - 24 = 1\r\n\r\nx1 = (5 - 1) : 2 = 2\r\nx2 = 3\r\n' -- quadratic 1 -5 6
+[ "$status" -eq 0 ] || fail "an attempt with a byte-order mark gave status $status: $out $err"
+[ "$out" = "$expected" ] || fail "an attempt with a byte-order mark printed '$out'"
+
 # A mistake found: the failing equality in the pupil's own numbers, the line
 # after it still checked, and a line that cannot be read, with a Windows
 # line end and no end of line at the end of the input.

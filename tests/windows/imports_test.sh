@@ -3,7 +3,8 @@
 # program loads: every DLL that the executable, a shipped DLL or a shipped
 # Qt plugin imports is shipped beside the executable or is one of Windows'
 # own; every shipped DLL is imported by one of them; the plugins the program
-# loads by name are there; the Start menu's icon is a Windows icon.
+# loads by name are there; the executable carries its icon and its
+# application manifest.
 # Usage: imports_test.sh <windows build folder>
 set -euo pipefail
 build=$1
@@ -35,25 +36,30 @@ for path in "$files"/*.dll; do
     shipped[$(lower "$(basename "$path")")]=1
 done
 
-for plugin in plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll; do
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
     [ -f "$files/$plugin" ] || fail "the program loads $plugin, which is not shipped"
 done
 
-# The icon of the Start menu entry: an icon file holding the emblem at the
-# sizes Windows shows (up to 256, its largest), each a PNG.
-ico=$files/chyslovyr.ico
-[ -f "$ico" ] || fail "no chyslovyr.ico installed"
-read -ra header < <(od -An -tu2 -N6 "$ico")
-[ "${header[0]:-} ${header[1]:-}" = "0 1" ] || fail "chyslovyr.ico is not an icon file"
+# The executable's own resources: its icon, the emblem at the sizes Windows
+# shows (up to 256, its largest), each a PNG; and its application manifest.
+resources=$(x86_64-w64-mingw32-windres -i "$files/chyslovyr.exe" -J coff -O rc)
+# The group lists each image as "width height colours reserved" in octal
+# escapes, a width of 256 as 0.
+group=$(sed -n '/RT_GROUP_ICON/,/^END/p' <<<"$resources")
 sides=()
-for ((k = 0; k < header[2]; k++)); do
-    read -r side < <(od -An -tu1 -j $((6 + 16 * k)) -N1 "$ico")
-    read -r offset < <(od -An -tu4 -j $((6 + 16 * k + 12)) -N4 "$ico")
-    magic=$(od -An -tx1 -j "$offset" -N4 "$ico")
-    [ "${magic// /}" = 89504e47 ] || fail "image $k of chyslovyr.ico is not a PNG"
-    sides+=($((side == 0 ? 256 : side)))
+while read -r width; do
+    width=$((8#${width:-0}))
+    sides+=($((width == 0 ? 256 : width)))
+done < <(sed -n 's/^ *"\\\([0-7]*\)\\.*/\1/p' <<<"$group")
+[ "${sides[*]}" = "16 24 32 48 64 128 256" ] || fail "the executable's icon holds the sizes ${sides[*]}"
+images=$(grep -A1 'RT_ICON \*/' <<<"$resources" | grep -c '^BEGIN' || true)
+pngs=$(grep -A2 'RT_ICON \*/' <<<"$resources" | grep -c '^ *0x474e5089L' || true)
+[ "$images" -eq 7 ] && [ "$pngs" -eq 7 ] || fail "the executable's icon images: $images, PNG: $pngs"
+manifest=$(sed -n '/RT_MANIFEST/,/^END/p' <<<"$resources")
+for setting in 'level=""asInvoker""' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' \
+    '>PerMonitorV2</dpiAwareness>' '>UTF-8</activeCodePage>'; do
+    [[ $manifest == *"$setting"* ]] || fail "the executable's manifest lacks $setting"
 done
-[ "${sides[*]}" = "16 24 32 48 64 128 256" ] || fail "chyslovyr.ico holds the sizes ${sides[*]}"
 
 mapfile -t binaries < <(cd "$files" && find . -iname '*.exe' -o -iname '*.dll' | LC_ALL=C sort)
 [ ${#binaries[@]} -gt 1 ] || fail "nothing installed in $files"

@@ -4,8 +4,10 @@
 # user presses it (XTEST, through xdotool), ends the program with status 0.
 # Runs on the X display it is given, else on a private one; with --install,
 # the program of a copy of what the Windows build installs (only the shipped
-# DLLs and plugins are found).
+# DLLs and plugins are found); with --shortcut, the program a shortcut
+# starts, opened as Explorer opens it.
 # Usage: program_window_test.sh <chyslovyr.exe> | --install <windows build>
+#            | --shortcut <file.lnk>
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 if [ "$1" = --install ]; then
@@ -16,7 +18,10 @@ if [ "$1" = --install ]; then
     "$0" "$files/chyslovyr.exe" || status=$?
     exit "$status"
 fi
-program=$1
+start=(wine "$1")
+if [ "$1" = --shortcut ]; then
+    start=(wine start /wait /unix "$2")
+fi
 unset WINEPATH QT_PLUGIN_PATH
 if [ -z "${DISPLAY:-}" ]; then
     exec scripts/xvfb.sh 1024x768 "$0" "$@"
@@ -31,7 +36,7 @@ fail() {
     exit 1
 }
 work=$(mktemp -d)
-WINEDEBUG=-all wine "$program" </dev/null >"$work/output" 2>&1 &
+WINEDEBUG=-all "${start[@]}" </dev/null >"$work/output" 2>&1 &
 running=$!
 trap 'kill "$running" 2>/dev/null || true; rm -rf "$work"' EXIT
 
