@@ -202,8 +202,9 @@ class Evaluator {
                     rational ? mpz_sizeinbase(rational->get_num().get_mpz_t(), 2) +
                                    mpz_sizeinbase(rational->get_den().get_mpz_t(), 2)
                              : 64;
+                // Divided, not multiplied: `long` has 32 bits on Windows.
                 if (count > kLargestPowerBits ||
-                    static_cast<long>(size) * count > kLargestPowerBits) {
+                    (count > 0 && size > static_cast<std::size_t>(kLargestPowerBits / count))) {
                     return Fail(Trouble::TooLarge, node);
                 }
                 Value power(1);
