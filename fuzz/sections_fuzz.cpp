@@ -1,13 +1,14 @@
 // Every section on any texts typed into its boxes, through the one entry the
 // window uses: it answers or gives core's error, never anything else, and
 // every number it shows reads back as a number. Run again with a working, it
-// gives the same answer or the same error, and the working is marked failed
-// exactly when it stops. The input is split at newlines into the boxes'
+// gives the same answer or the same error, and the working ends with why it
+// stopped when it stops. The input is split at newlines into the boxes'
 // texts, in the order each section reads them. A task that solves has its
 // own working checked back by «Перевір себе»: every line ✓ without a remark
 // and the answer right.
 #include "core/check/pupil_check.h"
 #include "core/numbers/error.h"
+#include "core/numbers/failure.h"
 #include "core/numbers/real_reading.h"
 #include "core/numbers/shown_texts.h"
 #include "core/picture/picture.h"
@@ -106,17 +107,37 @@ void checkOwnWorking(core::Task task, std::span<const std::string> boxes,
     }
 }
 
+// Whether a failed working's last line is the one its failure ends it with:
+// "<step>: <reason in words>", the reason alone when the step is empty; the
+// reason that names an НСД may name any.
+bool endsWithItsFailure(const std::vector<std::string>& lines, const core::Failure& failure) {
+    if (lines.empty()) {
+        return false;
+    }
+    const std::string& last = lines.back();
+    const std::string step = failure.step.empty() ? std::string() : failure.step + ": ";
+    const std::string marked = core::FailureReasonText(failure.reason, "\x01");
+    const std::size_t gap = marked.find('\x01');
+    if (gap == std::string::npos) {
+        return last == step + marked;
+    }
+    const std::string before = step + marked.substr(0, gap);
+    const std::string after = marked.substr(gap + 1);
+    return last.size() > before.size() + after.size() && last.starts_with(before) &&
+           last.ends_with(after);
+}
+
 // Every section on the same boxes, without and with a working: the same
-// shown texts and the same error, a working marked failed exactly when the
-// section fails and ending then with its reason, and every number shown in
-// any section reading back as a number (the integer sections' too: they
-// lie far inside the range of a real).
+// shown texts and the same error, a working ending with its reason when the
+// section fails, and every number shown in any section reading back as a
+// number (the integer sections' too: they lie far inside the range of a
+// real).
 void check(core::Task task, std::span<const std::string> boxes) {
     const core::Outcome bare = core::Solve(task, boxes, U'.', false);
     const core::Outcome kept = core::Solve(task, boxes, U'.', true);
     if (bare.shown != kept.shown || bare.failure != kept.failure || !bare.working.lines.empty() ||
-        kept.working.failed != kept.failure.has_value() || kept.working.lines.empty() ||
-        kept.shown.size() > core::BoxesOf(task).results ||
+        (kept.failure && !endsWithItsFailure(kept.working.lines, *kept.failure)) ||
+        kept.working.lines.empty() || kept.shown.size() > core::BoxesOf(task).results ||
         (!kept.failure && kept.shown.size() != core::BoxesOf(task).results)) {
         std::abort();
     }
@@ -131,12 +152,11 @@ void check(core::Task task, std::span<const std::string> boxes) {
           core::Operation::Quotient, core::Operation::SquareRoot}) {
         calculator = calculator || task == core::CalculatorTask(operation);
     }
-    const core::Picture picture = core::MakePicture(kept.working.picture, core::Notation(U'.'));
-    if (kept.failure && kept.working.picture.kind != core::PictureSource::Kind::None) {
+    const core::Picture picture = core::MakePicture(kept.picture, core::Notation(U'.'));
+    if (kept.failure && kept.picture.kind != core::PictureSource::Kind::None) {
         std::abort();
     }
-    if (!kept.failure && !calculator &&
-        kept.working.picture.kind == core::PictureSource::Kind::None) {
+    if (!kept.failure && !calculator && kept.picture.kind == core::PictureSource::Kind::None) {
         std::abort();
     }
     checkLabels(picture);

@@ -5,6 +5,7 @@
 // sections::Compute and sections::Clear.
 
 #include "core/numbers/error.h"
+#include "core/tasks/picture_source.h"
 #include "core/tasks/sections.h"
 #include "core/tasks/working.h"
 
@@ -26,8 +27,17 @@ inline std::vector<std::string> Texts(std::initializer_list<const QLineEdit*> bo
     return texts;
 }
 
+// What a section keeps of its last computation for the working window: the
+// working's lines and the exact numbers of the picture beside them (none
+// after a failure).
+struct WorkingAndPicture {
+    core::Working working;
+    core::PictureSource picture;
+};
+
 // One click of a compute button: core runs `task` on the texts of `boxes`
-// (given in the order core reads them) and its working replaces `*working`;
+// (given in the order core reads them) and its working and picture replace
+// `*kept`;
 // the shown texts go into `results`, one per control in order. A failure
 // writes the texts written before the failing step, empties the other result
 // controls, so that no earlier answer stays beside the new numbers, and then
@@ -36,13 +46,13 @@ inline std::vector<std::string> Texts(std::initializer_list<const QLineEdit*> bo
 // written.
 template <typename... Results>
 void Compute(core::Task task, std::initializer_list<const QLineEdit*> boxes, char32_t decimalSymbol,
-             core::Working* working, Results*... results) {
+             WorkingAndPicture* kept, Results*... results) {
     std::vector<std::string> texts;
     for (const QLineEdit* box : boxes) {
         texts.push_back(box->text().toStdString());
     }
     core::Outcome outcome = core::Solve(task, texts, decimalSymbol);
-    *working = std::move(outcome.working);
+    *kept = {std::move(outcome.working), std::move(outcome.picture)};
     std::size_t next = 0;
     const auto write = [&outcome, &next](auto* control) {
         if (next < outcome.shown.size()) {

@@ -311,11 +311,11 @@ void MainWindow::fillWorking() {
     QStringList lines;
     core::Picture picture;
     if (section >= 0) {
-        const core::Working& working = pages_->section(section)->working();
-        for (const std::string& line : working.lines) {
+        const sections::WorkingAndPicture& kept = pages_->section(section)->working();
+        for (const std::string& line : kept.working.lines) {
             lines.append(QString::fromStdString(line));
         }
-        picture = core::MakePicture(working.picture, core::Notation(decimalSymbol()));
+        picture = core::MakePicture(kept.picture, core::Notation(decimalSymbol()));
     }
     if (lines.isEmpty()) {
         lines.append(QString::fromUtf8(kNothingYet));

@@ -26,7 +26,7 @@ void Section::onClick(widgets::RadioGroup* group, std::function<void()> handler)
             [this, handler = std::move(handler)] { host_.runSectionHandler(handler, nullptr); });
 }
 
-core::Working* Section::newWorking(int form) {
+sections::WorkingAndPicture* Section::newWorking(int form) {
     host_.computationBegun();
     working_ = {};
     form_ = form;

@@ -61,9 +61,9 @@
 //    the error box.
 //
 // 6. Working: a compute handler passes newWorking() to sections::Compute,
-//    which keeps core's working in the section; a clear button calls
-//    clearWorking(). A section with more than one form names the form in
-//    both calls. The working window follows by itself after every handler,
+//    which keeps core's working and its picture's numbers in the section; a
+//    clear button calls clearWorking(). A section with more than one form
+//    names the form in both calls. The working window follows by itself after every handler,
 //    also one that ends by an error.
 //
 // 7. Screen readers: after the table, widgets::Describe (widgets/accessible.h)
@@ -81,7 +81,7 @@
 //    which its tab also gives.
 
 #include "core/tasks/sections.h"
-#include "core/tasks/working.h"
+#include "window/boxes.h"
 #include "window/section_host.h"
 
 #include <QObject>
@@ -105,9 +105,9 @@ class Section : public QObject {
     Section(SectionHost& host, widgets::Panel* panel);
 
     widgets::Panel* panel() const { return panel_; }
-    // The working of the section's last computation, empty when there is
-    // none (or its clear button emptied it).
-    const core::Working& working() const { return working_; }
+    // The working of the section's last computation and the picture beside
+    // it, empty when there is none (or its clear button emptied it).
+    const sections::WorkingAndPicture& working() const { return working_; }
 
     // Called after every switch of section, whichever is shown: a section
     // puts back what a switch resets.
@@ -139,14 +139,14 @@ class Section : public QObject {
     // Empties the section's working for a computation by `form` (which of
     // the section's forms or operations computes; 0 when it has one) and
     // returns it for the handler to fill.
-    core::Working* newWorking(int form = 0);
+    sections::WorkingAndPicture* newWorking(int form = 0);
     // Empties the section's working when `form` computed it.
     void clearWorking(int form = 0);
 
   private:
     SectionHost& host_;
     widgets::Panel* panel_;
-    core::Working working_;
+    sections::WorkingAndPicture working_;
     int form_ = 0;
 };
 

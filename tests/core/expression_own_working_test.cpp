@@ -139,7 +139,7 @@ TEST_P(OwnWorking, ReadsBackAsWritten) {
         const std::vector<std::string>& lines = outcome.working.lines;
         ASSERT_FALSE(lines.empty());
         // A failed working ends with its reason in words.
-        const std::size_t read = lines.size() - (outcome.working.failed ? 1 : 0);
+        const std::size_t read = lines.size() - (outcome.failure ? 1 : 0);
         for (std::size_t i = 0; i < read; ++i) {
             const std::string& line = lines[i];
             const core::expression::Parsed parsed = core::expression::Parse(line);

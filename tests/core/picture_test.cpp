@@ -454,8 +454,8 @@ TEST(PictureTest, SectionEntryKeepsThePicturesSolution) {
     };
     for (const Row& row : rows) {
         const core::Outcome outcome = core::Solve(row.task, row.boxes, U'.');
-        EXPECT_EQ(outcome.working.picture.kind, row.kind) << row.boxes[0] << " " << row.boxes[1];
-        EXPECT_EQ(MakePicture(outcome.working.picture, kNotation).kind == Picture::Kind::None,
+        EXPECT_EQ(outcome.picture.kind, row.kind) << row.boxes[0] << " " << row.boxes[1];
+        EXPECT_EQ(MakePicture(outcome.picture, kNotation).kind == Picture::Kind::None,
                   row.kind == Kind::None);
     }
 }

@@ -5,6 +5,7 @@
 // message of the error box.
 
 #include "core/numbers/error.h"
+#include "core/numbers/failure.h"
 #include "core/numbers/operation.h"
 #include "core/tasks/sections.h"
 
@@ -17,6 +18,27 @@ namespace sections_under_test {
 // The system section's two verdicts, as the window shows them.
 inline constexpr const char* kMany = "Система має  безліч   розв'язків  ";
 inline constexpr const char* kNone = "Система розв'язків не має  ";
+
+// Whether `lines` end with the line a failed computation ends its working
+// with for `failure`: "<step>: <reason in words>", the reason alone when the
+// step is empty; the reason that names an НСД may name any.
+inline bool EndsWithItsFailure(const std::vector<std::string>& lines,
+                               const core::Failure& failure) {
+    if (lines.empty()) {
+        return false;
+    }
+    const std::string& last = lines.back();
+    const std::string step = failure.step.empty() ? std::string() : failure.step + ": ";
+    const std::string marked = core::FailureReasonText(failure.reason, "\x01");
+    const std::size_t gap = marked.find('\x01');
+    if (gap == std::string::npos) {
+        return last == step + marked;
+    }
+    const std::string before = step + marked.substr(0, gap);
+    const std::string after = marked.substr(gap + 1);
+    return last.size() > before.size() + after.size() && last.starts_with(before) &&
+           last.ends_with(after);
+}
 
 // The section's shown texts that are not empty, joined by " | ", or the
 // error box's message.

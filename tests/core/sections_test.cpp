@@ -7,6 +7,7 @@
 #include "core/numbers/shown_texts.h"
 #include "core/tasks/sections.h"
 #include "core/tasks/working.h"
+#include "sections.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -44,8 +45,10 @@ void expectOutcomes(const std::vector<Case>& cases) {
         const core::Outcome outcome = core::Solve(c.task, c.boxes, c.decimalSymbol);
         EXPECT_EQ(outcome.shown, c.shown);
         EXPECT_EQ(messageOf(outcome), c.error);
-        EXPECT_EQ(outcome.working.failed, c.error.has_value());
         ASSERT_FALSE(outcome.working.lines.empty());
+        EXPECT_TRUE(!outcome.failure || sections_under_test::EndsWithItsFailure(
+                                            outcome.working.lines, *outcome.failure))
+            << outcome.working.lines.back();
         if (c.reason) {
             ASSERT_TRUE(outcome.failure);
             EXPECT_EQ(outcome.failure->reason, *c.reason);

@@ -11,6 +11,7 @@
 #include "core/tasks/sections.h"
 #include "core/tasks/working.h"
 #include "school_notation.h"
+#include "sections.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,9 +77,16 @@ void expectWorking(const std::vector<WorkingCase>& cases) {
     for (const WorkingCase& c : cases) {
         SCOPED_TRACE(c.what);
         Working working;
-        const std::string answer = outcomeOf(c.computation, &working);
+        std::string answer;
+        bool failed = false;
+        try {
+            answer = c.computation(&working);
+        } catch (const core::Error& error) {
+            answer = error.what();
+            failed = true;
+        }
         EXPECT_EQ(working.lines, c.lines);
-        EXPECT_EQ(working.failed, c.failed);
+        EXPECT_EQ(failed, c.failed);
         for (const std::string& line : working.lines) {
             EXPECT_EQ(school_notation::Faults(line), Lines{}) << line;
         }
@@ -568,9 +576,9 @@ void expectSchoolNotation(const Lines& lines) {
 }
 
 // Runs `computation` with and without a working. Either both fail with the
-// same message and the working is marked failed, or both give the same answer
-// and `check` compares the working's end with it. Either way every line reads
-// as a textbook prints it and holds.
+// same message and the working ends with why it failed, or both give the same
+// answer and `check` compares the working's end with it. Either way every
+// line reads as a textbook prints it and holds.
 void expectSameOutcome(const Computation& computation,
                        const std::function<void(const std::string&, const Lines&)>& check) {
     std::optional<std::string> plain;
@@ -584,14 +592,12 @@ void expectSameOutcome(const Computation& computation,
     try {
         const std::string answer = computation(&working);
         ASSERT_EQ(plain, answer);
-        ASSERT_FALSE(working.failed);
         ASSERT_FALSE(working.lines.empty());
         check(answer, working.lines);
     } catch (const core::Error& error) {
         EXPECT_FALSE(plain.has_value()) << *plain;
         EXPECT_EQ(error.what(), plainError);
-        EXPECT_TRUE(working.failed);
-        EXPECT_FALSE(working.lines.empty());
+        EXPECT_TRUE(sections_under_test::EndsWithItsFailure(working.lines, error.failure()));
     }
     expectSchoolNotation(working.lines);
 }
@@ -1047,8 +1053,7 @@ TEST(Working, SystemGraphically) {
         SCOPED_TRACE(point);
         const core::Outcome outcome =
             core::Solve(core::Task::System, boxes, U'.', true, core::Method::Graphical);
-        const core::Picture picture =
-            core::MakePicture(outcome.working.picture, core::Notation(U'.'));
+        const core::Picture picture = core::MakePicture(outcome.picture, core::Notation(U'.'));
         ASSERT_EQ(picture.kind, core::Picture::Kind::Plot);
         EXPECT_EQ(picture.plot.curves.size(), 2u);
         if (point.empty()) {

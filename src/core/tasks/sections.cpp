@@ -487,10 +487,10 @@ Outcome Solve(Task task, std::span<const std::string> boxes, char32_t decimalSym
         if (otherLines) {
             WriteOtherMethod(task, solution, notation, *working);
         }
-        // Once the computation has succeeded, the working keeps the solution
-        // its picture is drawn from.
+        // Once the computation has succeeded, the outcome keeps the solution
+        // the picture beside the working is drawn from.
         if (working != nullptr && descriptor.picture != PictureSource::Kind::None) {
-            working->picture = {descriptor.picture, std::move(solution)};
+            outcome.picture = {descriptor.picture, std::move(solution)};
         }
     } catch (const Error& error) {
         outcome.failure = error.failure();

@@ -170,11 +170,14 @@ TaskBoxes BoxesOf(Task task);
 // box's text is ErrorBoxText) and `shown` holds only the texts written
 // before the step that failed (often none): the window empties the controls
 // after them. `working` is the working, up to the failure, when one was
-// asked for.
+// asked for. `picture` holds the exact numbers the picture beside the working
+// is drawn from: set when a working was asked for and the computation has
+// succeeded, none otherwise and for a task without a picture.
 struct Outcome {
     std::vector<std::string> shown;
     std::optional<Failure> failure;
     Working working;
+    PictureSource picture;
 };
 
 // The numbers read from a task's boxes, kept.

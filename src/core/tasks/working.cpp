@@ -14,7 +14,6 @@ namespace {
         }
         line += why;
         working->lines.push_back(std::move(line));
-        working->failed = true;
     }
     throw Error(std::move(failure));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/numbers/failure.h"
-#include "core/tasks/picture_source.h"
 
 #include <string>
 #include <string_view>
@@ -15,14 +14,11 @@ namespace core::inline tasks {
 // states the task (core/tasks/task_line.h), also when the computation fails. The
 // notation (core/tasks/notation_writer.h) writes the other lines from the task's
 // solution, the same exact values as its answer; a box that cannot be read
-// ends it as it is read. When the computation fails, `failed` is set and the
-// last line says in plain words why it stopped. `picture` holds the exact numbers
-// the picture beside the working is drawn from; the section sets it once its
-// computation has succeeded.
+// ends it as it is read. When the computation fails, the last line says in
+// plain words why it stopped. Whether it failed and the picture beside it
+// travel with it in the section's outcome (core/tasks/sections.h).
 struct Working {
     std::vector<std::string> lines;
-    bool failed = false;
-    PictureSource picture;
 };
 
 // Appends `line` when a working is kept.
@@ -33,8 +29,8 @@ inline void AddLine(Working* working, std::string line) {
 }
 
 // Stops the computation at `step`: ends a kept working with "`step`: <why>"
-// (the reason alone when the step is empty) and marks it failed, then throws
-// core::Error with the typed failure.
+// (the reason alone when the step is empty), then throws core::Error with the
+// typed failure.
 [[noreturn]] void Fail(Working* working, std::string step, Reason reason, Message message,
                        std::string typed = {});
 // The same for a failure already typed, at `step`.
