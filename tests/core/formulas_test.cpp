@@ -206,10 +206,13 @@ TEST(Formulas, MistakesGiveThePupilsValue) {
         std::vector<core::Real> operands;
         std::vector<std::pair<Mistake, core::Real>> mistakes;
     } rows[] = {
-        // x² − 5x + 6: D = 25 − 24; b² + 4ac = 49, −b² − 4ac = −49.
+        // x² − 5x + 6: D = 25 − 24; b² + 4ac = 49, −b² − 4ac = −49,
+        // −b² + 4ac = −1.
         {Formula::Discriminant,
          {-5, 1, 6},
-         {{Mistake::DiscriminantSign, 49}, {Mistake::DiscriminantSign, -49}}},
+         {{Mistake::DiscriminantSign, 49},
+          {Mistake::DiscriminantSign, -49},
+          {Mistake::DiscriminantSign, -1}}},
         // x₁ = (5 − 1) : 2 = 2: (5 − 1) : 1 = 4, (−5 − 1) : 2 = −3.
         {Formula::FirstRoot, {5, 1, 1}, {{Mistake::DenominatorA, 4}, {Mistake::RootSigns, -3}}},
         {Formula::SecondRoot, {5, 1, 1}, {{Mistake::DenominatorA, 6}, {Mistake::RootSigns, -2}}},
@@ -218,8 +221,16 @@ TEST(Formulas, MistakesGiveThePupilsValue) {
          {6, 2},
          {{Mistake::RootSigns, -3}, {Mistake::QuotientInverted, core::Real(1, 3)}}},
         {Formula::LinearRoot, {4, 2}, {{Mistake::QuotientInverted, core::Real(1, 2)}}},
-        // 2x + 3y = 7, x − y = 1: Δ = 2·(−1) − 1·3 = −5; with "+", 1.
-        {Formula::Determinant, {2, -1, 1, 3}, {{Mistake::SignLost, 1}}},
+        // 2x + 3y = 7, x − y = 1: Δ = 2·(−1) − 1·3 = −5; with "+", 1;
+        // −2·(−1) − 1·3 = −1; 1·3 − 2·(−1) = 5.
+        {Formula::Determinant,
+         {2, -1, 1, 3},
+         {{Mistake::SignLost, 1}, {Mistake::SignLost, -1}, {Mistake::SignLost, 5}}},
+        // Δ₂ = a₁c₂ − a₂c₁ of the same system: 2·1 − 1·7 = −5.
+        {Formula::SecondDeterminant,
+         {2, 1, 1, 7},
+         {{Mistake::SignLost, 9}, {Mistake::SignLost, -9}, {Mistake::SignLost, 5}}},
+        {Formula::Quotient, {3, 12}, {{Mistake::QuotientInverted, 4}}},
         {Formula::UnknownX, {-10, -5}, {{Mistake::QuotientInverted, core::Real(1, 2)}}},
         {Formula::GreatestDivisor, {12, 18}, {{Mistake::GcdLcmMixed, 36}}},
         {Formula::CommonDenominator, {4, 6}, {{Mistake::GcdLcmMixed, 2}}},

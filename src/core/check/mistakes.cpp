@@ -29,89 +29,123 @@ std::optional<Value> StepValue(const WrongStep& step, StepKind kind) {
     return ValueOfExact(found->value);
 }
 
-bool Quadratic(const WrongStep& step) {
-    return step.task == Task::Quadratic && step.reals.size() >= 3 && step.reals[0] != 0;
+// The exact operands of a step, in the order its formula takes them.
+std::optional<std::vector<Real>> OperandsOf(const Solution& solution, const Step& found) {
+    std::vector<Real> operands;
+    for (std::size_t i = 0; i < found.operandCount; ++i) {
+        const auto rational = ValueOfExact(solution.operand(found, i)).Rational();
+        if (!rational) {
+            return std::nullopt;
+        }
+        operands.push_back(*rational);
+    }
+    return operands;
+}
+
+// Whether the line gives its value to `found`: the quantity it names, the
+// unknown one of the roots stands for, or else the task's own value.
+bool Names(const WrongStep& step, const Step& found) {
+    if (step.quantity) {
+        return found.kind == *step.quantity;
+    }
+    switch (step.unknown) {
+    case 'x':
+        return found.kind == StepKind::OneRoot || found.kind == StepKind::FirstRoot ||
+               found.kind == StepKind::SecondRoot || found.kind == StepKind::QuotientRoot ||
+               found.kind == StepKind::LinearRoot || found.kind == StepKind::UnknownX;
+    case 'y':
+        return found.kind == StepKind::UnknownY;
+    case 0:
+        return found.kind == StepKind::Calculation;
+    default:
+        return false;
+    }
+}
+
+// Whether `tree` gives the pupil's value for `operands`, or a quarter of
+// it: D₁ is a quarter of D, and so is each of its variants.
+bool Gives(const WrongStep& step, const FormulaTree& tree, std::span<const Real> operands,
+           bool quarter = false) {
+    const std::optional<Surd> value = Evaluate(tree, operands);
+    if (!value) {
+        return false;
+    }
+    Value given = ValueOfExact(Exact(*value));
+    if (quarter) {
+        given = given * V(Real(1, 4));
+    }
+    return Is(step, given);
+}
+
+// Whether the pupil's value is what a mistake declared beside the formula
+// of the step the line names gives (core/tasks/formulas.h).
+bool Declared(const WrongStep& step, Mistake mistake) {
+    if (!step.claimed) {
+        return false;
+    }
+    for (const Step& found : step.solution->steps) {
+        if (!Names(step, found)) {
+            continue;
+        }
+        const auto operands = OperandsOf(*step.solution, found);
+        if (!operands) {
+            continue;
+        }
+        for (const MistakeRule& rule : MistakesOf(found.definition)) {
+            if (rule.mistake == mistake && Gives(step, rule.tree, *operands,
+                                                 step.d1 && found.kind == StepKind::Discriminant)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // ---- The rules -------------------------------------------------------------
 
-// b² + 4ac, −b² − 4ac or −b² + 4ac for D (and k² + ac … for D₁).
-bool DiscriminantSign(const WrongStep& step) {
-    if (step.quantity != StepKind::Discriminant || !Quadratic(step)) {
+// The roots of the quadratic by their own formulas, from the pupil's wrong D
+// in place of the solution's.
+bool FromWrongD(const WrongStep& step) {
+    if (step.unknown != 'x' || step.task != Task::Quadratic || !step.pupilD) {
         return false;
     }
-    const Real a = step.reals[0], b = step.reals[1], c = step.reals[2];
-    const Real bb = step.d1 ? Real(b * b / 4) : Real(b * b);
-    const Real ac = step.d1 ? Real(a * c) : Real(4 * a * c);
-    const std::array<Real, 3> variants = {bb + ac, -bb - ac, -bb + ac};
-    return std::any_of(variants.begin(), variants.end(),
-                       [&](const Real& variant) { return Is(step, V(variant)); });
-}
-
-// The roots of the quadratic with a wrong denominator or the sign of −b lost,
-// or from the pupil's own wrong D.
-bool RootVariant(const WrongStep& step, bool fromPupilD, int denominator, int sign) {
-    if (step.unknown != 'x' || !Quadratic(step)) {
+    const Step* d = step.solution->step(StepKind::Discriminant);
+    if (d == nullptr || (*step.pupilD == ValueOfExact(d->value))) {
         return false;
     }
-    const Real a = step.reals[0], b = step.reals[1];
-    std::optional<Value> d = StepValue(step, StepKind::Discriminant);
-    if (fromPupilD) {
-        if (!step.pupilD || (d && *step.pupilD == *d)) {
-            return false;
-        }
-        d = step.pupilD;
-    }
-    if (!d || d->Sign() < 0) {
+    const auto pupilD = step.pupilD->Rational();
+    const auto operands = OperandsOf(*step.solution, *d); // b, a, c
+    if (!pupilD || *pupilD < 0 || !operands || (*operands)[1] == 0) {
         return false;
     }
-    const auto root = SquareRootOf(*d);
-    if (!root) {
-        return false;
-    }
-    for (const int pm : {1, -1}) {
-        const Value top = V(Real(-sign * b)) + (pm > 0 ? *root : -*root);
-        if (Is(step, Divided(top, V(Real(denominator * a))))) {
+    // −b, D, a: the operands of x₁ and x₂.
+    const std::array<Real, 3> roots = {Real(-(*operands)[0]), *pupilD, (*operands)[1]};
+    for (const Formula formula : {Formula::FirstRoot, Formula::SecondRoot}) {
+        if (Gives(step, TreeOf(formula), roots)) {
             return true;
         }
     }
     return false;
 }
 
-bool FromWrongD(const WrongStep& step) {
-    return RootVariant(step, true, 2, 1);
+bool DiscriminantSign(const WrongStep& step) {
+    return Declared(step, Mistake::DiscriminantSign);
 }
 bool DenominatorA(const WrongStep& step) {
-    return RootVariant(step, false, 1, 1);
+    return Declared(step, Mistake::DenominatorA);
+}
+bool RootSigns(const WrongStep& step) {
+    return Declared(step, Mistake::RootSigns);
 }
 
-bool RootSigns(const WrongStep& step) {
-    if (RootVariant(step, false, 2, -1)) {
+// c : a turned over, a quotient turned over by its formula; a fraction's
+// reduction or a quotient of fractions turned over as the task's answer.
+bool QuotientInverted(const WrongStep& step) {
+    if (Declared(step, Mistake::QuotientInverted)) {
         return true;
     }
-    if (step.task == Task::IncompleteQuadratic && step.unknown == 'x' && step.reals.size() >= 2 &&
-        step.reals[0] != 0 && step.reals[1] != 0) {
-        return Is(step, V(Real(step.reals[1] / step.reals[0])));
-    }
-    return false;
-}
-
-// c : a turned over, a fraction or a quotient turned over.
-bool QuotientInverted(const WrongStep& step) {
     const auto k = step.reals;
     switch (step.task) {
-    case Task::IncompleteQuadratic:
-        return step.unknown == 'x' && k.size() >= 2 && k[1] != 0 && Is(step, V(Real(-k[0] / k[1])));
-    case Task::Linear:
-        return step.unknown == 'x' && k.size() >= 2 && k[1] != 0 && Is(step, V(Real(k[0] / k[1])));
-    case Task::System: {
-        const auto d = StepValue(step, StepKind::Determinant);
-        const auto top = StepValue(step, step.unknown == 'y' ? StepKind::SecondDeterminant
-                                                             : StepKind::FirstDeterminant);
-        return step.unknown != 0 && d && top && !top->IsZero() && Is(step, Divided(*d, *top));
-    }
-    case Task::CalculatorQuotient:
-        return k.size() >= 2 && k[0] != 0 && Is(step, V(Real(k[1] / k[0])));
     case Task::Reduction: {
         const auto result = step.solution->results.size() >= 2 ? std::optional(true) : std::nullopt;
         return result && k.size() >= 2 && k[0] != 0 && Is(step, V(Real(k[1] / k[0])));
@@ -145,39 +179,21 @@ bool DeterminantsSwapped(const WrongStep& step) {
 
 // Δ with the sign of one of its products lost.
 bool DeterminantSign(const WrongStep& step) {
-    if (step.task != Task::System || !step.quantity || !step.claimed) {
-        return false;
-    }
-    const Step* found = step.solution->step(*step.quantity);
-    if (found == nullptr || found->operandCount != 4) {
-        return false;
-    }
-    const auto& s = *step.solution;
-    const Value first = ValueOfExact(s.operand(*found, 0)) * ValueOfExact(s.operand(*found, 1));
-    const Value second = ValueOfExact(s.operand(*found, 2)) * ValueOfExact(s.operand(*found, 3));
-    return Is(step, first + second) || Is(step, -first - second) || Is(step, second - first);
+    return Declared(step, Mistake::SignLost);
 }
 
+// НСК in place of НСД or the reverse, by the formula of the step the line
+// names; or the value of the step that is the other one of the two.
 bool GcdLcmMixed(const WrongStep& step) {
+    if (Declared(step, Mistake::GcdLcmMixed)) {
+        return true;
+    }
     if (step.quantity == StepKind::GreatestDivisor || step.quantity == StepKind::ReducingDivisor) {
         return Is(step, StepValue(step, StepKind::LeastMultiple)) ||
-               Is(step, StepValue(step, StepKind::CommonDenominator)) ||
-               (step.task == Task::Gcd && step.reals.size() >= 2 && step.claimed &&
-                step.solution->results.size() == 1 && [&] {
-                    const auto gcd = ValueOfExact(step.solution->result(0)).Rational();
-                    return gcd && *gcd != 0 &&
-                           Is(step, V(Real(abs(step.reals[0] * step.reals[1]) / *gcd)));
-                }());
+               Is(step, StepValue(step, StepKind::CommonDenominator));
     }
     if (step.quantity == StepKind::LeastMultiple || step.quantity == StepKind::CommonDenominator) {
-        if (Is(step, StepValue(step, StepKind::GreatestDivisor))) {
-            return true;
-        }
-        if (step.task == Task::Lcm && step.solution->results.size() == 1 &&
-            step.reals.size() >= 2) {
-            const auto lcm = ValueOfExact(step.solution->result(0)).Rational();
-            return lcm && *lcm != 0 && Is(step, V(Real(abs(step.reals[0] * step.reals[1]) / *lcm)));
-        }
+        return Is(step, StepValue(step, StepKind::GreatestDivisor));
     }
     return false;
 }

@@ -14,17 +14,18 @@ std::vector<MistakeRule> DeclareMistakes(Formula formula) {
     };
     switch (formula) {
     case Formula::Discriminant:
-        // b² + 4ac, and −b² − 4ac.
-        for (const bool squareNegative : {false, true}) {
-            rule(Mistake::DiscriminantSign, [squareNegative](Builder& f) {
+        // b² + 4ac, −b² − 4ac, and −b² + 4ac.
+        for (const int variant : {0, 1, 2}) {
+            rule(Mistake::DiscriminantSign, [variant](Builder& f) {
                 const Index b = f.letter('b');
                 const Index a = f.letter('a');
                 const Index c = f.letter('c');
                 f.operands({b, a, c});
                 const Index square = f.power(b, "2");
                 const Index product = f.juxtaposed({f.number("4"), a, c});
-                f.finish(squareNegative ? f.minus(f.negative(square), product)
-                                        : f.plus(square, product),
+                f.finish(variant == 0   ? f.plus(square, product)
+                         : variant == 1 ? f.minus(f.negative(square), product)
+                                        : f.plus(f.negative(square), product),
                          f.name(Q::Discriminant));
             });
         }
@@ -81,19 +82,34 @@ std::vector<MistakeRule> DeclareMistakes(Formula formula) {
     case Formula::Determinant:
     case Formula::FirstDeterminant:
     case Formula::SecondDeterminant:
-        // p·q + r·s.
-        rule(Mistake::SignLost, [formula](Builder& f) {
-            const bool first = formula == Formula::FirstDeterminant;
-            const bool second = formula == Formula::SecondDeterminant;
-            const Index p = f.letter(first ? 'c' : 'a', 1);
-            const Index q = f.letter(second ? 'c' : 'b', 2);
-            const Index r = f.letter(first ? 'c' : 'a', 2);
-            const Index s = f.letter(second ? 'c' : 'b', 1);
-            f.operands({p, q, r, s});
-            f.finish(f.plus(f.juxtaposed({p, q}), f.juxtaposed({r, s})),
-                     f.name(Q::Determinant, first    ? 1
-                                            : second ? 2
-                                                     : ex::kNoIndex));
+        // p·q + r·s, −p·q − r·s, and r·s − p·q.
+        for (const int variant : {0, 1, 2}) {
+            rule(Mistake::SignLost, [formula, variant](Builder& f) {
+                const bool first = formula == Formula::FirstDeterminant;
+                const bool second = formula == Formula::SecondDeterminant;
+                const Index p = f.letter(first ? 'c' : 'a', 1);
+                const Index q = f.letter(second ? 'c' : 'b', 2);
+                const Index r = f.letter(first ? 'c' : 'a', 2);
+                const Index s = f.letter(second ? 'c' : 'b', 1);
+                f.operands({p, q, r, s});
+                const Index pq = f.juxtaposed({p, q});
+                const Index rs = f.juxtaposed({r, s});
+                f.finish(variant == 0   ? f.plus(pq, rs)
+                         : variant == 1 ? f.minus(f.negative(pq), rs)
+                                        : f.minus(rs, pq),
+                         f.name(Q::Determinant, first    ? 1
+                                                : second ? 2
+                                                         : ex::kNoIndex));
+            });
+        }
+        break;
+    case Formula::Quotient:
+        // b : a in place of a : b.
+        rule(Mistake::QuotientInverted, [](Builder& f) {
+            const Index a = f.letter('a');
+            const Index b = f.letter('b');
+            f.operands({a, b});
+            f.finish(f.divide(b, a));
         });
         break;
     case Formula::UnknownX:
