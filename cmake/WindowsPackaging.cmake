@@ -1,6 +1,7 @@
-# Installing the program on Windows: chyslovyr.exe with its icon, version and
-# application manifest, beside it every DLL and Qt plugin it loads and Qt's
-# Ukrainian translation; and what it is shipped in, made from those files
+# Installing the program on Windows: chyslovyr.com, the console program, and
+# chyslovyr.exe, the window program, each with its icon, version and
+# application manifest, beside them every DLL and Qt plugin they load and
+# Qt's Ukrainian translation; and what it is shipped in, made from those files
 # (the target `installer`, scripts/windows-installer.sh).
 set(windows_dir ${CMAKE_BINARY_DIR}/windows)
 
@@ -33,12 +34,32 @@ add_custom_command(
 add_custom_target(windows_icon ALL DEPENDS ${windows_icon} ${installer_artwork})
 configure_file(${CMAKE_SOURCE_DIR}/data/windows/chyslovyr.manifest.in
                ${windows_dir}/chyslovyr.manifest @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/data/windows/chyslovyr.rc.in ${windows_dir}/chyslovyr.rc @ONLY)
-# The resources hold the icon and the manifest: compiled after them, again
-# when they change.
-add_dependencies(chyslovyr windows_icon)
-set_source_files_properties(${windows_dir}/chyslovyr.rc TARGET_DIRECTORY chyslovyr PROPERTIES
-                            OBJECT_DEPENDS "${windows_icon};${windows_dir}/chyslovyr.manifest")
+# Each executable's resources, the same but for its file name and what it
+# is: the console program's and the window program's.
+foreach(target chyslovyr chyslovyr_window)
+  get_target_property(program_file ${target} OUTPUT_NAME)
+  if(NOT program_file)
+    set(program_file ${target})
+  endif()
+  get_target_property(suffix ${target} SUFFIX)
+  if(NOT suffix)
+    set(suffix ${CMAKE_EXECUTABLE_SUFFIX})
+  endif()
+  string(APPEND program_file ${suffix})
+  if(target STREQUAL chyslovyr)
+    set(program_description "Числовир: командний рядок")
+  else()
+    set(program_description "Числовир")
+  endif()
+  set(resources ${windows_dir}/${program_file}.rc)
+  configure_file(${CMAKE_SOURCE_DIR}/data/windows/chyslovyr.rc.in ${resources} @ONLY)
+  target_sources(${target} PRIVATE ${resources})
+  # The resources hold the icon and the manifest: compiled after them, again
+  # when they change.
+  add_dependencies(${target} windows_icon)
+  set_source_files_properties(${resources} TARGET_DIRECTORY ${target} PROPERTIES
+                              OBJECT_DEPENDS "${windows_icon};${windows_dir}/chyslovyr.manifest")
+endforeach()
 
 # What the program loads, found where the build finds it: Qt's modules and
 # plugins and GMP and MPFR in the Windows libraries' prefix, the C++ and

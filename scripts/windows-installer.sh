@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes what the Windows program ships in, all three from the same files:
-# what the windows build installs, every executable and DLL stripped of its
-# debug information.
+# what the windows build installs (chyslovyr.com, the console program, and
+# chyslovyr.exe, the window program, with the DLLs and plugins they load),
+# every executable and DLL stripped of its debug information.
 #   chyslovyr-<version>-setup.exe     the NSIS installer, for the user who runs
 #                                     it or for every user (data/windows/chyslovyr.nsi)
 #   chyslovyr-<version>.msi           the Windows Installer package, for every
@@ -26,7 +27,7 @@ files=$work/files
 rm -rf "$work"
 mkdir -p "$files"
 cmake --install "$build" --prefix "$files" >/dev/null
-find "$files" -type f \( -iname '*.exe' -o -iname '*.dll' \) \
+find "$files" -type f \( -iname '*.exe' -o -iname '*.com' -o -iname '*.dll' \) \
     -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 license=$checkout/LICENSE
@@ -131,5 +132,12 @@ for manifest in "$checkout"/packaging/winget/*.yaml; do
         -e "s|@SETUP_SHA256@|$(hash "$setup")|g" -e "s|@MSI_SHA256@|$(hash "$msi")|g" \
         -e "s|@ZIP_SHA256@|$(hash "$zip")|g" "$manifest" >"$winget/$(basename "$manifest")"
 done
+# What the manifests name inside the zip is in it.
+while IFS= read -r named; do
+    [ -f "$work/portable/${named//\\//}" ] || {
+        echo "the winget manifest names $named, which the portable zip does not hold" >&2
+        exit 1
+    }
+done < <(sed -n 's/^ *- RelativeFilePath: *//p' "$winget"/*.installer.yaml | tr -d '\r')
 
 printf '%s\n' "$setup" "$msi" "$zip" "$winget"

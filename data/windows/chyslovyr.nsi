@@ -39,6 +39,9 @@ ManifestDPIAware true
 ; installer writes reads the same in any code page.
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Chyslovyr"
 !define FOLDER "Chyslovyr"
+; What the shortcuts and the last page start: the window program, which
+; opens no console. Beside it the lists install chyslovyr.com, the console
+; program, which a console finds first when `chyslovyr` is typed there.
 !define PROGRAM "chyslovyr.exe"
 
 ; Whom it installs for: MultiUser asks an administrator (and only one),

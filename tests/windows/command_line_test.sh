@@ -3,7 +3,7 @@
 # standard output, standard error and status of the Linux build on each call
 # of one group of the table.
 # Usage: command_line_test.sh <group> <calls.txt> <linux chyslovyr>
-#            <wine runner...> <chyslovyr.exe>
+#            <wine runner...> <chyslovyr.com>
 set -euo pipefail
 group=$1
 calls=$2

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # What the Windows build installs (and so the installer ships) is what the
-# program loads: every DLL that the executable, a shipped DLL or a shipped
-# Qt plugin imports is shipped beside the executable or is one of Windows'
-# own; every shipped DLL is imported by one of them; the plugins the program
-# loads by name are there; the executable carries its icon and its
-# application manifest.
+# program loads: every DLL that an executable, a shipped DLL or a shipped Qt
+# plugin imports is shipped beside the executables or is one of Windows'
+# own; every shipped DLL is imported by one of them; the plugins the window
+# loads by name are there. Both executables are there, each of its kind:
+# chyslovyr.com a console program that imports none of Qt, chyslovyr.exe a
+# program of the desktop, which opens no console; each carries the icon and
+# the application manifest and names its own file.
 # Usage: imports_test.sh <windows build folder>
 set -euo pipefail
 build=$1
@@ -40,28 +42,43 @@ for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
     [ -f "$files/$plugin" ] || fail "the program loads $plugin, which is not shipped"
 done
 
-# The executable's own resources: its icon, the emblem at the sizes Windows
-# shows (up to 256, its largest), each a PNG; and its application manifest.
-resources=$(x86_64-w64-mingw32-windres -i "$files/chyslovyr.exe" -J coff -O rc)
-# The group lists each image as "width height colours reserved" in octal
-# escapes, a width of 256 as 0.
-group=$(sed -n '/RT_GROUP_ICON/,/^END/p' <<<"$resources")
-sides=()
-while read -r width; do
-    width=$((8#${width:-0}))
-    sides+=($((width == 0 ? 256 : width)))
-done < <(sed -n 's/^ *"\\\([0-7]*\)\\.*/\1/p' <<<"$group")
-[ "${sides[*]}" = "16 24 32 48 64 128 256" ] || fail "the executable's icon holds the sizes ${sides[*]}"
-images=$(grep -A1 'RT_ICON \*/' <<<"$resources" | grep -c '^BEGIN' || true)
-pngs=$(grep -A2 'RT_ICON \*/' <<<"$resources" | grep -c '^ *0x474e5089L' || true)
-[ "$images" -eq 7 ] && [ "$pngs" -eq 7 ] || fail "the executable's icon images: $images, PNG: $pngs"
-manifest=$(sed -n '/RT_MANIFEST/,/^END/p' <<<"$resources")
-for setting in 'level=""asInvoker""' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' \
-    '>PerMonitorV2</dpiAwareness>' '>UTF-8</activeCodePage>'; do
-    [[ $manifest == *"$setting"* ]] || fail "the executable's manifest lacks $setting"
-done
+# Each executable's own resources: the icon, the emblem at the sizes Windows
+# shows (up to 256, its largest), each a PNG; its application manifest; its
+# file name in its version. And its subsystem (console or desktop), in its
+# headers.
+check_executable() { # file, subsystem
+    local file=$1 subsystem=$2
+    [ -f "$files/$file" ] || fail "$file is not installed"
+    local resources group sides=() width images pngs manifest setting
+    resources=$(x86_64-w64-mingw32-windres -i "$files/$file" -J coff -O rc)
+    # The group lists each image as "width height colours reserved" in octal
+    # escapes, a width of 256 as 0.
+    group=$(sed -n '/RT_GROUP_ICON/,/^END/p' <<<"$resources")
+    while read -r width; do
+        width=$((8#${width:-0}))
+        sides+=($((width == 0 ? 256 : width)))
+    done < <(sed -n 's/^ *"\\\([0-7]*\)\\.*/\1/p' <<<"$group")
+    [ "${sides[*]}" = "16 24 32 48 64 128 256" ] || fail "$file's icon holds the sizes ${sides[*]}"
+    images=$(grep -A1 'RT_ICON \*/' <<<"$resources" | grep -c '^BEGIN' || true)
+    pngs=$(grep -A2 'RT_ICON \*/' <<<"$resources" | grep -c '^ *0x474e5089L' || true)
+    [ "$images" -eq 7 ] && [ "$pngs" -eq 7 ] || fail "$file's icon images: $images, PNG: $pngs"
+    manifest=$(sed -n '/RT_MANIFEST/,/^END/p' <<<"$resources")
+    for setting in 'level=""asInvoker""' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' \
+        '>PerMonitorV2</dpiAwareness>' '>UTF-8</activeCodePage>'; do
+        [[ $manifest == *"$setting"* ]] || fail "$file's manifest lacks $setting"
+    done
+    [[ $resources == *'"OriginalFilename", "'"$file"'"'* ]] || fail "$file's version names another file"
+    [[ $("$objdump" -p "$files/$file") == *"Subsystem"*"($subsystem)"* ]] ||
+        fail "$file is not a program of the $subsystem subsystem"
+}
+check_executable chyslovyr.com 'Windows CUI'
+check_executable chyslovyr.exe 'Windows GUI'
+# The command line loads no window.
+if qt=$("$objdump" -p "$files/chyslovyr.com" | grep -i 'DLL Name: *Qt'); then
+    fail "chyslovyr.com imports Qt: $qt"
+fi
 
-mapfile -t binaries < <(cd "$files" && find . -iname '*.exe' -o -iname '*.dll' | LC_ALL=C sort)
+mapfile -t binaries < <(cd "$files" && find . -iname '*.exe' -o -iname '*.com' -o -iname '*.dll' | LC_ALL=C sort)
 [ ${#binaries[@]} -gt 1 ] || fail "nothing installed in $files"
 failures=0
 for binary in "${binaries[@]}"; do

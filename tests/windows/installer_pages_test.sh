@@ -4,7 +4,7 @@
 # takes the defaults (for all users, as Wine's user is an administrator; the
 # licence; the program and its desktop shortcut; Program Files\Chyslovyr),
 # installs, and on the last page, with «Запустити Числовир» ticked, starts
-# the program, handed to Explorer so that it runs as the user and not with
+# the window program, handed to Explorer so that it runs as the user and not with
 # the installer's rights: its window opens. The quiet uninstaller then
 # removes it.
 # Usage: installer_pages_test.sh <setup.exe>
@@ -44,7 +44,9 @@ for _ in $(seq 120); do
     [ -f "$folder/uninstall.exe" ] && wine reg query "$key" </dev/null >/dev/null 2>&1 && break
     sleep 0.5
 done
-[ -f "$folder/chyslovyr.exe" ] || fail "nothing installed in $folder"
+for file in chyslovyr.com chyslovyr.exe; do
+    [ -f "$folder/$file" ] || fail "$file is not installed in $folder"
+done
 [ -f "$drive/users/Public/Desktop/Числовир.lnk" ] || fail "no desktop shortcut for all users"
 # Програму встановлено: «Готово», with the program to start.
 sleep 1

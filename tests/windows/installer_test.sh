@@ -13,11 +13,14 @@
 #              user (Program Files), with its Start menu and desktop shortcuts
 #   zip        the portable zip, unpacked into a folder of the user's with a
 #              Ukrainian name
-# Each way puts the shipped files, and nothing else, where it should; the
-# shortcuts name the program by a path that reads the same in every code
-# page; the program starts from its Start menu shortcut (the zip's from its
-# folder) and opens its window, and gives the Linux build's answers,
-# workings, errors and statuses on the table of calls. Removed silently as
+# Each way puts the shipped files, and nothing else, where it should: the
+# console program chyslovyr.com and the window program chyslovyr.exe with
+# what they load; the shortcuts name the window program, which opens no
+# console, by a path that reads the same in every code page; the window
+# program starts from its Start menu shortcut (the zip's from its folder)
+# and opens its window; the console program gives the Linux build's
+# answers, workings, errors and statuses on the table of calls, and is what
+# a console finds for `chyslovyr` once the folder is on its PATH. Removed silently as
 # an administrator would (the registered quiet uninstaller, msiexec /x … /qn,
 # deleting the folder), it leaves the drive and the registry as they were
 # before, and the uninstaller returns only once it has finished.
@@ -172,7 +175,9 @@ else
 fi
 
 # The shipped files, byte for byte, and the uninstaller of the NSIS ways.
-[ -f "$folder/chyslovyr.exe" ] || fail "chyslovyr.exe is not in $folder"
+for file in chyslovyr.com chyslovyr.exe; do
+    [ -f "$folder/$file" ] || fail "$file is not in $folder"
+done
 expected=$(cd "$shipped" && find . -type f | LC_ALL=C sort)
 [[ $way == nsis-* ]] && expected=$(printf '%s\n./uninstall.exe' "$expected" | LC_ALL=C sort)
 present=$(cd "$folder" && find . -type f | LC_ALL=C sort)
@@ -183,6 +188,7 @@ diff -r --exclude=uninstall.exe "$shipped" "$folder" >/dev/null || fail "$folder
 # outside the folder and the shortcuts, and for one user nothing outside the
 # user's own folder.
 program=$(windows_path "$folder")\\chyslovyr.exe
+console=$(windows_path "$folder")\\chyslovyr.com
 for shortcut in "$menu" "$desktop"; do
     [ -n "$shortcut" ] || continue
     [ -f "$shortcut" ] || fail "no shortcut $shortcut"
@@ -190,6 +196,7 @@ for shortcut in "$menu" "$desktop"; do
     # regional settings, which programs that read only that part use.
     strings=$(strings -n 3 "$shortcut")
     [[ $strings == *"$program"* ]] || fail "$shortcut does not name $program in every code page: $strings"
+    [[ $strings != *chyslovyr.com* ]] || fail "$shortcut names the console program: $strings"
 done
 for shortcut in "${absent[@]}"; do
     [ ! -e "$shortcut" ] || fail "a shortcut that was not asked for: $shortcut"
@@ -236,11 +243,20 @@ else
         fail "the program did not open its window"
 fi
 
-# It answers as the Linux build does, with only the files it ships.
+# The console program answers as the Linux build does, with only the files
+# it ships.
 for group in calculator linear quadratic incomplete system gcd lcm reduce fractions calls; do
-    "$here/command_line_test.sh" "$group" "$here/command_line_calls.txt" "$linux" wine "$program" ||
+    "$here/command_line_test.sh" "$group" "$here/command_line_calls.txt" "$linux" wine "$console" ||
         fail "the installed program does not answer as on Linux ($group)"
 done
+# `chyslovyr` typed in a console whose PATH holds the folder (Wine adds
+# WINEPATH to it), in another folder, is the console program (a .com comes
+# before an .exe of the same name), which answers there.
+printf '@cd /d C:\\users\\Public\r\n@chyslovyr --version\r\n' >"$drive/users/Public/chyslovyr-typed.bat"
+typed=$(in_locale env WINEPATH="$(windows_path "$folder")" wine cmd /d /c 'C:\users\Public\chyslovyr-typed.bat' \
+    </dev/null 2>&1 | tr -d '\r') || true
+rm -f "$drive/users/Public/chyslovyr-typed.bat"
+[ "$typed" = "$("$linux" --version)" ] || fail "\`chyslovyr --version\` typed in a console answered: $typed"
 
 # Remove it, and look at once: whoever runs the uninstaller waits for it.
 status=0

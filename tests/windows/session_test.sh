@@ -4,7 +4,7 @@
 # WINEPREFIX, it makes its own prefix, the program answers in it, and when
 # the session ends the prefix has gone and the home folder is as empty as
 # before (no ~/.wine made or used).
-# Usage: session_test.sh <windows libraries' prefix> <chyslovyr.exe> <version>
+# Usage: session_test.sh <windows libraries' prefix> <chyslovyr.com> <version>
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 libraries=$1
