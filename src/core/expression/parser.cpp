@@ -438,10 +438,10 @@ class Parser {
         for (;;) {
             skipBlanks();
             const char32_t c = peek();
-            const Link link = c == '+'      ? Link::Plus
-                              : text::IsMinus(c)  ? Link::Minus
-                              : c == 0x00B1 ? Link::PlusMinus
-                                            : Link::None;
+            const Link link = c == '+'           ? Link::Plus
+                              : text::IsMinus(c) ? Link::Minus
+                              : c == 0x00B1      ? Link::PlusMinus
+                                                 : Link::None;
             // "x - будь-яке число": a dash of words, not a minus.
             if (link == Link::None ||
                 (link == Link::Minus && FindWord(text_, at_, {Place::After}))) {
@@ -733,6 +733,12 @@ class Parser {
             !text::IsDigit(peekAt(at_ + 2))) {
             at_ += 2;
             return kBothIndices;
+        }
+        // "Δ2,5" and "Δ2.5": a digit that may be an index or a number's, with
+        // either decimal symbol, neither Δ₂ then 5 nor Δ·2,5.
+        if ((peek() == ',' || peek() == '.') && text::IsDigit(peekAt(at_ + 1))) {
+            at_ = at;
+            unreadable();
         }
         return static_cast<std::uint8_t>(digit);
     }
