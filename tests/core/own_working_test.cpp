@@ -97,6 +97,9 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::System, {"0.5", "1", "2", "1", "-1", "1"}},
     {Task::System, {"1", "1", "2", "2", "2", "5"}},
     {Task::System, {"1", "1", "2", "2", "2", "4"}},
+    // Every coefficient zero: two false equalities in one line, or one.
+    {Task::System, {"0", "0", "1", "0", "0", "-2"}},
+    {Task::System, {"0", "0", "1", "0", "0", "0"}},
     // By substitution: x or y expressed, decimals, a fraction, none and
     // infinitely many, no coefficient ±1 (then by addition), an equation
     // without x.
