@@ -865,6 +865,12 @@ class Parser {
             throw Stopped{Stop::TooLarge, begin};
         }
         at_ = number.end;
+        // "0,3,3" and "0.3.3": after a number's decimals or exponent, a
+        // decimal symbol and digits are neither a list nor a full stop.
+        if (!number.whole && (peek() == '.' || (peek() == ',' && !callArguments_)) &&
+            text::IsDigit(peekAt(at_ + 1))) {
+            unreadable();
+        }
         const Index made = tree_.AddNumber(number.form, offset(begin), offset(at_));
         const auto fraction = number.whole ? ReadMixedFraction(text_, at_) : std::nullopt;
         if (!fraction) {
