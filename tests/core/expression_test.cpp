@@ -179,6 +179,7 @@ TEST(ExpressionParser, SaysWhereItStopsAndWhy) {
         {"decimals and a decimal comma", "8 > 0,3,3 : 6/9", Stop::Unreadable, 7},
         {"decimals and a decimal point", "8 > 0.3.3 : 6/9", Stop::Unreadable, 7},
         {"an exponent and a decimal comma", "1E5,3", Stop::Unreadable, 3},
+        {"both indices of a letter not an unknown", "322 q1,2", Stop::Unreadable, 5},
         {"a label with nothing after it", "D = 0:", Stop::Unreadable, 6},
         {"a separator at the end", "x = 2;", Stop::Unreadable, 6},
         {"a word the vocabulary lacks", "коренів", Stop::Unreadable, 0},

@@ -692,7 +692,7 @@ class Parser {
                 ++at_;
                 return leaf(Kind::Name, name, kNoIndex, begin);
             }
-            const std::uint8_t index = readIndex();
+            const std::uint8_t index = readIndex(false);
             return leaf(Kind::Name, kNameDelta, index, begin);
         }
         if (const auto name = FindName(text_, at_)) {
@@ -708,8 +708,9 @@ class Parser {
         unreadable();
     }
 
-    // An index after a letter: "₁", "1", "_1", and "₁,₂" or "1,2" for both.
-    std::uint8_t readIndex() {
+    // An index after a letter: "₁", "1", "_1", and "₁,₂" or, after an
+    // unknown (`unknown`), "1,2" for both.
+    std::uint8_t readIndex(bool unknown) {
         const text::Character c = here();
         int digit = subscriptDigit(c.code);
         if (digit >= 0) {
@@ -729,7 +730,7 @@ class Parser {
         }
         digit = text_[at] - '0';
         at_ = at + 1;
-        if (digit == 1 && peek() == ',' && peekAt(at_ + 1) == '2' &&
+        if (unknown && digit == 1 && peek() == ',' && peekAt(at_ + 1) == '2' &&
             !text::IsDigit(peekAt(at_ + 2))) {
             at_ += 2;
             return kBothIndices;
@@ -749,7 +750,7 @@ class Parser {
         const std::size_t begin = at_;
         const char letter = text_[at_];
         ++at_;
-        const std::uint8_t index = readIndex();
+        const std::uint8_t index = readIndex(letter == 'x' || letter == 'y');
         if (letter == 'x' || letter == 'y') {
             return leaf(Kind::Unknown, static_cast<Index>(letter), index, begin);
         }
