@@ -4,6 +4,7 @@
 // with the other decimal symbol.
 #include "core/check/pupil_check.h"
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,13 +26,20 @@ bool isDigit(std::string_view text, std::size_t k) {
     return k < text.size() && text[k] >= '0' && text[k] <= '9';
 }
 
+// "x1,2" and "y1,2": both indices of an unknown, not a decimal comma.
+bool bothIndices(std::string_view line, std::size_t comma) {
+    return comma >= 2 && line.substr(comma - 1, 3) == "1,2" &&
+           (line[comma - 2] == 'x' || line[comma - 2] == 'y') && !isDigit(line, comma + 2) &&
+           !(comma >= 3 && std::isalnum(static_cast<unsigned char>(line[comma - 3])) != 0);
+}
+
 // The line with each decimal point between two digits written as a comma,
 // and each such comma as a point.
 std::string otherDecimalSymbol(std::string_view line) {
     std::string swapped(line);
     for (std::size_t k = 1; k + 1 < swapped.size(); ++k) {
         if ((swapped[k] == '.' || swapped[k] == ',') && isDigit(line, k - 1) &&
-            isDigit(line, k + 1)) {
+            isDigit(line, k + 1) && !bothIndices(line, k)) {
             swapped[k] = swapped[k] == '.' ? ',' : '.';
         }
     }

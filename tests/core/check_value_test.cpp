@@ -1,7 +1,8 @@
 // The exact values of a pupil's line and the relations between them, where
 // a line's mark depends on them beyond what the attempts show: a rounding to
 // a hundred digits, sums of roots of different numbers, a power too large to
-// work out.
+// work out, formulas worked out as a textbook reads them and the part of one
+// that has no value.
 
 #include "core/check/relation.h"
 #include "core/check/value.h"
@@ -78,6 +79,80 @@ TEST(CheckValue, RefusesAPowerTooLargeToWorkOut) {
          {"2^(10^9) = 1", "((10^1000)^1000)^1000 = 1", "(9^9)^(9^9) = 1", "7^(2^30) > 0"}) {
         const ChainJudgement judged = Judged(line);
         EXPECT_EQ(judged.trouble, Trouble::TooLarge) << line;
+    }
+}
+
+struct Formula {
+    std::string text;
+    core::Real value;
+};
+
+core::Real Q(const char* text) {
+    core::Real value(text);
+    value.canonicalize();
+    return value;
+}
+
+Evaluated EvaluatedOf(const std::string& text) {
+    const core::expression::Parsed parsed = core::expression::Parse(text);
+    EXPECT_EQ(parsed.stop, core::expression::Stop::Read) << text;
+    return core::check::Evaluate(parsed.tree, parsed.tree.root, kNoLetters);
+}
+
+TEST(CheckValue, WorksOutFormulasAsATextbookReadsThem) {
+    const Formula formulas[] = {
+        {"1/4 + 1/6", Q("5/12")},
+        {"2 + (−3)", -1},
+        {"1/2 − (−1/3)", Q("5/6")},
+        // "·" and ":" before "+" and "−", left to right; a fraction bar
+        // before "·" and ":"; "²" on its base alone.
+        {"10 − 2·3", 4},
+        {"6 : 2·3", 9},
+        {"2·3/4", Q("3/2")},
+        {"(−3)²", 9},
+        {"−3²", -9},
+        {"2 − 3 − 4", -5},
+        {"|2 − 5|·2", 6},
+        {"√0.25", Q("1/2")},
+        {"√(9/4)", Q("3/2")},
+        {"НСК(4; −6)", 12},
+        {"НСК(10; 24) : НСД(10; 24)", 60},
+        {"−0,25 + 0.75", Q("1/2")},
+        {"2,5E−1", Q("1/4")},
+        {"(1 : 2)·(1 : 2)", Q("1/4")},
+        // Roots that are not fractions, exactly.
+        {"√2·√2", 2},
+        {"√8 : √2", 2},
+        {"(√3)² − 1", 2},
+    };
+    for (const Formula& formula : formulas) {
+        const Evaluated value = EvaluatedOf(formula.text);
+        ASSERT_TRUE(value.Ok()) << formula.text;
+        ASSERT_EQ(value.values.size(), 1U) << formula.text;
+        EXPECT_EQ(value.values[0].Rational(), formula.value) << formula.text;
+    }
+}
+
+TEST(CheckValue, SaysWhichPartHasNoValue) {
+    const struct {
+        std::string text;
+        Trouble trouble;
+        std::string part;
+    } refusals[] = {
+        {"1 : 0", Trouble::DivisionByZero, "1 : 0"},
+        {"2 + (1/2) : (0/4)", Trouble::DivisionByZero, "(1/2) : (0/4)"},
+        {"3/(2 − 2)", Trouble::DivisionByZero, "3/(2 − 2)"},
+        {"1 + √(−4)", Trouble::NegativeRoot, "√(−4)"},
+        {"2·b² − 4", Trouble::Unbound, "b"},
+    };
+    for (const auto& refusal : refusals) {
+        const core::expression::Parsed parsed = core::expression::Parse(refusal.text);
+        ASSERT_EQ(parsed.stop, core::expression::Stop::Read) << refusal.text;
+        const Evaluated value = core::check::Evaluate(parsed.tree, parsed.tree.root, kNoLetters);
+        EXPECT_EQ(value.trouble, refusal.trouble) << refusal.text;
+        ASSERT_NE(value.at, core::expression::kNoNode) << refusal.text;
+        const auto& at = parsed.tree[value.at];
+        EXPECT_EQ(refusal.text.substr(at.begin, at.end - at.begin), refusal.part) << refusal.text;
     }
 }
 

@@ -62,6 +62,8 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::Linear, {"-216.8812520568612", "-221.1881224"}},
     {Task::Linear, {"226.8812520568612", "-226.881252056861"}},
     {Task::Linear, {"9007199254740991", "9007199254740992"}},
+    // A root below the range, shown as 0: "x = 1E−300 : 1E300 ≈ 0".
+    {Task::Linear, {"1E300", "1E-300"}},
     // Quadratic: rational, irrational, no roots, one double root, decimal
     // coefficients.
     {Task::Quadratic, {"1", "-5", "6"}},
@@ -89,11 +91,15 @@ const std::vector<OwnWorkingCase> kCases = {
     // infinitely many.
     {Task::System, {"2", "3", "7", "1", "-1", "1"}},
     {Task::System, {"2", "1", "5", "1", "-1", "1"}},
+    {Task::System, {"1E300", "0", "1E-300", "0", "1", "1"}},
     {Task::System, {"3", "-2", "1", "5", "4", "9"}},
     {Task::System, {"1", "2", "3", "4", "5", "7"}},
     {Task::System, {"0.5", "1", "2", "1", "-1", "1"}},
     {Task::System, {"1", "1", "2", "2", "2", "5"}},
     {Task::System, {"1", "1", "2", "2", "2", "4"}},
+    // Every coefficient zero: two false equalities in one line, or one.
+    {Task::System, {"0", "0", "1", "0", "0", "-2"}},
+    {Task::System, {"0", "0", "1", "0", "0", "0"}},
     // By substitution: x or y expressed, decimals, a fraction, none and
     // infinitely many, no coefficient ±1 (then by addition), an equation
     // without x.

@@ -2,7 +2,6 @@
 // examples, as a textbook prints them, and for every way a computation stops;
 // and, over random school inputs, that the working ends at the answer the
 // section shows, in the school notation, with every line holding exactly.
-#include "core/expression/school_reader.h"
 #include "core/numbers/error.h"
 #include "core/numbers/integer_conversions.h"
 #include "core/numbers/operation.h"
@@ -720,15 +719,15 @@ std::string withMinusSign(const std::string& text) {
 
 // The exact value of a box's decimal text.
 mpq_class valueOf(const std::string& box) {
-    const auto value = core::reader::ExactValue(withMinusSign(box));
+    const auto value = school_notation::ExactValue(withMinusSign(box));
     EXPECT_TRUE(value.has_value()) << box;
     return value.value_or(0);
 }
 
 // The equation a·x² + b·x + c = 0, or a·x + b·y = c, read as the coefficients
 // of left side minus right side.
-core::reader::Coefficients terms(std::initializer_list<std::pair<std::string, mpq_class>> list) {
-    core::reader::Coefficients coefficients;
+school_notation::Coefficients terms(std::initializer_list<std::pair<std::string, mpq_class>> list) {
+    school_notation::Coefficients coefficients;
     for (const auto& [monomial, value] : list) {
         if (value != 0) {
             coefficients[monomial] = value;
@@ -755,28 +754,28 @@ void expectTask(core::Task task, const std::vector<std::string>& boxes, const Li
     }
     const std::string formula =
         first.substr(0, std::min({first.find(" = "), first.find(" ≈ "), reason}));
-    using core::reader::Equations;
-    using V = std::vector<core::reader::Coefficients>;
+    using school_notation::Equations;
+    using V = std::vector<school_notation::Coefficients>;
     switch (task) {
     case core::Task::CalculatorSum:
-        EXPECT_EQ(core::reader::ExactValue(formula), mpq_class(k[0] + k[1]));
+        EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] + k[1]));
         break;
     case core::Task::CalculatorDifference:
-        EXPECT_EQ(core::reader::ExactValue(formula), mpq_class(k[0] - k[1]));
+        EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] - k[1]));
         break;
     case core::Task::CalculatorProduct:
-        EXPECT_EQ(core::reader::ExactValue(formula), mpq_class(k[0] * k[1]));
+        EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] * k[1]));
         break;
     case core::Task::CalculatorQuotient:
         if (k[1] != 0) {
-            EXPECT_EQ(core::reader::ExactValue(formula), mpq_class(k[0] / k[1]));
+            EXPECT_EQ(school_notation::ExactValue(formula), mpq_class(k[0] / k[1]));
         } else {
             EXPECT_EQ(first, withMinusSign(boxes[0]) + " : 0");
         }
         break;
     case core::Task::CalculatorSquareRoot:
         ASSERT_TRUE(formula.starts_with("√"));
-        EXPECT_EQ(core::reader::ExactValue(formula.substr(std::string_view("√").size())), k[0]);
+        EXPECT_EQ(school_notation::ExactValue(formula.substr(std::string_view("√").size())), k[0]);
         break;
     case core::Task::Linear:
         EXPECT_EQ(Equations(first), V{terms({{"x", k[0]}, {"", -k[1]}})});
@@ -800,7 +799,7 @@ void expectTask(core::Task task, const std::vector<std::string>& boxes, const Li
         break;
     case core::Task::Reduction:
         if (k[1] != 0) {
-            EXPECT_EQ(core::reader::ExactValue(first), mpq_class(k[0] / k[1]));
+            EXPECT_EQ(school_notation::ExactValue(first), mpq_class(k[0] / k[1]));
         }
         break;
     case core::Task::FractionSum:
@@ -810,7 +809,7 @@ void expectTask(core::Task task, const std::vector<std::string>& boxes, const Li
         if (k[1] != 0 && k[3] != 0 && (task != core::Task::FractionQuotient || k[2] != 0)) {
             const mpq_class x = k[0] / k[1];
             const mpq_class y = k[2] / k[3];
-            EXPECT_EQ(core::reader::ExactValue(first),
+            EXPECT_EQ(school_notation::ExactValue(first),
                       task == core::Task::FractionSum          ? mpq_class(x + y)
                       : task == core::Task::FractionDifference ? mpq_class(x - y)
                       : task == core::Task::FractionProduct    ? mpq_class(x * y)
@@ -835,9 +834,9 @@ void expectEquationsHold(const WorkingCase& c) {
     if (!point.starts_with("(x; y) = (")) {
         return;
     }
-    const auto x = core::reader::ExactValue(
+    const auto x = school_notation::ExactValue(
         point.substr(point.find("= (") + 3, point.find(';', 6) - point.find("= (") - 3));
-    const auto y = core::reader::ExactValue(
+    const auto y = school_notation::ExactValue(
         point.substr(point.rfind("; ") + 2, point.size() - point.rfind("; ") - 3));
     ASSERT_TRUE(x && y) << point;
     // A side's value at the solution: x and y put in as numbers in
@@ -857,7 +856,7 @@ void expectEquationsHold(const WorkingCase& c) {
             }
             put += c == 'x' ? number(*x) : c == 'y' ? number(*y) : std::string(1, c);
         }
-        return core::reader::ExactValue(put);
+        return school_notation::ExactValue(put);
     };
     for (std::size_t n = 0; n + 1 < working.lines.size(); ++n) {
         std::string line = working.lines[n];

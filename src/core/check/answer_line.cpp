@@ -150,10 +150,8 @@ Found PointAnswer(const TaskContext& task, const Established& established, const
     if (given.size() == 2 && given[0] == want[0] && given[1] == want[1]) {
         return {};
     }
-    for (const auto& [x, y] : established.wrongPoints) {
-        if (given.size() == 2 && given[0] == x && given[1] == y) {
-            return NamedMistake(Mistake::FromWrongStep);
-        }
+    if (given.size() == 2 && established.wrongPoints.Has({given[0], given[1]})) {
+        return NamedMistake(Mistake::FromWrongStep);
     }
     if (given.size() == 2 && given[0] == want[1] && given[1] == want[0]) {
         if (!named && tree[node].kind == Kind::Point) {
@@ -186,10 +184,7 @@ Found RootsAnswer(const TaskContext& task, const Established& established, const
     const auto isRoot = [&](const Value& v) {
         return std::find(want.begin(), want.end(), v) != want.end();
     };
-    const auto isWrongRoot = [&](const Value& v) {
-        return std::find(established.wrongRoots.begin(), established.wrongRoots.end(), v) !=
-               established.wrongRoots.end();
-    };
+    const auto isWrongRoot = [&](const Value& v) { return established.wrongRoots.Has(v); };
     if (std::any_of(distinct.begin(), distinct.end(), isWrongRoot) &&
         std::all_of(distinct.begin(), distinct.end(),
                     [&](const Value& v) { return isWrongRoot(v) || isRoot(v); })) {

@@ -1,5 +1,7 @@
 #include "core/check/established.h"
 
+#include <algorithm>
+
 namespace core::inline check {
 
 Established::Established(const TaskContext& task) {
@@ -15,8 +17,7 @@ Established::Established(const TaskContext& task) {
         return p;
     };
     const auto add = [&](std::vector<Polynomial> left, std::vector<Polynomial> right) {
-        Equation equation{std::move(left), std::move(right)};
-        known.push_back({equation, equation.Moved()});
+        Establish(Equation{std::move(left), std::move(right)});
     };
     switch (task.task) {
     case Task::Quadratic:
@@ -53,10 +54,8 @@ bool Established::Follows(const TaskContext& task, const Polynomial& equation) c
     if (equation.IsZero()) {
         return true;
     }
-    for (const Known& k : known) {
-        if (Proportional(equation, k.moved)) {
-            return true;
-        }
+    if (follows.Has(equation)) {
+        return true;
     }
     if (task.task != Task::System) {
         return false;
@@ -88,6 +87,44 @@ bool Established::Follows(const TaskContext& task, const Polynomial& equation) c
         }
     }
     return false;
+}
+
+void Established::Establish(const Equation& equation) {
+    Known& added = known.emplace_back(Known{equation, equation.Moved()});
+    follows.Add(added.moved);
+}
+
+void Established::Wrong(const Equation& equation) {
+    wrong.Add(equation.Moved());
+}
+
+void Established::WrongPoint(Value x, Value y) {
+    std::pair point{std::move(x), std::move(y)};
+    if (wrongPoints.Has(point)) {
+        return;
+    }
+    wrongPoints.Add(point);
+    recentWrongPoints.push_back(std::move(point));
+    if (recentWrongPoints.size() > kRecentPoints) {
+        recentWrongPoints.pop_front();
+    }
+}
+
+void Established::AddFrame(Frame frame) {
+    const auto same = [&](const Frame& other) {
+        return other.a == frame.a && other.b == frame.b && other.c == frame.c;
+    };
+    // Made again: it moves to the end, as the latest.
+    if (frames.size() > 1) {
+        const auto again = std::find_if(frames.begin() + 1, frames.end(), same);
+        if (again != frames.end()) {
+            frames.erase(again);
+        }
+    }
+    frames.push_back(std::move(frame));
+    if (frames.size() > kRecentFrames + 1) {
+        frames.erase(frames.begin() + 1);
+    }
 }
 
 AnswerVerdict AnswerSoFar::Verdict(const TaskContext& task) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/check/equation.h"
+#include "core/check/kept.h"
 #include "core/check/pupil_check.h"
 #include "core/check/task_context.h"
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -33,6 +35,15 @@ struct AnswerSoFar {
     AnswerVerdict Verdict(const TaskContext& task) const;
 };
 
+// A step is made from the equations on the lines just before it: the
+// mistake of a wrong step is looked for among the latest few established,
+// and the letters a, b, c among the task's and the latest few made from it.
+inline constexpr std::size_t kRecentEquations = 8;
+inline constexpr std::size_t kRecentFrames = 4;
+// A line that holds at a wrong point of a system follows from one of the
+// latest few wrong steps.
+inline constexpr std::size_t kRecentPoints = 8;
+
 struct Established {
     // The task's own equations and the letters of its quadratic.
     explicit Established(const TaskContext& task);
@@ -43,19 +54,30 @@ struct Established {
     // of the task's equations that leaves out an unknown.
     bool Follows(const TaskContext& task, const Polynomial& equation) const;
 
-    // The letters of the task's quadratic first, then of each equation made
-    // from it.
+    // An equation that follows, kept.
+    void Establish(const Equation& equation);
+    // A wrong equation, kept for the lines that may follow from it.
+    void Wrong(const Equation& equation);
+    // A wrong point of a system, kept likewise.
+    void WrongPoint(Value x, Value y);
+    // The letters of an equation made from the task's quadratic.
+    void AddFrame(Frame frame);
+
+    // The letters of the task's quadratic first, then of the latest few
+    // equations made from it (kRecentFrames), the last made last.
     std::vector<Frame> frames;
     const Frame* FirstFrame() const { return frames.empty() ? nullptr : &frames.front(); }
     const Frame* LastFrame() const { return frames.empty() ? nullptr : &frames.back(); }
 
-    std::vector<Known> known;
+    std::vector<Known> known;      // in the order established
     std::size_t taskEquations = 0; // the first of `known` are the task's own
-    std::vector<Known> wrong;
-    std::vector<Value> wrongRoots;
-    std::vector<std::pair<Value, Value>> wrongPoints;
-    std::vector<Value> wrongValues;
-    std::vector<Value> carried; // reached by right lines from a wrong value
+    EquationSet follows;           // `known`, up to a factor
+    EquationSet wrong;
+    ValueSet wrongRoots;
+    PointSet wrongPoints;
+    std::deque<std::pair<Value, Value>> recentWrongPoints; // the latest kRecentPoints
+    ValueSet wrongValues;
+    ValueSet carried; // reached by right lines from a wrong value
     // The multiplier after "|" on the line before.
     std::optional<Value> multiplier;
     // The pupil's own D.

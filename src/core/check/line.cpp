@@ -183,6 +183,17 @@ std::optional<bool> HoldsForAll(const Tree& tree, Index node, const TaskValues& 
     return Holds(tree, node, all, splits);
 }
 
+// Where the section holds a root below its range as zero, a line that holds
+// at the root as worked out holds as well as one at the root shown: both
+// "x = 1E−300 : 1E300 ≈ 0", which ends at the root shown, and "… ≈ 1E−600".
+bool HoldsAsWorkedOut(const Tree& tree, Index node, const TaskValues& task) {
+    bool splits = false;
+    return !task.WorkedOut().empty() &&
+           std::all_of(task.WorkedOut().begin(), task.WorkedOut().end(), [&](const Assignment& at) {
+               return Holds(tree, node, task.Bound(&at), splits).value_or(false);
+           });
+}
+
 } // namespace
 
 JudgedLine JudgeLine(const Tree& tree, Index node, std::string_view text, const TaskValues& task,
@@ -219,6 +230,9 @@ JudgedLine JudgeLine(const Tree& tree, Index node, std::string_view text, const 
         indexed = indexed || (n.kind == Kind::Unknown && n.detail != expression::kNoIndex);
     }
     Degree(tree, node, judged.factored, judged.nonlinear);
+    if (holding < all && HoldsAsWorkedOut(tree, node, task)) {
+        holding = all;
+    }
     if (holding < all && !task.IsSystem() && all > 1) {
         bool splits = false;
         if (HoldsForAll(tree, node, task, splits).value_or(false) && splits) {

@@ -124,7 +124,7 @@ Found JudgeNumbers(const TaskContext& task, Established& established, const Tree
         const Mistake named = MistakeOfValue(whole);
         if (named != Mistake::None && named != Mistake::SignLost) {
             if (last) {
-                established.wrongValues.push_back(*last);
+                established.wrongValues.Add(*last);
             }
             return {LineMark::Wrong, named, NamedRemark(named, tree, operands, text)};
         }
@@ -137,7 +137,7 @@ Found JudgeNumbers(const TaskContext& task, Established& established, const Tree
         const Mistake named = MistakeOfValue(whole);
         if (named != Mistake::None && (named != Mistake::SignLost || !step.differenceAfter)) {
             if (whole.claimed) {
-                established.wrongValues.push_back(*whole.claimed);
+                established.wrongValues.Add(*whole.claimed);
             }
             return {LineMark::Wrong, named, NamedRemark(named, tree, operands, text)};
         }
@@ -150,18 +150,9 @@ Found JudgeNumbers(const TaskContext& task, Established& established, const Tree
         }
         return {LineMark::Wrong, named, std::move(remark)};
     }
-    std::vector<Value>& wrongValues = established.wrongValues;
-    if (step.claimed && step.before) {
-        for (const Value& wrong : wrongValues) {
-            if (wrong == *step.before) {
-                wrongValues.push_back(*step.claimed);
-                break;
-            }
-        }
-    }
     const Mistake plain = i == 1 && step.quantity ? Mistake::ValueWrong : Mistake::EqualityFails;
     if (step.claimed) {
-        wrongValues.push_back(*step.claimed);
+        established.wrongValues.Add(*step.claimed);
     }
     return {LineMark::Wrong, plain, Unequal(tree, operands[i - 1], operands[i], text)};
 }

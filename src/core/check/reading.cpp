@@ -87,11 +87,26 @@ TaskValues::TaskValues(Task task, const Solution& solution, const TaskNumbers& n
     for (std::size_t i = 0; i < solution.results.size(); ++i) {
         roots_.push_back(ValueOfExact(solution.result(i)));
     }
+    const auto k = numbers.reals;
     if (system_) {
         if (roots_.size() == 2) {
             solutions_.push_back({roots_[0], roots_[1], std::nullopt, std::nullopt});
         }
+        const Real d = k.size() >= 6 ? Real(k[0] * k[4] - k[3] * k[1]) : Real(0);
+        if (roots_.size() == 2 && d != 0) {
+            const Value x = Real((k[2] * k[4] - k[5] * k[1]) / d);
+            const Value y = Real((k[0] * k[5] - k[3] * k[2]) / d);
+            if (!(x == roots_[0]) || !(y == roots_[1])) {
+                workedOut_.push_back({x, y, std::nullopt, std::nullopt});
+            }
+        }
         return;
+    }
+    if (task == Task::Linear && roots_.size() == 1 && k.size() >= 2 && k[0] != 0) {
+        const Value x = Real(k[1] / k[0]);
+        if (!(x == roots_[0])) {
+            workedOut_.push_back({x, std::nullopt, x, x});
+        }
     }
     if (roots_.size() == 2 && roots_[0] == roots_[1]) {
         roots_.pop_back();

@@ -35,6 +35,10 @@ class TaskValues {
     // The roots (or, for a system, x then y).
     const std::vector<Value>& Roots() const { return roots_; }
     bool IsSystem() const { return system_; }
+    // The solution as worked out from the task's numbers where the section
+    // holds a root below its range as zero (1E300·x = 1E−300 shows x as 0);
+    // empty when it is the one held.
+    const std::vector<Assignment>& WorkedOut() const { return workedOut_; }
 
     // The lookup of a line's letters and names, with the unknowns bound to
     // `at` (or to nothing).
@@ -46,6 +50,7 @@ class TaskValues {
     const Solution& solution_;
     std::vector<Assignment> solutions_;
     std::vector<Value> roots_;
+    std::vector<Assignment> workedOut_;
     bool system_ = false;
 };
 

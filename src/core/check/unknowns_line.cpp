@@ -70,10 +70,10 @@ bool UnknownsLine::Follows() {
             established_.split = flags.splits || flags.factored || !flags.whole;
         }
     }
-    established_.known.push_back({*equation_, moved});
+    established_.Establish(*equation_);
     if ((task_.task == Task::Quadratic || task_.task == Task::IncompleteQuadratic) &&
         moved.Degree() == 2 && !moved.Has('y')) {
-        established_.frames.push_back(
+        established_.AddFrame(
             {moved.Coefficient(2, 0), moved.Coefficient(1, 0), moved.Coefficient(0, 0)});
     }
     established_.multiplier.reset();
@@ -86,21 +86,17 @@ std::optional<Found> UnknownsLine::FromWrong() const {
     }
     const Found from{LineMark::Wrong, Mistake::FromWrongStep, RemarkOf(Mistake::FromWrongStep)};
     const Polynomial moved = equation_->Moved();
-    for (const Known& wrong : established_.wrong) {
-        if (Proportional(moved, wrong.moved)) {
-            return from;
-        }
+    if (established_.wrong.Has(moved)) {
+        return from;
     }
     if (!moved.Has('y') && moved.Degree() == 1) {
         const auto roots = RootsOf(moved);
-        for (const Value& wrong : established_.wrongRoots) {
-            if (roots && roots->size() == 1 && (*roots)[0] == wrong) {
-                return from;
-            }
+        if (roots && roots->size() == 1 && established_.wrongRoots.Has((*roots)[0])) {
+            return from;
         }
     }
     if (task_.task == Task::System) {
-        for (const auto& [x, y] : established_.wrongPoints) {
+        for (const auto& [x, y] : established_.recentWrongPoints) {
             if (moved.At(x, y).IsZero()) {
                 return from;
             }
@@ -114,11 +110,12 @@ Found UnknownsLine::WrongEquation(Mistake mistake, std::string remark) {
         return {LineMark::Wrong, mistake, std::move(remark)};
     }
     const Polynomial moved = equation_->Moved();
-    established_.wrong.push_back({*equation_, moved});
+    established_.Wrong(*equation_);
     if (!moved.Has('y')) {
         if (const auto roots = RootsOf(moved)) {
-            established_.wrongRoots.insert(established_.wrongRoots.end(), roots->begin(),
-                                           roots->end());
+            for (const Value& root : *roots) {
+                established_.wrongRoots.Add(root);
+            }
         }
     }
     if (task_.task == Task::System && established_.known.size() >= 2) {
@@ -136,7 +133,7 @@ Found UnknownsLine::WrongEquation(Mistake mistake, std::string remark) {
                 const Assignment& at =
                     task_.values.Solutions().empty() ? Assignment{} : task_.values.Solutions()[0];
                 if (!(at.x && *at.x == *x && at.y && *at.y == *y)) {
-                    established_.wrongPoints.emplace_back(*x, *y);
+                    established_.WrongPoint(*x, *y);
                 }
             }
         }
@@ -149,7 +146,8 @@ std::optional<Found> UnknownsLine::FromEquations(std::size_t from, std::size_t t
         return std::nullopt;
     }
     const auto follows = [this](const Polynomial& p) { return established_.Follows(task_, p); };
-    for (std::size_t k = to; k-- > from;) {
+    const std::size_t earliest = to - std::min(to - from, kRecentEquations);
+    for (std::size_t k = to; k-- > earliest;) {
         const Mistake mistake = MistakeOfEquation(*equation_, established_.known[k].equation,
                                                   established_.multiplier, follows);
         if (mistake != Mistake::None) {
@@ -207,7 +205,7 @@ std::optional<Found> UnknownsLine::RootValue() {
     if (!value.Ok() || value.values.size() != 1) {
         return std::nullopt;
     }
-    if (!task_.HasRoots() && (!established_.wrongRoots.empty() || established_.pupilD)) {
+    if (!task_.HasRoots() && (!established_.wrongRoots.Empty() || established_.pupilD)) {
         return Found{LineMark::Wrong, Mistake::FromWrongStep, RemarkOf(Mistake::FromWrongStep)};
     }
     if (!task_.HasRoots()) {
@@ -263,12 +261,12 @@ Found UnknownsLine::Judge() {
             established_.split = judged.splits || judged.factored || !judged.whole;
         }
         if (equation_ && judged.finding == LineFinding::Holds) {
-            established_.known.push_back({*equation_, equation_->Moved()});
+            established_.Establish(*equation_);
         }
         if (tree_[node_].kind == Kind::Or && judged.finding == LineFinding::Holds) {
             for (const Index branch : tree_.Children(node_)) {
                 if (auto part = EquationOf(tree_, branch, constants_)) {
-                    established_.known.push_back({*part, part->Moved()});
+                    established_.Establish(*part);
                 }
             }
         }
@@ -303,7 +301,7 @@ Found UnknownsLine::Judge() {
     if (auto found = RootValue()) {
         return *found;
     }
-    if (!task_.HasRoots() && !established_.wrongRoots.empty() && HasUnknowns(tree_, node_)) {
+    if (!task_.HasRoots() && !established_.wrongRoots.Empty() && HasUnknowns(tree_, node_)) {
         return WrongEquation(Mistake::FromWrongStep, RemarkOf(Mistake::FromWrongStep));
     }
     if (operands_.size() >= 2) {

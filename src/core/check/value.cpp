@@ -140,7 +140,19 @@ std::pair<Real, Real> Value::Bounds(long bits) const {
     return core::Bounds(surd, bits);
 }
 
+namespace {
+
+// Both exact rationals: the common case, without the copies of InOneField.
+bool BothRational(const Value& left, const Value& right) {
+    return left.Exact() && right.Exact() && left.Radicand() == 0 && right.Radicand() == 0;
+}
+
+} // namespace
+
 Value operator+(const Value& left, const Value& right) {
+    if (BothRational(left, right)) {
+        return Value(left.a_ + right.a_);
+    }
     if (const auto both = InOneField(left, right)) {
         const auto& [l, r] = *both;
         return Value::Surd(l.a_ + r.a_, l.b_ + r.b_, l.r_ != 0 ? l.r_ : r.r_);
@@ -162,6 +174,9 @@ Value operator-(const Value& left, const Value& right) {
 }
 
 Value operator*(const Value& left, const Value& right) {
+    if (BothRational(left, right)) {
+        return Value(left.a_ * right.a_);
+    }
     if (const auto both = InOneField(left, right)) {
         const auto& [l, r] = *both;
         const Real radicand = l.r_ != 0 ? l.r_ : r.r_;
@@ -176,6 +191,9 @@ Value operator*(const Value& left, const Value& right) {
 std::optional<Value> Quotient(const Value& dividend, const Value& divisor) {
     if (divisor.IsZero()) {
         return std::nullopt;
+    }
+    if (BothRational(dividend, divisor)) {
+        return Value(dividend.a_ / divisor.a_);
     }
     if (!divisor.exact_) {
         Value quotient(Midpoint(dividend) / divisor.a_);
@@ -208,6 +226,9 @@ std::optional<Value> SquareRootOf(const Value& value) {
 }
 
 bool operator==(const Value& left, const Value& right) {
+    if (BothRational(left, right)) {
+        return left.a_ == right.a_;
+    }
     if (left.exact_ && right.exact_) {
         if (const auto both = InOneField(left, right)) {
             return (both->first - both->second).Sign() == 0;

@@ -116,9 +116,7 @@ namespace {
 // The mistake of an answer that is not the task's value.
 Found WrongAnswer(const TaskContext& task, const Established& established, const Value& reached,
                   const Value& result) {
-    const std::vector<Value>& carried = established.carried;
-    const bool fromWrong = std::find(carried.begin(), carried.end(), reached) != carried.end();
-    Mistake mistake = fromWrong ? Mistake::FromWrongStep : Mistake::None;
+    Mistake mistake = established.carried.Has(reached) ? Mistake::FromWrongStep : Mistake::None;
     if (mistake == Mistake::None) {
         WrongStep wrong = task.StepOf();
         wrong.claimed = reached;
@@ -176,11 +174,8 @@ void NoteValue(const TaskContext& task, Established& established, const Tree& tr
     // A true line that starts from a wrong value keeps it wrong.
     if (chain) {
         const Evaluated from = Evaluate(tree, first, task.Plain());
-        const std::vector<Value>& wrongValues = established.wrongValues;
-        if (from.Ok() && from.values.size() == 1 &&
-            std::find(wrongValues.begin(), wrongValues.end(), from.values[0]) !=
-                wrongValues.end()) {
-            established.carried.push_back(reached);
+        if (from.Ok() && from.values.size() == 1 && established.wrongValues.Has(from.values[0])) {
+            established.carried.Add(reached);
         }
     }
     if (answer) {

@@ -3,6 +3,7 @@
 #include "core/check/line_parts.h"
 
 #include <algorithm>
+#include <span>
 
 namespace core::inline check {
 
@@ -101,23 +102,30 @@ Found JudgeWord(const TaskContext& task, Established& established, const Tree& t
         if (inner.mark == LineMark::Wrong && inner.mistake == Mistake::EqualityFails) {
             return {};
         }
-        // Two numbers that differ ("рівність 0 = 1 неправильна") are rightly
-        // called unequal, even where 0 = 1 is the right end of a system with
-        // no solution.
-        if (const auto sides = tree.Children(children[0]);
-            tree[children[0]].kind == Kind::Chain && sides.size() == 2) {
-            const auto signedValue = [&tree](Index side) -> std::optional<Real> {
-                if (tree[side].kind == Kind::Negative) {
-                    const auto value = NumberValue(tree, tree.Children(side)[0]);
-                    return value ? std::optional<Real>(-*value) : std::nullopt;
-                }
-                return NumberValue(tree, side);
-            };
+        // Two numbers that differ ("рівність 0 = 1 неправильна", "рівності
+        // 0 = 1 і 0 = −2 неправильні") are rightly called unequal, even where
+        // 0 = 1 is the right end of a system with no solution.
+        const auto signedValue = [&tree](Index side) -> std::optional<Real> {
+            if (tree[side].kind == Kind::Negative) {
+                const auto value = NumberValue(tree, tree.Children(side)[0]);
+                return value ? std::optional<Real>(-*value) : std::nullopt;
+            }
+            return NumberValue(tree, side);
+        };
+        const auto unequalNumbers = [&](Index chain) {
+            const auto sides = tree.Children(chain);
+            if (tree[chain].kind != Kind::Chain || sides.size() != 2) {
+                return false;
+            }
             const auto left = signedValue(sides[0]);
             const auto right = signedValue(sides[1]);
-            if (left && right && *left != *right) {
-                return {};
-            }
+            return left && right && *left != *right;
+        };
+        const auto statements = tree[children[0]].kind == Kind::And
+                                    ? tree.Children(children[0])
+                                    : std::span<const Index>(&children[0], 1);
+        if (std::all_of(statements.begin(), statements.end(), unequalNumbers)) {
+            return {};
         }
         return inner.mark == LineMark::Right
                    ? Found{LineMark::Wrong, Mistake::EqualityFails, "ця рівність правильна"}

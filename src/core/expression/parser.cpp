@@ -438,10 +438,10 @@ class Parser {
         for (;;) {
             skipBlanks();
             const char32_t c = peek();
-            const Link link = c == '+'      ? Link::Plus
-                              : text::IsMinus(c)  ? Link::Minus
-                              : c == 0x00B1 ? Link::PlusMinus
-                                            : Link::None;
+            const Link link = c == '+'           ? Link::Plus
+                              : text::IsMinus(c) ? Link::Minus
+                              : c == 0x00B1      ? Link::PlusMinus
+                                                 : Link::None;
             // "x - будь-яке число": a dash of words, not a minus.
             if (link == Link::None ||
                 (link == Link::Minus && FindWord(text_, at_, {Place::After}))) {
@@ -692,7 +692,7 @@ class Parser {
                 ++at_;
                 return leaf(Kind::Name, name, kNoIndex, begin);
             }
-            const std::uint8_t index = readIndex();
+            const std::uint8_t index = readIndex(false);
             return leaf(Kind::Name, kNameDelta, index, begin);
         }
         if (const auto name = FindName(text_, at_)) {
@@ -708,8 +708,9 @@ class Parser {
         unreadable();
     }
 
-    // An index after a letter: "₁", "1", "_1", and "₁,₂" or "1,2" for both.
-    std::uint8_t readIndex() {
+    // An index after a letter: "₁", "1", "_1", and "₁,₂" or, after an
+    // unknown (`unknown`), "1,2" for both.
+    std::uint8_t readIndex(bool unknown) {
         const text::Character c = here();
         int digit = subscriptDigit(c.code);
         if (digit >= 0) {
@@ -729,10 +730,16 @@ class Parser {
         }
         digit = text_[at] - '0';
         at_ = at + 1;
-        if (digit == 1 && peek() == ',' && peekAt(at_ + 1) == '2' &&
+        if (unknown && digit == 1 && peek() == ',' && peekAt(at_ + 1) == '2' &&
             !text::IsDigit(peekAt(at_ + 2))) {
             at_ += 2;
             return kBothIndices;
+        }
+        // "Δ2,5" and "Δ2.5": a digit that may be an index or a number's, with
+        // either decimal symbol, neither Δ₂ then 5 nor Δ·2,5.
+        if ((peek() == ',' || peek() == '.') && text::IsDigit(peekAt(at_ + 1))) {
+            at_ = at;
+            unreadable();
         }
         return static_cast<std::uint8_t>(digit);
     }
@@ -743,7 +750,7 @@ class Parser {
         const std::size_t begin = at_;
         const char letter = text_[at_];
         ++at_;
-        const std::uint8_t index = readIndex();
+        const std::uint8_t index = readIndex(letter == 'x' || letter == 'y');
         if (letter == 'x' || letter == 'y') {
             return leaf(Kind::Unknown, static_cast<Index>(letter), index, begin);
         }
@@ -859,6 +866,12 @@ class Parser {
             throw Stopped{Stop::TooLarge, begin};
         }
         at_ = number.end;
+        // "0,3,3" and "0.3.3": after a number's decimals or exponent, a
+        // decimal symbol and digits are neither a list nor a full stop.
+        if (!number.whole && (peek() == '.' || (peek() == ',' && !callArguments_)) &&
+            text::IsDigit(peekAt(at_ + 1))) {
+            unreadable();
+        }
         const Index made = tree_.AddNumber(number.form, offset(begin), offset(at_));
         const auto fraction = number.whole ? ReadMixedFraction(text_, at_) : std::nullopt;
         if (!fraction) {
