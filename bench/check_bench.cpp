@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking a pupil's attempt of ten lines on school numbers, right and with
 // mistakes, for the quadratic, the system and the fractions: each well under
 // a millisecond.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line on school tasks, `--solve` and `--check`, side by side with
 # qalc (Debian's qalc) solving the same equation, every program started in
 # turn in the same rounds. Timed by hyperfine where it is installed (its mean,

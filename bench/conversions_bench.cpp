@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and showing reals against the C library's strtold and
 // snprintf("%.15Lg") on the same inputs, in the same run. Prints the ratios.
 // The program reads each text both ways (the extended value decides whether

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one line of school working costs time linear in its length: lines
 // of 1 KB, 100 KB and 10 MB, a chain "1 = 1 = …" and a sum "x+x+…+1", each
 // read into its tree, and the same lines only scanned byte by byte for the

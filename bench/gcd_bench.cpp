@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common divisor of the integer sections beside the plain subtraction
 // loop it replaces. The loop takes one step per subtraction, over two billion
 // for 2147483647 with 1, so it is measured on 1000000 with 1 and its rate of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for the start-up measurement: the least a Qt Widgets program
 // does to show a window.
 

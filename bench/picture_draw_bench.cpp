@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one picture beside the working costs: its geometry worked out from
 // the task's solution (core::MakePicture) and its painting with QPainter into
 // an image of the size the working window gives it, at 1× and 2×, on school

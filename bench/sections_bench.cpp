@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one click costs in each real-number section: reading its boxes as the
 // exact numbers typed, computing exactly, showing the answer and writing the
 // working behind it (Хід розв'язання), on school

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference the program's start-up is held to: the bare Qt window with
 // what the program's own window shows before any section, a menu bar, a
 // heading and a strip of seven tabs, and nothing behind them. What the

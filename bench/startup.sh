@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the program against the bare Qt window with a menu, a heading
 # and seven tabs (bench/shell_window), the least a window that shows what the
 # program's shows before any section can cost. Each run is timed from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and prints how long it took, in milliseconds, until it
 // mapped its first window on the X display, and until it had drawn that
 // window whole, then ends it. Fails with a message when the program ends

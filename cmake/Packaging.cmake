@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the program as a Linux desktop program, and its .deb package.
 # One reverse-DNS id names the desktop entry, the AppStream file and the icons.
 set(CHYSLOVYR_APP_ID "ua.chyslovyr.Chyslovyr")

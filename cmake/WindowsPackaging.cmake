@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the program on Windows: chyslovyr.com, the console program, and
 # chyslovyr.exe, the window program, each with its icon, version and
 # application manifest, beside them every DLL and Qt plugin they load and

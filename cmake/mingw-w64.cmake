@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the POSIX
 # threads flavour, which std::thread and Qt need). The Windows libraries
 # (Qt, GMP, MPFR) live in one prefix built by scripts/windows-libs.sh; it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text checked as a pupil's working of any task, line by line, comes back
 // without a crash or a hang, with one mark for each line that is not empty;
 // and a line marked right stays right when every number in it is written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text either reads as a number or raises the conversion error; a number
 // read is shown and read back to the same text. The digits of a box scaled by
 // a power of ten agree bit for bit with printing them and reading them back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes are read as a line of school working without a crash or a hang;
 // reading stops inside the line, every node stands inside it, and a line read
 // whole, printed with either decimal symbol, reads back to the same tree and

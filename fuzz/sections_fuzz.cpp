@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every section on any texts typed into its boxes, through the one entry the
 // window uses: it answers or gives core's error, never anything else, and
 // every number it shows reads back as a number. Run again with a working, it

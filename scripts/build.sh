@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds one preset of CMakePresets.json in its own folder,
 # build/<preset>, after installing what the build needs. Every script that
 # builds goes through here, so a configuration is written once, in the

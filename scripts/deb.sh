@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source and binary packages from debian/, as
 # `dpkg-buildpackage -us -uc` does in a clean copy of this checkout (the core
 # tests run in dh_auto_test), checks the binary package's contents and

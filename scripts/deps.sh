@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the program and its tests need,
 # only when some are missing, as root or through sudo.
 # Usage: scripts/deps.sh            the Linux build's packages

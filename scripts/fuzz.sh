@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes one target for a while, starting from its checked-in corpus. New
 # inputs go to a scratch folder, not into the repository: copy the ones worth
 # keeping into fuzz/corpus/<target>/ by hand. The targets are the files

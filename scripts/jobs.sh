@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that build or run tests: how many jobs they run at
 # once, JOBS from the environment (JOBS=4 scripts/test.sh), else one a core.
 jobs=${JOBS:-$(nproc)}

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and takes the README's pictures of its window: the
 # quadratic section with an equation solved, drawn on a private Xvfb display,
 # alone (docs/window.png) and with the window "Хід розв'язання" beside it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: the default build, then the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
 # target on its checked-in corpus (built with clang); and, when the Windows

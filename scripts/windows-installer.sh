@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes what the Windows program ships in, all three from the same files:
 # what the windows build installs (chyslovyr.com, the console program, and
 # chyslovyr.exe, the window program, with the DLLs and plugins they load),

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows libraries the program needs (Qt's base modules, GMP and
 # MPFR, in the versions the Linux build uses) with Debian's MinGW-w64, from
 # Debian's own source packages, into a cache outside the checkout; a library

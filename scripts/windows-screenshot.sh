@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's picture of the window on Windows: the window test of the
 # Windows build, run under Wine from the installed files, saves the window
 # with its quadratic solved into docs/windows.png, drawn by Qt itself (a

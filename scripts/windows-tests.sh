@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the windows preset's tests under Wine (after building it): the core
 # tests, the command line against the Linux build's, the window from the
 # installed files, the shipped DLLs. With --all, also every section typed in

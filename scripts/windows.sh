@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Everything for Windows from a clean clone: the Windows libraries' cache
 # (built once, about an hour, then reused), the program and its tests under
 # Wine, and what it ships in, tested under Wine too:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program of the build under Wine, with the DLLs it loads
 # found where they are on this machine: the Windows libraries' prefix
 # (scripts/windows-libs.sh) and MinGW-w64's C++ and threads runtimes.

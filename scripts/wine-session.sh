@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the scripts that run Windows programs under Wine from ctest.
 # start_wine_session: one Wine prefix and one Wine server for the whole run

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X display for the scripts and tests that show the real window.
 #
 # Sourced, it gives two functions:

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The installer of Числовир for Windows, made by scripts/windows-installer.sh,
 ; which gives it the version, the output file, the licence, the artwork, the
 ; size of the installed files and the two lists of what is installed and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the table from which the command line finds the decimal symbol of a
 // locale name without Qt (locale_decimal_symbol.cpp): the one Qt's QLocale
 // gives for the same name, for every language, script and territory Qt knows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's emblem as the icons a desktop installs: one PNG per
 // size and a scalable SVG, all drawn by the code that draws the window icon.
 //   emblem_export <folder> <icon name> <size>...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/locale_decimal_symbol.h"
 
 #include "core/numbers/decimal_symbol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Project1: answers on the command line without a window, or starts the
 // window program. This program links no Qt: `chyslovyr --solve …` loads
 // only the core and the C++ runtime.

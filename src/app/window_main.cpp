@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program: starts the application, creates the main window and
 // runs the message loop until the window closes. `chyslovyr` starts it when
 // no command-line answer is asked for, with its own arguments, which it has

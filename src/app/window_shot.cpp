@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the window as the README shows it, saved as a PNG. It runs on any
 // display (Xvfb in scripts/screenshot.sh) and at any QT_SCALE_FACTOR; the
 // image has the window's pixels at that scale.

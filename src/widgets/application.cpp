@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/application.h"
 
 #include "core/numbers/decimal_symbol.h"

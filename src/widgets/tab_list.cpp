@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/tab_list.h"
 
 #include "widgets/tab_strip.h"

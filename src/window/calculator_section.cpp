@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calculator: two real numbers, their sum, difference, product or quotient,
 // or the square root of the first.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/check_window.h"
 
 #include "core/numbers/decimal_symbol.h"

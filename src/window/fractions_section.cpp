@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fraction arithmetic: the radio group "Дія" shows the chosen operation's
 // panel, and each operation computes from its own boxes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Greatest common divisor and least common multiple of two integers.
 
 #include "window/gcd_section.h"

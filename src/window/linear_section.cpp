@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linear equation a·x = c.
 
 #include "window/linear_section.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quadratic equation: the full form a·x² + b·x + c = 0 on the section's panel,
 // and the incomplete form a·x² + b·x = 0 on incompleteForm, a panel inside it
 // that the radio group shows over most of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Quadratic equations: the full form a·x² + b·x + c = 0 and, chosen by the

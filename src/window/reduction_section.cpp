@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fraction reduction: a numerator and a denominator in lowest terms.
 
 #include "window/reduction_section.h"

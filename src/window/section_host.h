@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // SectionHost: what a section (window/section.h) asks of the window it lies

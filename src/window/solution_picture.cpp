@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/solution_picture.h"
 
 #include "core/picture/picture_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The system of two linear equations a1·x + b1·y = c1, a2·x + b2·y = c2.

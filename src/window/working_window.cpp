@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/working_window.h"
 
 #include "window/solution_picture.h"

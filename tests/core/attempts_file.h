@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The file of pupils' attempts (tests/core/data/attempts.txt): each attempt

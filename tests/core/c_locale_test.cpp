@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No shown text depends on the C library's locale: in a process whose decimal
 // point takes two bytes (U+066B in Pashto), every number still reads and
 // shows with the decimal symbol the program passes in.

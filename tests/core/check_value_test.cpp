@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact values of a pupil's line and the relations between them, where
 // a line's mark depends on them beyond what the attempts show: a rounding to
 // a hundred digits, sums of roots of different numbers, a power too large to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digits of a box scaled by its power of ten with one rounding to the
 // extended format: every value and every range error as printing the digits
 // and reading them back gave them.

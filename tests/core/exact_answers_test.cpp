@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real-number sections answer for the numbers as typed: every box is read
 // as its exact decimal, every computation is exact, and each shown number is
 // the exact answer rounded once to 15 digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program reads its own working: every line each task writes, over a
 // table of inputs that reach each way a working goes (two roots, irrational
 // roots, one root, none, every number, Euclid's steps, fractions over a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The school expression: what the parser reads a line into (as the tree's
 // s-expression), where it refuses a line and why, how the printer writes a
 // pupil's spellings and trees the program builds, and the exact values of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/expression/parser.h"
 #include "core/expression/printer.h"
 #include "core/tasks/formulas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numbers/error.h"
 #include "core/numbers/integer_conversions.h"
 #include "int32_range.h"

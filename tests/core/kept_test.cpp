@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sets of what earlier lines established, found by hashing: a value or an
 // equation kept in one form is found in every form equal to it (√8 and 2√2,
 // 2x − 4 and x − 2), and never in one that is not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working by the school's other methods: each line holds at face value
 // (every "=" exactly), the answer is the section's own, and on school
 // inputs the lines are those a teacher writes on the board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own working, fed back to «Перевір себе» line by line from
 // its first line (the task), checks all ✓ with the answer right: whatever
 // the working writes, the check reads and accepts, in both decimal symbols.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numbers/error.h"
 #include "core/numbers/real_reading.h"
 #include "core/numbers/real_showing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rooms of src/core, each a folder, and the rule that an include points
 // down only: the numbers at the bottom, then the expression and its notation,
 // then the tasks and their solutions, and on top of them the check and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one entry of every compute button: the boxes read in the section's
 // order, the texts written into its result controls (as far as they were
 // written before a failure), the error box's message, and the working up to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "attempts_file.h"
 #include "core/check/checker.h"
 #include "core/check/pupil_check.h"

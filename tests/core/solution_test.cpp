@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quadratic's typed solution: its steps, verdict and roots for school
 // inputs, and every step carrying the exact value its line in the working
 // shows, read back from the line's text independently of how it was written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lists of sections that the README and the man page give by hand agree
 // with the tasks core describes: the same sections, in the same order, with
 // the same operations and the same count of numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working behind each section's answer: the exact lines for school
 // examples, as a textbook prints them, and for every way a computation stops;
 // and, over random school inputs, that the working ends at the answer the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the real program's window as a screen reader does, over AT-SPI.
 
 Starts the program with a private D-Bus session (whose accessibility bus

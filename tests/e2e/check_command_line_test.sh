@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `--check` without a display: a pupil's lines on standard input come back
 # one each with the mark, the line and the remark, then the verdict on the
 # answer; status 0 only for an attempt with no wrong or unreadable line and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what the X clipboard holds, as a program that pastes receives it:
 //   clipboard_text            the text (the UTF8_STRING target)
 //   clipboard_text TARGET     the bytes of one target as they come, such as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program without a display: `--solve` prints a section's answer and its
 # working, a failure gives the window's message and status 1, a wrong call
 # status 2, and --help and --version answer.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every example the README, `chyslovyr --help` and the manual page give runs
 # as printed, and prints what the text shows where it shows it:
 # - the README's console blocks and the manual page's EXAMPLES: each "$ "

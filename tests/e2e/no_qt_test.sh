@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line loads no Qt: `chyslovyr` links none, and none is loaded
 # while it answers, checks or says how it is called.
 # Usage: no_qt_test.sh <chyslovyr>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # When the window cannot be shown, the program says why in one line, in Qt's
 # own words, and ends with a nonzero status.
 # Usage: no_window_test.sh <chyslovyr>

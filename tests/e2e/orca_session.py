@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Hears the real program as a blind user does: Orca on the private display.
 
 Starts, each private to the run: a D-Bus session bus and on it the

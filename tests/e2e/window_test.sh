@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a private Xvfb display, waits for its window,
 # does a calculation with real key presses, reads the result back through the
 # clipboard, and ends the program with Esc, which must give exit status 0.

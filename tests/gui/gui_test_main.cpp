@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of gui_tests: runs the window test class named first on the command
 // line (its tst_*.cpp file's name) as that class's own Qt Test program would,
 // with the rest of the command line for Qt Test (functions, -v2, -o…).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window, read through QAccessible as one
 // reads it, and what it is told: every control it can reach has a name and
 // every result display says what it holds, captions name the box beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator section on the real MainWindow: its buttons, what they write,
 // and the error box for each failure.
 

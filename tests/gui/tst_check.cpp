@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window «Перевір себе» on the real MainWindow: opened from the menu
 // «Довідка» or with its key, the pupil's lines typed with the keyboard and
 // the sign buttons, each line marked as it is added against the numbers the

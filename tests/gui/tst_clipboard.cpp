@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What "Копіювати" (and Ctrl+C with nothing selected) puts on the clipboard
 // for each kind of program that pastes: the working as UTF-8 text, as HTML
 // whose text is the working's own text with the picture as a sharp image in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line does without Qt what the window does with it: the decimal
 // symbol of a locale name is the one QLocale gives, and a failure's text is
 // written as QString makes it of bytes that are not all UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction arithmetic section on the real MainWindow: the radio group "Дія"
 // and its four sub-panels, each operation's buttons, Enter, and the error box
 // for each failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GCD and LCM section on the real MainWindow: its layout, both buttons,
 // Enter, and the error box for each failure.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every section typed as a pupil types it, on the real MainWindow: from the
 // tab strip, Tab into the form, the numbers with Tab between them, Enter. And
 // after a failure, no earlier answer stays on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linear-equation section on the real MainWindow: its layout and keyboard,
 // the answer for each kind of equation, and the error box for each failure.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator under a locale whose decimal symbol is a comma: the symbol
 // is taken from the locale for reading and for showing numbers.
 

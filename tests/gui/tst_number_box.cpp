@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit boxes: the keypad's decimal key types the locale's decimal symbol
 // (here a full stop; tst_locale has the comma), and a result the program
 // writes shows from its start.

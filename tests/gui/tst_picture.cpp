@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture under the working in the window "Хід розв'язання": it appears
 // for each kind of section, follows the section shown and its computation,
 // disappears when a computation fails, tells screen readers what it shows,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the program speak Ukrainian, whatever the locale (the
 // tests run under C.UTF-8): the boxes' right-click menu and the file dialog
 // of "Зберегти…", with Qt's Ukrainian translation loaded as main() loads it.

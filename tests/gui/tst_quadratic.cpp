@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quadratic-equation section on the real MainWindow: both forms, the radio
 // group that switches between them, Enter, the answers and the error box.
 

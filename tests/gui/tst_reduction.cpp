@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fraction reduction section on the real MainWindow: its layout, "Скоротити",
 // "Очистити", Enter, and the error box for each failure.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen scaled by 1.5 (QT_SCALE_FACTOR, as a high-density
 // desktop sets it): glyphs and the picture of the system are drawn at the
 // screen's own pixels, not blown up from a small bitmap, and the layout keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The systems section on the real MainWindow: its layout and picture, the tab
 // order of its boxes, Enter, the answers and the error box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our layer over Qt where it decides something: which button Enter and Esc
 // click, the Tab order, when the tab strip and the radio group report a
 // change, the error text, the application title, the decimal symbol.

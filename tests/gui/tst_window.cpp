@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's shell on the real MainWindow: start-up, section switching, the
 // keyboard, the menu's messages, scrolling.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Хід розв'язання" on the real MainWindow: the menu item and its
 // shortcut, where the window opens, how it follows the main window (section
 // switches, computations that succeed or fail, clear buttons), the keyboard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where "Хід розв'язання" opens: whole on a small screen (1024 × 768, the
 // size of a 2× screen of 2048 × 1536 in device-independent pixels), beside
 // the main window, clear of the section's boxes and answers; and the rule

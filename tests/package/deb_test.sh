@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that a .deb holds the program, its desktop entry, AppStream file,
 # icons, manual page and copyright file, and that it depends on the packages
 # of every library it links, on Qt's platform plugins, on the font and on

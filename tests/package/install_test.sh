@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder and checks what a desktop needs:
 # the program, a valid desktop entry, a valid AppStream file and the icons;
 # and the command line's manual page.

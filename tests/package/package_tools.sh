@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Answers the package test asks of the system's package tools. Sourced.
 #
 # Each function reads a tool's whole output into a variable before it looks

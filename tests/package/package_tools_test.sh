@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package test's answers do not depend on how much the package tools
 # print: stand-ins for ldconfig and dpkg-query print their answer first and
 # then far more than a pipe holds, which a reader that stops early would turn

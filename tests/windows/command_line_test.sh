@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build's command line, run under Wine, gives byte for byte the
 # standard output, standard error and status of the Linux build on each call
 # of one group of the table.

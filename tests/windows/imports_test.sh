@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows build installs (and so the installer ships) is what the
 # program loads: every DLL that an executable, a shipped DLL or a shipped Qt
 # plugin imports is shipped beside the executables or is one of Windows'

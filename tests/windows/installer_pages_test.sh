@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer as a user clicks through it, under Wine in English regional
 # settings: its window is titled «Встановлення Числовира»; Enter on each page
 # takes the defaults (for all users, as Wine's user is an administrator; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One way of putting the Windows program on a computer, tried under Wine as a
 # school's IT administrator or a pupil would, in the regional settings of a
 # locale (en_US.UTF-8: English, uk_UA.UTF-8: Ukrainian):

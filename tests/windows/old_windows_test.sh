@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On a Windows older than 10, which Qt 6 does not run on, neither the
 # installer nor the MSI installs anything: the installer (told by Wine that
 # it runs on Windows 7) ends with status 1150, "requires a newer version of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program itself (its main, not a test's) opens its window under Wine:
 # a top-level window titled «Числовир» appears, and Esc pressed there, as a
 # user presses it (XTEST, through xdotool), ends the program with status 0.

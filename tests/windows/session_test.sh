@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Wine session of the scripts (scripts/wine-session.sh) on a machine
 # that has never run Wine: with a home folder of its own, empty, and no
 # WINEPREFIX, it makes its own prefix, the program answers in it, and when

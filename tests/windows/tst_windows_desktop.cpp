@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real MainWindow on the Windows desktop (under Wine on a private X
 // display in the tests), through Qt's own Windows platform: it opens and takes
 // the keyboard, a pupil's keys solve a quadratic, the answer is written with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a class of the Windows window tests under Wine, on an X display,
 # from a copy of what the Windows build installs, with the test program and
 # Qt Test beside the executable: only the shipped DLLs, plugins and

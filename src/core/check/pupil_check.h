@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // «Перевір себе»: a pupil's own working of a task, typed line by line in

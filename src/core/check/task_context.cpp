@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/check/task_context.h"
 
 #include "core/check/line_parts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/check/word_line.h"
 
 #include "core/check/line_parts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tasks/factor_working.h"
 
 #include "core/numbers/integer_conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The parts the formulas of core/tasks/formulas.h are made of, shared by the

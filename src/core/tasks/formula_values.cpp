@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tasks/formulas.h"
 
 // The value of a formula, or of a line with the numbers put in, worked out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tasks/method_solve.h"
 
 #include "core/numbers/integer_conversions.h"

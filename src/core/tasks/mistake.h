@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a remark of «Перевір себе» says about a pupil's line: the kinds of
