@@ -27,8 +27,8 @@ TEST(Licence, EverySourceFileNamesIt) {
             std::string line;
             bool named = false;
             for (int number = 0; number < 3 && std::getline(in, line); ++number) {
-                named = named || line.find("SPDX-License-Identifier: GPL-3.0-or-later") !=
-                                     std::string::npos;
+                named = named ||
+                        line.find("SPDX-License-Identifier: GPL-3.0-or-later") != std::string::npos;
             }
             EXPECT_TRUE(named) << fs::relative(path, root).string()
                                << " does not name its licence in its first lines";

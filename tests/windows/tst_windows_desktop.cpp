@@ -3,9 +3,9 @@
 // display in the tests), through Qt's own Windows platform: it opens and takes
 // the keyboard, a pupil's keys solve a quadratic, the answer is written with
 // the decimal symbol of the user's regional settings, also after the user
-// changes it while the window is open, and Qt's own texts are Ukrainian. It runs from the installed files, with only the DLLs and
-// plugins shipped beside it. With CHYSLOVYR_WINDOWS_SHOT set to a file name, the solved
-// window is saved there as a PNG (the README's docs/windows.png).
+// changes it while the window is open, and Qt's own texts are Ukrainian. It runs from the installed
+// files, with only the DLLs and plugins shipped beside it. With CHYSLOVYR_WINDOWS_SHOT set to a
+// file name, the solved window is saved there as a PNG (the README's docs/windows.png).
 
 #include "gui_test.h"
 #include "widgets/application.h"

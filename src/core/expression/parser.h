@@ -40,11 +40,11 @@
 // and НСК, nor in the indices "1,2" of x₁,₂ (of an unknown alone). An index
 // written as a digit, and a number with decimals or an exponent, is not
 // followed by a decimal comma or point and digits: "Δ2,5" is read neither as
-// Δ₂ and 5 nor as Δ·2,5, "0,3,3" neither as 0,3 and 3 nor as 0 and 3,3. A colon after a statement is a label's when words of the
-// vocabulary follow it, or when it stands straight after a relation's operand
-// before a name and a relation ("D = 0: x = 2"); else it divides. "|" closes an open |…|, or brings
-// a multiplier when "·" or ":" follows it. Reading takes time and memory linear in the line's
-// length.
+// Δ₂ and 5 nor as Δ·2,5, "0,3,3" neither as 0,3 and 3 nor as 0 and 3,3. A colon after a statement
+// is a label's when words of the vocabulary follow it, or when it stands straight after a
+// relation's operand before a name and a relation ("D = 0: x = 2"); else it divides. "|" closes an
+// open |…|, or brings a multiplier when "·" or ":" follows it. Reading takes time and memory linear
+// in the line's length.
 namespace core::expression {
 
 enum class Stop : std::uint8_t {
