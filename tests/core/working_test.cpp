@@ -8,6 +8,7 @@
 #include "core/numbers/operation.h"
 #include "core/numbers/shown_texts.h"
 #include "core/picture/picture.h"
+#include "core/tasks/notation_writer.h"
 #include "core/tasks/sections.h"
 #include "core/tasks/working.h"
 #include "school_notation.h"
