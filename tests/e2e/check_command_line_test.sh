@@ -27,8 +27,12 @@ check() {
     local errors
     errors=$(mktemp)
     status=0
-    out=$(printf '%s' "$input" | env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-        LC_ALL=C.UTF-8 "${settings[@]}" "$program" --check "$@" 2>"$errors") || status=$?
+    # The input comes from a process substitution, not a pipe: a call the
+    # program refuses before reading would leave the writer of a pipe to die
+    # of SIGPIPE, and the pipeline's status with it.
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        LC_ALL=C.UTF-8 "${settings[@]}" "$program" --check "$@" 2>"$errors" \
+        < <(printf '%s' "$input")) || status=$?
     err=$(<"$errors")
     rm -f "$errors"
 }

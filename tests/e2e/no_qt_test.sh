@@ -21,7 +21,10 @@ loaded() {
     local input=$1
     shift
     local status=0
-    printf '%s' "$input" | env -u DISPLAY LC_ALL=C.UTF-8 LD_DEBUG=libs "$program" "$@" \
+    # The input comes from a process substitution, not a pipe: a program that
+    # reads none of it (--help) would leave the writer of a pipe to die of
+    # SIGPIPE, and the pipeline's status with it.
+    env -u DISPLAY LC_ALL=C.UTF-8 LD_DEBUG=libs "$program" "$@" < <(printf '%s' "$input") \
         2>&1 >/dev/null || status=$?
     [ "$status" -le 2 ] || fail "$* ended with status $status"
 }
