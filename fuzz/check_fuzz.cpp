@@ -5,7 +5,6 @@
 // with the other decimal symbol.
 #include "core/check/pupil_check.h"
 
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,8 +29,7 @@ bool isDigit(std::string_view text, std::size_t k) {
 // "x1,2" and "y1,2": both indices of an unknown, not a decimal comma.
 bool bothIndices(std::string_view line, std::size_t comma) {
     return comma >= 2 && line.substr(comma - 1, 3) == "1,2" &&
-           (line[comma - 2] == 'x' || line[comma - 2] == 'y') && !isDigit(line, comma + 2) &&
-           !(comma >= 3 && std::isalnum(static_cast<unsigned char>(line[comma - 3])) != 0);
+           (line[comma - 2] == 'x' || line[comma - 2] == 'y') && !isDigit(line, comma + 2);
 }
 
 // The line with each decimal point between two digits written as a comma,

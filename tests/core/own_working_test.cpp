@@ -63,6 +63,8 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::Linear, {"-216.8812520568612", "-221.1881224"}},
     {Task::Linear, {"226.8812520568612", "-226.881252056861"}},
     {Task::Linear, {"9007199254740991", "9007199254740992"}},
+    // c rounded to a whole number of 15 digits, then put in: "x ≈ 456789012345676 : 1".
+    {Task::Linear, {"1", "456789012345676.1"}},
     // A root below the range, shown as 0: "x = 1E−300 : 1E300 ≈ 0".
     {Task::Linear, {"1E300", "1E-300"}},
     // Quadratic: rational, irrational, no roots, one double root, decimal

@@ -144,6 +144,12 @@ std::optional<Range> RangeOf(const Tree& tree, Index node, const Lookup& lookup)
         }
         const std::string_view text = tree.NumberText(node);
         if (text.find_first_of(".,Ee") == std::string_view::npos) {
+            // A whole number of 15 digits is how the working shows one rounded
+            // to units ("c ≈ 456789012345676" for 456789012345676,1).
+            const std::size_t zeros = std::min(text.find_first_not_of('0'), text.size());
+            if (text.size() - zeros == kShownDigits) {
+                return Range{*value - Real(1, 2), *value + Real(1, 2)};
+            }
             return Range{*value, *value};
         }
         const auto half = HalfUnit(text);

@@ -4,16 +4,21 @@
 #include "core/check/value.h"
 #include "core/expression/tree.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 // The range a part of a line stands for when its decimals were rounded: each
 // number typed with a decimal point or an exponent is anything it rounds
-// from (0.38 is 0.375 … 0.385), a whole number or a periodic decimal is
-// exact, and the operations carry the ranges through. "x ≈ 5 : 3.0" and
+// from (0.38 is 0.375 … 0.385), and so is a whole number of the 15 digits
+// the working shows, rounded to units; another whole number or a periodic
+// decimal is exact, and the operations carry the ranges through. "x ≈ 5 : 3.0" and
 // "≈ 216.881252056861 · 2 ≈ 433.762504113722" are judged by it.
 namespace core::inline check {
+
+// The significant digits of a number the working shows rounded.
+inline constexpr std::size_t kShownDigits = 15;
 
 // Half a unit of the last digit of a Number's text ("2.24": 0.005,
 // "1.00000000000001E15": 5), or nothing for a text with a period.
