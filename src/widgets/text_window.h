@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPoint>
-#include <QRect>
+#include "widgets/beside_owner.h"
+
 #include <QStringList>
 #include <QWidget>
-#include <optional>
 
 class QPlainTextEdit;
 
@@ -30,26 +29,6 @@ namespace widgets {
 //  - screen readers see a window named by its caption.
 // Its text is drawn in the window's sans face at `pixels` device-independent
 // pixels, so it scales with the screen as the owner's controls do.
-// Where a window goes beside its owner, all in global coordinates of frames
-// (a window with its title bar and borders):
-//  1. at its usual size beside the owner, on the right when the screen has
-//     room there, else on the left; as high as the owner and level with it;
-//  2. else narrower, down to `minimumWidth`, beside `keepClear` (the part of
-//     the owner it must not cover; the owner's margins it may), on the right
-//     when there is room for that, else on the left, moving the owner towards
-//     the other edge of the screen as far as needed for the usual width
-//     (never off the screen), and then from the owner's top down to the
-//     screen's bottom, taller to make up for the width;
-//  3. else (a screen narrower than the owner and the minimum together) at
-//     the screen's right edge over the owner, as in 2.
-// The window always lies whole on the screen.
-struct Placement {
-    QRect frame;      // the window's
-    QPoint ownerMove; // how far the owner moves, usually not at all
-};
-Placement PlaceBeside(const QRect& screen, const QRect& owner, const QRect& keepClear,
-                      const QSize& usual, int minimumWidth);
-
 class TextWindow : public QWidget {
     Q_OBJECT
   public:
@@ -79,10 +58,7 @@ class TextWindow : public QWidget {
 
     QWidget* owner_;
     QWidget* keepClear_ = nullptr;
-    // Where the owner was before it moved aside for this window, and where
-    // it went, while this window is open.
-    QPoint ownerWas_;
-    std::optional<QPoint> ownerMovedTo_;
+    BesideOwner beside_;
     QPlainTextEdit* view_;
     QStringList lines_;
 };

@@ -4,6 +4,7 @@
 #include "core/numbers/decimal_symbol.h"
 #include "widgets/announcer.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -22,6 +23,8 @@ namespace window {
 namespace {
 
 const char* const kCaption = "Перевір себе";
+// The usual width of its client area.
+constexpr int kWidth = 640;
 const char* const kHowTo =
     "Запишіть своє розв'язання рядок за рядком, як у зошиті, і натисніть Enter після "
     "кожного рядка. Літери a, b, c означають числа завдання.";
@@ -93,7 +96,7 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
         button->setAccessibleName(QString::fromUtf8(sign.spoken));
         // The keyboard stays in the line while a sign is typed.
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedWidth(44);
+        button->setFixedWidth(40);
         connect(button, &QPushButton::clicked, this,
                 [this, text = QString::fromUtf8(sign.sign)] { insert(text); });
         signRow->addWidget(button);
@@ -101,14 +104,19 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     signRow->addStretch(1);
     layout->addLayout(signRow);
 
-    auto* buttons = new QHBoxLayout;
+    // The buttons in two rows, so that the window fits beside the main
+    // window's boxes on a small screen.
+    auto* workingRow = new QHBoxLayout;
     auto* working = new QPushButton(QString::fromUtf8("Показати хід розв'язання"), this);
     working->setObjectName("showWorkingButton");
+    workingRow->addWidget(working);
+    workingRow->addStretch(1);
+    layout->addLayout(workingRow);
+    auto* buttons = new QHBoxLayout;
     auto* again = new QPushButton(QString::fromUtf8("Почати знову"), this);
     again->setObjectName("restartButton");
     save_ = new QPushButton(QString::fromUtf8("Зберегти…"), this);
     save_->setObjectName("saveButton");
-    buttons->addWidget(working);
     buttons->addWidget(again);
     buttons->addStretch(1);
     buttons->addWidget(save_);
@@ -123,10 +131,19 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     connect(again, &QPushButton::clicked, this, [this] { restart(); });
     connect(save_, &QPushButton::clicked, this, [this] { saveWithDialog(); });
 
-    resize(640, 460);
+    resize(kWidth, 460);
     if (openSession(false)) {
         showAttempt(false);
     }
+}
+
+void CheckWindow::placeBeside(const QWidget* keepClear) {
+    beside_.place(*this, *parentWidget(), keepClear, kWidth, minimumSizeHint().width());
+}
+
+void CheckWindow::closeEvent(QCloseEvent* event) {
+    beside_.putBack(*parentWidget());
+    QWidget::closeEvent(event);
 }
 
 void CheckWindow::insert(const QString& text) {

@@ -3,6 +3,7 @@
 
 #include "core/check/pupil_check.h"
 #include "core/check/session.h"
+#include "widgets/beside_owner.h"
 #include "window/section.h"
 
 #include <QWidget>
@@ -51,8 +52,15 @@ class CheckWindow : public QWidget {
     void checkLine();
     // Starts a new attempt.
     void restart();
+    // Sizes and places the window beside the owner, clear of `keepClear` (a
+    // child of the owner) as far as the screen allows, before it opens (see
+    // PlaceBeside); closing it puts the owner back if it moved aside.
+    void placeBeside(const QWidget* keepClear);
     // Writes the checked attempt to `path` as a PDF; false when it cannot.
     bool saveTo(const QString& path) const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // A session on the task and numbers the section holds now, the lines
@@ -79,6 +87,7 @@ class CheckWindow : public QWidget {
     char32_t decimalSymbol_ = U'.';
     std::optional<core::Session> session_;
     std::optional<int> boldLine_; // the first wrong line, shown in bold
+    widgets::BesideOwner beside_;
 };
 
 } // namespace window

@@ -288,8 +288,10 @@ void MainWindow::openCheck() {
             },
             [this] { run([this] { openWorking(); }); });
         checkWindow_->setObjectName("checkWindow");
-        // Beside the main window, whose boxes the pupil may still change.
-        checkWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    // Beside the main window, clear of the boxes the pupil may still change.
+    if (!checkWindow_->isVisible()) {
+        checkWindow_->placeBeside(tabStrip_);
     }
     checkWindow_->show();
     checkWindow_->raise();

@@ -6,6 +6,7 @@
 
 #include "gui_test.h"
 #include "widgets/text_window.h"
+#include "window/check_window.h"
 #include "window/solution_picture.h"
 #include "window/working_window.h"
 
@@ -32,6 +33,27 @@ QList<QRect> BoxesAndAnswers(const QWidget& panel) {
         }
     }
     return found;
+}
+
+// The rule for a main window 696 × 513 with its frame at `owner`, its boxes
+// 633 pixels wide from 40 pixels in, and a window of `usual` size, at least
+// `minimum` wide: the frame and the main window's move expected; both
+// windows whole on the screen, and the boxes clear where the screen is wide
+// enough.
+void VerifyPlacement(const QRect& screen, const QPoint& owner, const QSize& usual, int minimum,
+                     const QRect& frame, const QPoint& moved) {
+    const QRect window(owner, QSize(696, 513));
+    const QRect boxes(owner + QPoint(40, 70), QSize(633, 353));
+    const widgets::Placement place = widgets::PlaceBeside(screen, window, boxes, usual, minimum);
+    QCOMPARE(place.frame, frame);
+    QCOMPARE(place.ownerMove, moved);
+    QVERIFY(screen.contains(place.frame));
+    if (screen.contains(window)) {
+        QVERIFY(screen.contains(window.translated(place.ownerMove)));
+    }
+    if (screen.width() >= 696 + minimum) {
+        QVERIFY(!place.frame.intersects(boxes.translated(place.ownerMove)));
+    }
 }
 
 } // namespace
@@ -123,6 +145,61 @@ class WorkingPlaceTest : public WindowFixture {
         QCOMPARE(form->pos(), before);
     }
 
+    // «Перевір себе» opened with Ctrl+P from a box, on the small screen: it
+    // lies whole on the screen, clear of the section's boxes and answers,
+    // the main window whole on the screen too; closed, it puts the main
+    // window back where it was.
+    void checkWholeOnASmallScreenAndClearOfTheBoxes_data() {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QPoint>("position"); // of the main window
+        QTest::newRow("quadratic where it starts") << int(MainWindow::kQuadratic) << QPoint();
+        QTest::newRow("linear at the right edge")
+            << int(MainWindow::kLinear) << QPoint(kScreen.width() - 700, 150);
+    }
+    void checkWholeOnASmallScreenAndClearOfTheBoxes() {
+        QFETCH(int, section);
+        QFETCH(QPoint, position);
+        const QRect screen = form->screen()->availableGeometry();
+        if (!position.isNull()) {
+            form->move(position);
+        }
+        const QPoint before = form->pos();
+        form->sectionItem(section)->trigger();
+        QWidget* panel = form->sectionPanel(section);
+        NumberBox* last = nullptr;
+        for (NumberBox* box : panel->findChildren<NumberBox*>()) {
+            if (box->isVisible()) {
+                TypeInto(box, "3");
+                last = box;
+            }
+        }
+        QVERIFY(last);
+        QTest::keyClick(last, Qt::Key_Return);
+        QTest::keyClick(Focused(), Qt::Key_P, Qt::ControlModifier);
+        window::CheckWindow* check = form->checkWindow();
+        QVERIFY(check && check->isVisible());
+        const QRect frame = check->frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QString("%1,%2 %3x%4")
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())));
+        QVERIFY(screen.contains(form->frameGeometry()));
+        for (const QRect& control : BoxesAndAnswers(*panel)) {
+            QVERIFY2(!frame.intersects(control),
+                     qPrintable(QString("the check at %1,%2 covers a control at %3,%4")
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(control.x())
+                                    .arg(control.y())));
+        }
+        // It still has room for what it shows.
+        QVERIFY(check->width() >= check->minimumSizeHint().width());
+        QVERIFY(check->height() >= check->minimumSizeHint().height());
+        check->close();
+        QCOMPARE(form->pos(), before);
+    }
+
     // The rule on screens of several sizes, in device-independent pixels,
     // with a desktop's frames: the main window 696 × 513 with its frame,
     // its boxes 633 pixels wide from 40 pixels in; the working usually
@@ -157,19 +234,36 @@ class WorkingPlaceTest : public WindowFixture {
         QFETCH(QPoint, owner);
         QFETCH(QRect, frame);
         QFETCH(QPoint, moved);
-        const QRect window(owner, QSize(696, 513));
-        const QRect boxes(owner + QPoint(40, 70), QSize(633, 353));
-        const widgets::Placement place =
-            widgets::PlaceBeside(screen, window, boxes, QSize(516, 513), 344);
-        QCOMPARE(place.frame, frame);
-        QCOMPARE(place.ownerMove, moved);
-        QVERIFY(screen.contains(place.frame));
-        if (screen.contains(window)) {
-            QVERIFY(screen.contains(window.translated(place.ownerMove)));
-        }
-        if (screen.width() >= 696 + 344) {
-            QVERIFY(!place.frame.intersects(boxes.translated(place.ownerMove)));
-        }
+        VerifyPlacement(screen, owner, QSize(516, 513), 344, frame, moved);
+    }
+
+    // The same rule for «Перевір себе»: usually 656 wide with its frame, at
+    // least 354. On each screen it lies whole, clear of the boxes.
+    void checkPlacementRule_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("owner");
+        QTest::addColumn<QRect>("frame");  // the check's, expected
+        QTest::addColumn<QPoint>("moved"); // the main window's move
+        // Too little room on the right even with the main window at the
+        // left edge: on the left, the main window moved right.
+        QTest::newRow("1024x768") << QRect(0, 32, 1024, 736) << QPoint(193, 106)
+                                  << QRect(0, 106, 368, 662) << QPoint(135, 0);
+        QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << QPoint(193, 106)
+                                  << QRect(673, 106, 607, 694) << QPoint(-193, 0);
+        QTest::newRow("1366x768") << QRect(0, 0, 1366, 768) << QPoint(193, 106)
+                                  << QRect(710, 106, 656, 662) << QPoint(-156, 0);
+        // Room on the left at the usual size: there, the main window left alone.
+        QTest::newRow("1366x768, right")
+            << QRect(0, 0, 1366, 768) << QPoint(670, 200) << QRect(14, 200, 656, 513) << QPoint();
+        QTest::newRow("1920x1080")
+            << QRect(0, 0, 1920, 1080) << QPoint(193, 106) << QRect(889, 106, 656, 513) << QPoint();
+    }
+    void checkPlacementRule() {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, owner);
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, moved);
+        VerifyPlacement(screen, owner, QSize(656, 513), 354, frame, moved);
     }
 
     // The same tests at 2× on 2048 × 1536, in a process of their own.
