@@ -72,6 +72,8 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     QFont bold = large;
     bold.setBold(true);
     verdict_->setFont(bold);
+    // A long reason wraps rather than widening the window.
+    verdict_->setWordWrap(true);
     verdict_->setAccessibleName(QString::fromUtf8("Відповідь"));
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(verdict_);

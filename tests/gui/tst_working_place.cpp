@@ -152,13 +152,19 @@ class WorkingPlaceTest : public WindowFixture {
     void checkWholeOnASmallScreenAndClearOfTheBoxes_data() {
         QTest::addColumn<int>("section");
         QTest::addColumn<QPoint>("position"); // of the main window
-        QTest::newRow("quadratic where it starts") << int(MainWindow::kQuadratic) << QPoint();
+        QTest::addColumn<bool>("typed");      // the task's numbers before it opens
+        QTest::newRow("quadratic where it starts")
+            << int(MainWindow::kQuadratic) << QPoint() << true;
         QTest::newRow("linear at the right edge")
-            << int(MainWindow::kLinear) << QPoint(kScreen.width() - 700, 150);
+            << int(MainWindow::kLinear) << QPoint(kScreen.width() - 700, 150) << true;
+        // It opens saying why it cannot check yet, in a line that wraps.
+        QTest::newRow("quadratic with no numbers")
+            << int(MainWindow::kQuadratic) << QPoint() << false;
     }
     void checkWholeOnASmallScreenAndClearOfTheBoxes() {
         QFETCH(int, section);
         QFETCH(QPoint, position);
+        QFETCH(bool, typed);
         const QRect screen = form->screen()->availableGeometry();
         if (!position.isNull()) {
             form->move(position);
@@ -169,12 +175,16 @@ class WorkingPlaceTest : public WindowFixture {
         NumberBox* last = nullptr;
         for (NumberBox* box : panel->findChildren<NumberBox*>()) {
             if (box->isVisible()) {
-                TypeInto(box, "3");
+                if (typed) {
+                    TypeInto(box, "3");
+                }
                 last = box;
             }
         }
         QVERIFY(last);
-        QTest::keyClick(last, Qt::Key_Return);
+        if (typed) {
+            QTest::keyClick(last, Qt::Key_Return);
+        }
         QTest::keyClick(Focused(), Qt::Key_P, Qt::ControlModifier);
         window::CheckWindow* check = form->checkWindow();
         QVERIFY(check && check->isVisible());
