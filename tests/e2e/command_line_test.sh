@@ -158,7 +158,7 @@ for call in "--solve quadratic 1 -3 2" "--help" "--version" "--solve calculator 
         fail "'$call' > /dev/full said '$err'"
 done
 
-# Standard output a pipe whose reader has gone (`| head -c 10` after its ten
+# Standard output a pipe whose reader has gone (as after head -c 10 has its ten
 # bytes): status 1 and the same line on stderr, not death by SIGPIPE (141).
 # The pipe's reading end is closed before the program starts, so the first
 # write fails whatever the timing; the child gets SIGPIPE's default action
@@ -182,25 +182,36 @@ for call in "--solve quadratic 1 -3 2" "--solve calculator divide 1 0" "--check 
     [[ $err == *"chyslovyr: cannot write to standard output: Broken pipe"* ]] ||
         fail "'$call' into a closed pipe said '$err'"
 done
-# The same through head, with more than a pipe holds still to be written
-# when head has gone.
+# The same as head -c 10 does it, with more than a pipe holds still to be
+# written when the reader has gone: ten bytes read, then the reading end
+# closed. No shell pipeline, whose status would depend on which side ends
+# first; the status is the program's.
 attempt=$(mktemp)
 for _ in $(seq 20000); do
     echo 'D = 25 - 24 = 1'
 done >"$attempt"
 errors=$(mktemp)
 shown=$(mktemp)
-# Under pipefail the status is the program's: head's is 0.
 status=0
-env -u DISPLAY LC_ALL=C.UTF-8 "$program" --check quadratic 1 -5 6 <"$attempt" 2>"$errors" |
-    head -c 10 >"$shown" || status=$?
+/usr/bin/python3 -c '
+import subprocess, sys
+with open(sys.argv[1], "rb") as attempt, open(sys.argv[2], "wb") as errors:
+    child = subprocess.Popen(sys.argv[4:], stdin=attempt, stdout=subprocess.PIPE, stderr=errors)
+    first = child.stdout.read(10)
+    child.stdout.close()
+    code = child.wait()
+with open(sys.argv[3], "wb") as shown:
+    shown.write(first)
+sys.exit(code if code >= 0 else 128 - code)
+' "$attempt" "$errors" "$shown" env -u DISPLAY LC_ALL=C.UTF-8 "$program" --check quadratic 1 -5 6 ||
+    status=$?
 err=$(<"$errors")
 first=$(<"$shown")
 rm -f "$attempt" "$errors" "$shown"
-[ "$first" = "✓ D = 25" ] || fail "--check | head -c 10 printed '$first'"
-[ "$status" -eq 1 ] || fail "--check | head -c 10 gave status $status: $err"
+[ "$first" = "✓ D = 25" ] || fail "--check read for ten bytes printed '$first'"
+[ "$status" -eq 1 ] || fail "--check read for ten bytes gave status $status: $err"
 [[ $err == "chyslovyr: cannot write to standard output: Broken pipe" ]] ||
-    fail "--check | head -c 10 said '$err'"
+    fail "--check read for ten bytes said '$err'"
 
 # --help lists every section; --version names the program.
 run -- --help
