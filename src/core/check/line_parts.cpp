@@ -2,6 +2,7 @@
 #include "core/check/line_parts.h"
 
 #include "core/check/mistakes.h"
+#include "core/check/reading.h"
 #include "core/expression/parser.h"
 
 #include <algorithm>
@@ -91,33 +92,9 @@ std::optional<StepKind> QuantityOf(const Tree& tree, Index node, bool& d1) {
     if (n.kind != Kind::Name) {
         return std::nullopt;
     }
-    switch (expression::Names()[n.first].quantity) {
-    case Quantity::Discriminant:
-        d1 = n.detail == 1;
-        return StepKind::Discriminant;
-    case Quantity::Determinant:
-        return n.detail == 1   ? StepKind::FirstDeterminant
-               : n.detail == 2 ? StepKind::SecondDeterminant
-                               : StepKind::Determinant;
-    case Quantity::DeterminantX:
-        return StepKind::FirstDeterminant;
-    case Quantity::DeterminantY:
-        return StepKind::SecondDeterminant;
-    case Quantity::Gcd:
-        return StepKind::GreatestDivisor;
-    case Quantity::Lcm:
-        return StepKind::LeastMultiple;
-    case Quantity::CommonDenominator:
-        return StepKind::CommonDenominator;
-    case Quantity::AdditionalFactor:
-        return StepKind::AdditionalFactor;
-    case Quantity::Remainder:
-        return StepKind::Division;
-    case Quantity::FirstNumber:
-    case Quantity::SecondNumber:
-        return std::nullopt;
-    }
-    return std::nullopt;
+    const auto kind = NamedStep(n);
+    d1 = kind == StepKind::Discriminant && n.detail == 1;
+    return kind;
 }
 
 bool TwoTermDifference(const Tree& tree, Index node) {

@@ -25,22 +25,20 @@ std::string Spelled(const expression::Node& node) {
     return text;
 }
 
-std::optional<StepKind> StepOfName(const expression::Node& node) {
+} // namespace
+
+std::optional<StepKind> NamedStep(const expression::Node& node) {
     const auto names = expression::Names();
     if (node.first >= names.size()) {
         return std::nullopt;
     }
-    const bool plain = node.detail == expression::kNoIndex;
     switch (names[node.first].quantity) {
     case Quantity::Discriminant:
-        return plain ? std::optional(StepKind::Discriminant) : std::nullopt;
+        return StepKind::Discriminant;
     case Quantity::Determinant:
-        if (plain) {
-            return StepKind::Determinant;
-        }
-        return node.detail == 1   ? std::optional(StepKind::FirstDeterminant)
-               : node.detail == 2 ? std::optional(StepKind::SecondDeterminant)
-                                  : std::nullopt;
+        return node.detail == 1   ? StepKind::FirstDeterminant
+               : node.detail == 2 ? StepKind::SecondDeterminant
+                                  : StepKind::Determinant;
     case Quantity::DeterminantX:
         return StepKind::FirstDeterminant;
     case Quantity::DeterminantY:
@@ -51,8 +49,36 @@ std::optional<StepKind> StepOfName(const expression::Node& node) {
         return StepKind::LeastMultiple;
     case Quantity::CommonDenominator:
         return StepKind::CommonDenominator;
+    case Quantity::AdditionalFactor:
+        return StepKind::AdditionalFactor;
+    case Quantity::Remainder:
+        return StepKind::Division;
     default:
         return std::nullopt;
+    }
+}
+
+namespace {
+
+// The step whose value a name stands for in a formula: not D₁ (a quantity
+// of its own), Δ only plain or as Δ₁, Δ₂, and not the names of several
+// steps (an additional factor, a remainder).
+std::optional<StepKind> StepOfName(const expression::Node& node) {
+    const auto kind = NamedStep(node);
+    if (!kind) {
+        return std::nullopt;
+    }
+    const bool plain = node.detail == expression::kNoIndex;
+    switch (*kind) {
+    case StepKind::Discriminant:
+        return plain ? kind : std::nullopt;
+    case StepKind::Determinant:
+        return plain ? kind : std::nullopt;
+    case StepKind::AdditionalFactor:
+    case StepKind::Division:
+        return std::nullopt;
+    default:
+        return kind;
     }
 }
 

@@ -17,6 +17,11 @@
 // the unknowns to one solution of the task at a time.
 namespace core::inline check {
 
+// The step a named quantity names (D and D₁ the discriminant's, Δ with its
+// index, НСД, НСК, the common denominator, an additional factor, a
+// remainder's division), or nothing for a name of no step.
+std::optional<StepKind> NamedStep(const expression::Node& node);
+
 // One solution of the task: the values of x, y, x₁, x₂ (nothing for an
 // unknown it does not give).
 struct Assignment {
