@@ -7,6 +7,9 @@
 // texts, in the order each section reads them. A task that solves has its
 // own working checked back by «Перевір себе»: every line ✓ without a remark
 // and the answer right.
+
+// The tests' own helpers over the sections, which hold no test framework.
+#include "../tests/core/sections.h"
 #include "core/check/pupil_check.h"
 #include "core/numbers/error.h"
 #include "core/numbers/failure.h"
@@ -108,26 +111,6 @@ void checkOwnWorking(core::Task task, std::span<const std::string> boxes,
     }
 }
 
-// Whether a failed working's last line is the one its failure ends it with:
-// "<step>: <reason in words>", the reason alone when the step is empty; the
-// reason that names an НСД may name any.
-bool endsWithItsFailure(const std::vector<std::string>& lines, const core::Failure& failure) {
-    if (lines.empty()) {
-        return false;
-    }
-    const std::string& last = lines.back();
-    const std::string step = failure.step.empty() ? std::string() : failure.step + ": ";
-    const std::string marked = core::FailureReasonText(failure.reason, "\x01");
-    const std::size_t gap = marked.find('\x01');
-    if (gap == std::string::npos) {
-        return last == step + marked;
-    }
-    const std::string before = step + marked.substr(0, gap);
-    const std::string after = marked.substr(gap + 1);
-    return last.size() > before.size() + after.size() && last.starts_with(before) &&
-           last.ends_with(after);
-}
-
 // Every section on the same boxes, without and with a working: the same
 // shown texts and the same error, a working ending with its reason when the
 // section fails, and every number shown in any section reading back as a
@@ -137,7 +120,8 @@ void check(core::Task task, std::span<const std::string> boxes) {
     const core::Outcome bare = core::Solve(task, boxes, U'.', false);
     const core::Outcome kept = core::Solve(task, boxes, U'.', true);
     if (bare.shown != kept.shown || bare.failure != kept.failure || !bare.working.lines.empty() ||
-        (kept.failure && !endsWithItsFailure(kept.working.lines, *kept.failure)) ||
+        (kept.failure &&
+         !sections_under_test::EndsWithItsFailure(kept.working.lines, *kept.failure)) ||
         kept.working.lines.empty() || kept.shown.size() > core::BoxesOf(task).results ||
         (!kept.failure && kept.shown.size() != core::BoxesOf(task).results)) {
         std::abort();
