@@ -27,24 +27,25 @@ namespace core::inline tasks {
 // integer of the integer sections.
 using Exact = std::variant<Real, Surd, Wide>;
 
-// What a step computes, with the operands it takes in their order.
+// What a step computes. Its formula, and the order of the operands it
+// takes, are its definition's (core/tasks/formulas.h), written there once.
 enum class StepKind {
     // The quadratic a·x² + b·x + c = 0.
-    Discriminant,     // D = b² − 4ac; b, a, c
-    DiscriminantRoot, // √D; D
-    OneRoot,          // x = −b : (2a); −b, a
-    FirstRoot,        // x₁ = (−b − √D) : (2a); −b, D, a
-    SecondRoot,       // x₂ = (−b + √D) : (2a); −b, D, a
+    Discriminant,
+    DiscriminantRoot,
+    OneRoot,
+    FirstRoot,
+    SecondRoot,
     // The incomplete form a·x² + b·x = 0, whose first root is 0.
-    QuotientRoot, // x₂ = −b : a; −b, a
+    QuotientRoot,
     // The linear equation a·x = c.
-    LinearRoot, // x = c : a; c, a
+    LinearRoot,
     // The system a₁x + b₁y = c₁, a₂x + b₂y = c₂.
-    Determinant,       // Δ = a₁b₂ − a₂b₁; a₁, b₂, a₂, b₁
-    FirstDeterminant,  // Δ₁ = c₁b₂ − c₂b₁; c₁, b₂, c₂, b₁
-    SecondDeterminant, // Δ₂ = a₁c₂ − a₂c₁; a₁, c₂, a₂, c₁
-    UnknownX,          // x = Δ₁ : Δ; Δ₁, Δ
-    UnknownY,          // y = Δ₂ : Δ; Δ₂, Δ
+    Determinant,
+    FirstDeterminant,
+    SecondDeterminant,
+    UnknownX,
+    UnknownY,
     // The calculator's operation on its numbers.
     Calculation, // a + b, a − b, a·b, a : b, √a of the first and second number
     // Euclid's algorithm on the magnitudes of two integers.
