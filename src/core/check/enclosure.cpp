@@ -144,13 +144,24 @@ std::optional<Range> RangeOf(const Tree& tree, Index node, const Lookup& lookup)
         }
         const std::string_view text = tree.NumberText(node);
         if (text.find_first_of(".,Ee") == std::string_view::npos) {
-            // A whole number of 15 digits is how the working shows one rounded
-            // to units ("c ≈ 456789012345676" for 456789012345676,1).
+            // The working shows a number to 15 significant digits and leaves
+            // out the zeros at the end of its decimals, so a whole number of
+            // 15 digits stands for what rounds to it at units
+            // ("c ≈ 456789012345676" for 456789012345676,1), and a shorter
+            // one that ends in a zero for what rounds to it at its 15th digit
+            // ("a ≈ 23777770000" for 23777770000,0000000001). Any other whole
+            // number is exact: "1" in "x ≈ 456789012345677 : 1" is one.
             const std::size_t zeros = std::min(text.find_first_not_of('0'), text.size());
-            if (text.size() - zeros == kShownDigits) {
-                return Range{*value - Real(1, 2), *value + Real(1, 2)};
+            const std::size_t digits = text.size() - zeros;
+            const bool rounded =
+                digits == kShownDigits || (digits != 0 && digits < kShownDigits && text.back() == '0');
+            if (!rounded) {
+                return Range{*value, *value};
             }
-            return Range{*value, *value};
+            mpz_class ten;
+            mpz_ui_pow_ui(ten.get_mpz_t(), 10, kShownDigits - digits);
+            const Real half(mpz_class(1), 2 * ten);
+            return Range{*value - half, *value + half};
         }
         const auto half = HalfUnit(text);
         if (!half) {

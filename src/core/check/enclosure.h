@@ -12,7 +12,8 @@
 // The range a part of a line stands for when its decimals were rounded: each
 // number typed with a decimal point or an exponent is anything it rounds
 // from (0.38 is 0.375 … 0.385), and so is a whole number of the 15 digits
-// the working shows, rounded to units; another whole number or a periodic
+// the working shows, rounded to units, or a shorter one ending in 0, rounded
+// at its 15th digit; another whole number or a periodic
 // decimal is exact, and the operations carry the ranges through. "x ≈ 5 : 3.0" and
 // "≈ 216.881252056861 · 2 ≈ 433.762504113722" are judged by it.
 namespace core::inline check {
