@@ -395,10 +395,11 @@ Numbers System(Method method, Level level, Dice& dice) {
             x = Ratio(dice.Signed(1, 15), 2);
         }
         long row[2][2];
+        // At the first level x's coefficients are positive.
         for (auto& equation : row) {
-            for (long& coefficient : equation) {
-                coefficient = dice.Signed(2, coefficients[rank]);
-            }
+            equation[0] = rank == 0 ? dice.Between(2, coefficients[rank])
+                                    : dice.Signed(2, coefficients[rank]);
+            equation[1] = dice.Signed(2, coefficients[rank]);
         }
         if (method == Method::Substitution && rank < 2) {
             row[0][dice.Between(0, 1)] = rank == 0 ? 1 : dice.Sign();
