@@ -3,6 +3,7 @@
 // them the same, a session that hands none out twice, and the hints.
 
 #include "core/check/pupil_check.h"
+#include "core/practice/numbers_made.h"
 #include "core/practice/practice.h"
 #include "core/tasks/sections.h"
 
@@ -273,17 +274,11 @@ TEST(PracticeTasks, StateTheTaskInSchoolNotation) {
         {Task::CalculatorSquareRoot, {"1.44"}, "Обчисліть √1.44"},
     };
     for (const auto& each : cases) {
-        PracticeTask task{each.task, Method::Default, Level::Initial, 0, each.boxes, {}};
-        // The statement of a made task is the statement of its boxes.
-        for (std::uint64_t number = 1; number < 400; ++number) {
-            const PracticeTask made =
-                core::MakeTask(each.task, Method::Default, Level::Initial, number);
-            if (made.boxes == each.boxes) {
-                EXPECT_EQ(made.statement, each.statement);
-            }
-        }
-        (void)task;
+        EXPECT_EQ(core::Statement(each.task, each.boxes, U'.'), each.statement);
     }
+    // A made task's statement is its boxes'.
+    const PracticeTask made = core::MakeTask(Task::System, Method::Default, Level::Middle, 3);
+    EXPECT_EQ(made.statement, core::Statement(made.task, made.boxes, U'.'));
     const PracticeTask comma = core::MakeTask(Task::Linear, Method::Default, Level::High, 5, U',');
     const PracticeTask point = core::MakeTask(Task::Linear, Method::Default, Level::High, 5);
     ASSERT_EQ(comma.boxes.size(), 2U);
