@@ -168,6 +168,7 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::Lcm, {"12", "18"}, Method::ThroughGcd},
     {Task::Lcm, {"-12", "18"}, Method::ThroughGcd},
     {Task::Lcm, {"8", "15"}, Method::ThroughGcd},
+    {Task::Lcm, {"-7", "9"}, Method::ThroughGcd},
     {Task::Lcm, {"13", "26"}, Method::ThroughGcd},
     {Task::Lcm, {"2147483647", "2147483646"}, Method::ThroughGcd},
     // Reduction: by НСД, a fraction that cannot be reduced, a negative and

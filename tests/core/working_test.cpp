@@ -164,8 +164,9 @@ TEST(Working, Calculator) {
     });
 }
 
+// The section's own working of x = c : a (the quotient method).
 Computation linear(const char* a, const char* c) {
-    return section(core::Task::Linear, {a, c});
+    return section(core::Task::Linear, {a, c}, U'.', core::Method::Quotient);
 }
 
 TEST(Working, LinearEquation) {
@@ -280,9 +281,10 @@ TEST(Working, QuadraticEquation) {
     });
 }
 
+// A system worked by Cramer's rule (the determinants method).
 Computation system(const char* a1, const char* b1, const char* c1, const char* a2, const char* b2,
                    const char* c2) {
-    return section(core::Task::System, {a1, b1, c1, a2, b2, c2});
+    return section(core::Task::System, {a1, b1, c1, a2, b2, c2}, U'.', core::Method::Determinants);
 }
 
 TEST(Working, System) {
@@ -337,10 +339,12 @@ TEST(Working, System) {
 
 TEST(Working, GreatestCommonDivisorAndLeastCommonMultiple) {
     const auto gcd = [](int a, int b) {
-        return section(core::Task::Gcd, {std::to_string(a), std::to_string(b)});
+        return section(core::Task::Gcd, {std::to_string(a), std::to_string(b)}, U'.',
+                       core::Method::Euclid);
     };
     const auto lcm = [](int a, int b) {
-        return section(core::Task::Lcm, {std::to_string(a), std::to_string(b)});
+        return section(core::Task::Lcm, {std::to_string(a), std::to_string(b)}, U'.',
+                       core::Method::Euclid);
     };
     expectWorking({
         {"Euclid's algorithm",
@@ -434,10 +438,14 @@ TEST(Working, GreatestCommonDivisorAndLeastCommonMultipleByPrimeFactors) {
          throughGcd(4, -6),
          {"НСК(4; −6)", "НСД(4; −6) = НСД(4; 6)", "4 = 2·2 = 2²", "6 = 2·3", "НСД(4; 6) = 2",
           "НСК(4; −6) = |4·(−6)| : НСД(4; −6) = 24 : 2 = 12"}},
-        {"НСК through НСД of coprime numbers",
+        {"НСК through НСД of coprime numbers: their product",
          throughGcd(8, 15),
-         {"НСК(8; 15)", "8 = 2·2·2 = 2³", "15 = 3·5", "НСД(8; 15) = 1",
-          "НСК(8; 15) = 8·15 : НСД(8; 15) = 120 : 1 = 120"}},
+         {"НСК(8; 15)", "8 = 2·2·2 = 2³", "15 = 3·5", "НСД(8; 15) = 1, числа взаємно прості",
+          "НСК(8; 15) = 8·15 = 120"}},
+        {"НСК through НСД of coprime numbers, one negative",
+         throughGcd(-7, 9),
+         {"НСК(−7; 9)", "НСД(−7; 9) = НСД(7; 9)", "9 = 3·3 = 3²",
+          "НСД(7; 9) = 1, числа взаємно прості", "НСК(−7; 9) = |−7·9| = 63"}},
         {"both zero fail as by Euclid's algorithm",
          lcm(0, 0),
          {"НСК(0; 0)", "НСД(0; 0) = 0", "НСК(0; 0): ділення на НСД(0; 0) = 0 неможливе"},
@@ -607,6 +615,48 @@ void endsAtTheAnswer(const std::string& answer, const Lines& lines) {
     EXPECT_EQ(lastNumber(lines.back()), inWorking(answer));
 }
 
+mpq_class decimal(std::string text);
+
+// The number `text` ends at, after a blank or "(": a decimal, a fraction
+// "−5/3" or a mixed number "1 5/12".
+mpq_class endingValue(const std::string& text) {
+    const std::size_t start = text.find_last_of(" (") + 1;
+    const std::string last = text.substr(start);
+    const std::size_t slash = last.find('/');
+    if (slash == std::string::npos) {
+        return decimal(last);
+    }
+    mpq_class value(decimal(last.substr(0, slash)) / decimal(last.substr(slash + 1)));
+    // A whole part before the fraction, after " = ".
+    if (start >= 2 && text[start - 1] == ' ') {
+        const std::size_t before = text.find_last_of(" (", start - 2) + 1;
+        std::string whole = text.substr(before, start - 1 - before);
+        const bool negative = whole.starts_with("−");
+        if (negative) {
+            whole.erase(0, std::string_view("−").size());
+        }
+        if (!whole.empty() && whole.find_first_not_of("0123456789") == std::string::npos) {
+            value += decimal(whole);
+            if (negative) {
+                value = -value;
+            }
+        }
+    }
+    return value;
+}
+
+// `text` ends at the shown `answer` itself, or at the exact value it rounds
+// to 15 significant digits.
+void endsAtTheShownValue(const std::string& answer, const std::string& text) {
+    if (lastNumber(text).ends_with(inWorking(answer)) && text.ends_with(inWorking(answer))) {
+        return;
+    }
+    const mpq_class shown = decimal(answer);
+    const mpq_class value = endingValue(text);
+    mpq_class error = value - shown;
+    EXPECT_LE(abs(error) * mpq_class(mpz_class("100000000000000")), abs(shown)) << text;
+}
+
 // A decimal number as a box holds it or a working line ends at it ("-12.5",
 // "−0.25", "7"), read digit by digit here rather than by the notation's
 // reader, so that a fault in that reader cannot hide a wrong value.
@@ -646,11 +696,14 @@ std::optional<std::string> lineStarting(const Lines& lines, std::string_view sta
     return std::nullopt;
 }
 
-// Where a working states the discriminant, the determinants or the НСД, the
-// value it ends at is the one the boxes give, computed here from the typed
-// numbers. School numbers keep these values short enough to be shown whole.
+// Where a working states the discriminant, the determinants (of a system
+// solved by them) or the НСД, the value it ends at is the one the boxes
+// give, computed here from the typed numbers. School numbers keep these
+// values short enough to be shown whole.
 void expectKeyValues(core::Task task, const std::vector<std::string>& boxes) {
-    const core::Outcome outcome = core::Solve(task, boxes, U'.');
+    const core::Outcome outcome = core::Solve(
+        task, boxes, U'.', true,
+        task == core::Task::System ? core::Method::Determinants : core::Method::Default);
     const Lines& lines = outcome.working.lines;
     std::vector<mpq_class> k;
     k.reserve(boxes.size());
@@ -660,8 +713,13 @@ void expectKeyValues(core::Task task, const std::vector<std::string>& boxes) {
     // Only a quadratic with a = 0 fails on school numbers.
     ASSERT_EQ(outcome.failure.has_value(), task == core::Task::Quadratic && k[0] == 0);
     const auto endsAt = [&](const std::string& start, const mpq_class& value) {
-        const auto line = lineStarting(lines, start);
+        auto line = lineStarting(lines, start);
         ASSERT_TRUE(line.has_value()) << start << testing::PrintToString(lines);
+        // "НСД(8; 15) = 1, числа взаємно прості"
+        if (const std::size_t words = line->find(", числа взаємно прості");
+            words != std::string::npos) {
+            line->erase(words);
+        }
         EXPECT_EQ(decimal(lastNumber(*line)), value) << *line;
     };
     const auto unsignedText = [](const std::string& text) {
@@ -1124,7 +1182,22 @@ TEST(Working, EveryLineHoldsAtFaceValueNearTheEdges) {
             trace += box + " ";
         }
         SCOPED_TRACE(trace);
-        const core::Outcome outcome = core::Solve(edge.task, edge.boxes, U'.');
+        // The working of a linear equation or a system by the school's
+        // methods holds; a pinned system line is Cramer's.
+        const std::vector<core::Method> methods =
+            edge.task == Task::Linear ? std::vector{core::Method::Transformations}
+            : edge.task == Task::System
+                ? std::vector{core::Method::Substitution, core::Method::Addition}
+                : std::vector<core::Method>{};
+        for (const core::Method method : methods) {
+            SCOPED_TRACE(std::string(core::NamesOf(method).name));
+            const core::Outcome by = core::Solve(edge.task, edge.boxes, U'.', true, method);
+            EXPECT_FALSE(by.failure.has_value()) << core::ErrorBoxMessage(*by.failure);
+            expectSchoolNotation(by.working.lines);
+        }
+        const core::Outcome outcome = core::Solve(
+            edge.task, edge.boxes, U'.', true,
+            edge.task == Task::System ? core::Method::Determinants : core::Method::Default);
         EXPECT_FALSE(outcome.failure.has_value()) << core::ErrorBoxMessage(*outcome.failure);
         expectSchoolNotation(outcome.working.lines);
         if (!edge.line.empty()) {
@@ -1176,7 +1249,7 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
                               if (answer == "безліч" || answer == "немає") {
                                   EXPECT_TRUE(lines.back().ends_with("коренів " + answer));
                               } else {
-                                  endsAtTheAnswer(answer, lines);
+                                  endsAtTheShownValue(answer, lines.back());
                               }
                           });
         expectSameOutcome(section(core::Task::Quadratic, boxes(3)),
@@ -1202,16 +1275,21 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
                                                                     const Lines& lines) {
             const std::size_t bar = answer.find(" | ");
             if (bar != std::string::npos) {
-                ASSERT_GE(lines.size(), 3u);
+                // The point (x; y), its numbers as the method comes to them:
+                // the shown answer, or the exact fractions it rounds.
                 const std::string x = after(answer.substr(0, bar), "x = ");
                 const std::string y = after(answer.substr(bar + 3), "y = ");
-                EXPECT_EQ(lastNumber(lines[lines.size() - 3]), x);
-                EXPECT_EQ(lastNumber(lines[lines.size() - 2]), y);
-                EXPECT_TRUE(lines.back().ends_with("(" + x + "; " + y + ")")) << lines.back();
+                const std::string& point = lines.back();
+                ASSERT_TRUE(point.starts_with("(x; y) ") && point.ends_with(")")) << point;
+                const std::size_t open = point.rfind('(');
+                const std::size_t semicolon = point.find("; ", open);
+                ASSERT_NE(semicolon, std::string::npos) << point;
+                endsAtTheShownValue(x, point.substr(0, semicolon));
+                endsAtTheShownValue(y, point.substr(0, point.size() - 1));
             } else if (answer == core::answer::kInfinitelyManySolutions) {
-                EXPECT_TRUE(lines.back().ends_with("система має безліч розв’язків"));
+                EXPECT_TRUE(lines.back().ends_with("истема має безліч розв’язків"));
             } else {
-                EXPECT_TRUE(lines.back().ends_with("система не має розв’язків"));
+                EXPECT_TRUE(lines.back().ends_with("истема не має розв’язків"));
             }
         });
 
@@ -1223,7 +1301,13 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
         const std::vector<std::string> pair(integers.begin(), integers.begin() + 2);
         expectSameOutcome(section(core::Task::Gcd, pair),
                           [](const std::string& answer, const Lines& lines) {
-                              EXPECT_EQ(lastNumber(lines.back()), after(answer, "НСД="));
+                              // "НСД(8; 15) = 1, числа взаємно прості"
+                              std::string last = lines.back();
+                              if (const std::size_t words = last.find(", числа взаємно прості");
+                                  words != std::string::npos) {
+                                  last.erase(words);
+                              }
+                              EXPECT_EQ(lastNumber(last), after(answer, "НСД="));
                           });
         expectSameOutcome(section(core::Task::Lcm, pair),
                           [](const std::string& answer, const Lines& lines) {

@@ -264,7 +264,7 @@ quotient|linear 2 5|x = 5 : 2 = 2,5
 TABLE
 run -- --solve --method vieta linear 2 5
 [ "$status" -eq 2 ] || fail "--method vieta linear gave status $status"
-[[ $err == *"its methods are quotient, transformations"* ]] || fail "--method vieta linear said '$err'"
+[[ $err == *"its methods are transformations, quotient"* ]] || fail "--method vieta linear said '$err'"
 run -- --help
 [[ $out == *$'\n  quadratic   discriminant    '*$'\n              d1    '*$'\n              root   '* ]] ||
     fail "--help does not list the quadratic's methods"

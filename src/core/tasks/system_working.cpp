@@ -79,6 +79,14 @@ class SystemLines {
     void collect(int unknown, const Real& coefficient, const Real& right) const;
     void solve(int unknown, const Real& coefficient, const Real& right) const;
     void backSubstitute(int unknown, int known) const;
+    // How many times what is left of c − p·value is taken by the known
+    // value's product |p·value|: a rounded value put in is off by as many
+    // times its own rounding.
+    Real cancels(const SystemRow& row, int known) const {
+        const Real product = abs(row.at(known) * exact(known));
+        const Real rest = abs(row.c - row.at(known) * exact(known));
+        return rest == 0 ? Real(product + 1) : Real(product / rest);
+    }
     void verdict() const;
     void noUnknownLeft(const std::string& before, const Real& right) const;
     void point() const;
@@ -135,17 +143,21 @@ void SystemLines::collect(int unknown, const Real& coefficient, const Real& righ
 }
 
 // "y = 5 : 5 = 1" from coefficient·unknown = right; nothing when the
-// coefficient is 1, where the equation already says it.
+// coefficient is 1, where the equation already says it. When the equation
+// is shown rounded ("12127529132x ≈ 12"), the quotient of its rounded
+// numbers is not the unknown: the line gives the unknown's value alone.
 void SystemLines::solve(int unknown, const Real& coefficient, const Real& right) const {
     if (coefficient == 1) {
         return;
     }
     const Shown shown = Show(held(unknown), ds_);
-    line(Chain(std::string(kUnknownNames[unknown]))
-             .Then(number(right) + std::string(notation::kDivide) +
-                   notation::Factor(coefficient, ds_))
-             .Result(exact(unknown), held(unknown), shown)
-             .Line());
+    Chain chain(std::string(kUnknownNames[unknown]));
+    const Term dividend = number(right);
+    const Term divisor = notation::Factor(coefficient, ds_);
+    if (!dividend.rounded && !divisor.rounded) {
+        chain.Then(dividend + std::string(notation::kDivide) + divisor);
+    }
+    line(chain.Result(exact(unknown), held(unknown), shown).Line());
 }
 
 // The unknown from an equation it has, the other one known: the known value
@@ -155,6 +167,12 @@ void SystemLines::solve(int unknown, const Real& coefficient, const Real& right)
 void SystemLines::backSubstitute(int unknown, int known) const {
     const SystemRow* row = &rows_[0];
     if (row->at(unknown) == 0 || (abs(row->at(unknown)) != 1 && abs(rows_[1].at(unknown)) == 1)) {
+        row = &rows_[1];
+    } else if (!Show(exact(known), ds_).exact && rows_[1].at(unknown) != 0 &&
+               abs(rows_[1].at(unknown)) != 1 &&
+               cancels(rows_[0], known) > cancels(rows_[1], known)) {
+        // A known value shown rounded is put where c − p·value loses the
+        // least to the rounding.
         row = &rows_[1];
     }
     const Real& p = row->at(known);
@@ -233,7 +251,11 @@ void SystemLines::substitution() {
         }
     }
     if (unknown < 0) {
-        line("Жоден коефіцієнт не дорівнює ±1, тому розв’яжемо систему способом додавання");
+        // Each equation with an unknown of its own is solved as it stands.
+        const auto single = [](const SystemRow& row) { return row.a == 0 || row.b == 0; };
+        if (!single(rows_[0]) || !single(rows_[1]) || (rows_[0].a == 0) == (rows_[1].a == 0)) {
+            line("Жоден коефіцієнт не дорівнює ±1, тому розв’яжемо систему способом додавання");
+        }
         addition();
         return;
     }
@@ -272,8 +294,15 @@ void SystemLines::substitution() {
     Real collected = b;
     Real right = into.c;
     if (a == 0) {
-        // The other equation has no such unknown: it gives the other one.
-        line(equation(coefficient(b, other), number(into.c)));
+        // The other equation has no such unknown: it gives the other one as
+        // it stands.
+    } else if (k == 0 && b == 0) {
+        // The value put into an equation of this unknown alone: a numerical
+        // equality, true or not.
+        const std::string equality = equation(times(a, expression), number(into.c));
+        line(a * c == into.c ? equality : "рівність " + equality + " неправильна");
+        verdict();
+        return;
     } else {
         Term put;
         if (twoTerms && a != 1) {
