@@ -337,6 +337,52 @@ TEST(Working, System) {
     });
 }
 
+// The working a click shows, by each task's default method: the linear
+// equation by the transformations, a system by substitution (the equation
+// of one unknown given a value is a numerical equality), НСД and НСК by
+// prime factorisation.
+TEST(Working, DefaultMethods) {
+    using core::Task;
+    const auto by = [](Task task, std::vector<std::string> boxes) {
+        return section(task, std::move(boxes));
+    };
+    expectWorking({
+        {"linear: the quotient as a mixed number",
+         by(Task::Linear, {"12", "17"}),
+         {"12x = 17", "x = 17 : 12", "x = 17/12 = 1 5/12"}},
+        {"system: x expressed from the second equation",
+         by(Task::System, {"2", "1", "5", "1", "-1", "1"}),
+         {"2x + y = 5; x − y = 1", "З другого рівняння виразимо x: x = 1 + y", "2(1 + y) + y = 5",
+          "2 + 2y + y = 5", "3y = 3", "y = 3 : 3 = 1", "x = 1 + 1 = 2", "(x; y) = (2; 1)"}},
+        {"system: no coefficient ±1, by addition",
+         by(Task::System, {"2", "3", "7", "3", "-5", "1"}),
+         {"2x + 3y = 7; 3x − 5y = 1",
+          "Жоден коефіцієнт не дорівнює ±1, тому розв’яжемо систему способом додавання",
+          "2x + 3y = 7 | ·3", "3x − 5y = 1 | ·2", "6x + 9y = 21", "6x − 10y = 2",
+          "Віднімемо від першого рівняння друге: 19y = 19", "y = 19 : 19 = 1", "2x + 3·1 = 7",
+          "2x + 3 = 7", "2x = 4", "x = 4 : 2 = 2", "(x; y) = (2; 1)"}},
+        {"system: the value put into an equation of that unknown alone",
+         by(Task::System, {"0", "-1", "-1", "0", "-16", "0"}),
+         {"−y = −1; −16y = 0", "З першого рівняння виразимо y: y = 1",
+          "рівність −16 = 0 неправильна", "Система не має розв’язків"}},
+        {"system: the other equation without the unknown, written once",
+         by(Task::System, {"0", "1", "2", "3", "0", "6"}),
+         {"y = 2; 3x = 6", "З першого рівняння виразимо y: y = 2", "3x = 6", "x = 6 : 3 = 2",
+          "(x; y) = (2; 2)"}},
+        {"system: an unknown in each equation alone",
+         by(Task::System, {"2", "0", "4", "0", "3", "6"}),
+         {"2x = 4; 3y = 6", "x = 4 : 2 = 2", "y = 6 : 3 = 2", "(x; y) = (2; 2)"}},
+        {"НСД with powers",
+         by(Task::Gcd, {"72", "120"}),
+         {"НСД(72; 120)", "72 = 2·2·2·3·3 = 2³·3²", "120 = 2·2·2·3·5 = 2³·3·5",
+          "НСД(72; 120) = 2³·3 = 24"}},
+        {"НСК with powers",
+         by(Task::Lcm, {"72", "120"}),
+         {"НСК(72; 120)", "72 = 2·2·2·3·3 = 2³·3²", "120 = 2·2·2·3·5 = 2³·3·5",
+          "НСК(72; 120) = 2³·3²·5 = 360"}},
+    });
+}
+
 TEST(Working, GreatestCommonDivisorAndLeastCommonMultiple) {
     const auto gcd = [](int a, int b) {
         return section(core::Task::Gcd, {std::to_string(a), std::to_string(b)}, U'.',

@@ -299,7 +299,7 @@ void SystemLines::substitution() {
     } else if (k == 0 && b == 0) {
         // The value put into an equation of this unknown alone: a numerical
         // equality, true or not.
-        const std::string equality = equation(times(a, expression), number(into.c));
+        const std::string equality = equation(number(a * c), number(into.c));
         line(a * c == into.c ? equality : "рівність " + equality + " неправильна");
         verdict();
         return;
