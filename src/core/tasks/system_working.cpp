@@ -42,6 +42,7 @@ class SystemLines {
     }
 
     void substitution();
+    void substitutionByDividing();
     void addition();
     void graphical();
 
@@ -251,9 +252,33 @@ void SystemLines::substitution() {
         }
     }
     if (unknown < 0) {
-        // Each equation with an unknown of its own is solved as it stands.
+        // With every coefficient there, the unknown is expressed by dividing
+        // (x = (7 − 3y) : 2); else each equation with an unknown of its own
+        // is solved as it stands, and the rest by addition.
         const auto single = [](const SystemRow& row) { return row.a == 0 || row.b == 0; };
-        if (!single(rows_[0]) || !single(rows_[1]) || (rows_[0].a == 0) == (rows_[1].a == 0)) {
+        if (!single(rows_[0]) && !single(rows_[1])) {
+            substitutionByDividing();
+            return;
+        }
+        // One equation of one unknown gives it ("x = 4 : 2 = 2"), put into
+        // the other.
+        for (int i = 0; i < 2; ++i) {
+            const SystemRow& row = rows_[i];
+            const int u = row.a != 0 ? 0 : 1;
+            if (single(row) && !single(rows_[1 - i]) && solution_.verdict == Verdict::OneRoot) {
+                const Shown shown = Show(held(u), ds_);
+                line(std::string(kExpressFrom[i][u]) +
+                     Chain(std::string(kUnknownNames[u]))
+                         .Then(number(row.c) + std::string(notation::kDivide) +
+                               notation::Factor(row.at(u), ds_))
+                         .Result(exact(u), held(u), shown)
+                         .Line());
+                backSubstitute(1 - u, u);
+                point();
+                return;
+            }
+        }
+        if ((rows_[0].a == 0) == (rows_[1].a == 0)) {
             line("Жоден коефіцієнт не дорівнює ±1, тому розв’яжемо систему способом додавання");
         }
         addition();
@@ -355,6 +380,113 @@ void SystemLines::substitution() {
                  .Result(exact(unknown), held(unknown), shown)
                  .Line());
     }
+    point();
+}
+
+// Substitution when no coefficient is ±1 and each equation has both
+// unknowns: the unknown with the least coefficient expressed by dividing,
+// "x = (7 − 3y) : 2", put into the other equation, which is multiplied by
+// the divisor: "3(7 − 3y) : 2 − 5y = 1 | ·2", "3(7 − 3y) − 10y = 2".
+void SystemLines::substitutionByDividing() {
+    int unknown = 0;
+    int from = 0;
+    for (int u = 0; u < 2; ++u) {
+        for (int i = 0; i < 2; ++i) {
+            if (abs(rows_[i].at(u)) < abs(rows_[from].at(unknown))) {
+                unknown = u;
+                from = i;
+            }
+        }
+    }
+    const int other = 1 - unknown;
+    const SystemRow& row = rows_[from];
+    const SystemRow& into = rows_[1 - from];
+    const Real& p = row.at(unknown);
+    const Real minusQ = -row.at(other);
+    // The numerator c − q·other, in brackets when it has two terms.
+    const bool otherFirst = row.c < 0 && minusQ > 0;
+    Term numerator = row.c == 0   ? coefficient(minusQ, other)
+                     : otherFirst ? joined({coefficient(minusQ, other), number(row.c)})
+                                  : joined({number(row.c), coefficient(minusQ, other)});
+    const bool twoTerms = row.c != 0;
+    if (twoTerms) {
+        numerator.text = notation::Bracketed(numerator.text);
+    }
+    const Term divisor = notation::Factor(p, ds_);
+    const Term expression = numerator + std::string(notation::kDivide) + divisor;
+    line(std::string(kExpressFrom[from][unknown]) +
+         equation(Term{std::string(kUnknownNames[unknown]), false}, expression));
+    const Real& a = into.at(unknown);
+    const Real& b = into.at(other);
+    const auto inOrder = [&](std::vector<Term> ofUnknown, const Term& ofOther) {
+        if (unknown == 0) {
+            ofUnknown.push_back(ofOther);
+        } else {
+            ofUnknown.insert(ofUnknown.begin(), ofOther);
+        }
+        return joined(ofUnknown);
+    };
+    // a·(numerator), as a term of the equation.
+    Term product;
+    if (twoTerms) {
+        Term factor = a == 1    ? Term{}
+                      : a == -1 ? Term{std::string(notation::kMinus), false}
+                                : number(a);
+        if (factor.text.find('E') != std::string::npos) {
+            factor = factor + std::string(notation::kTimes);
+        }
+        product = factor + numerator;
+    } else {
+        product = times(a, numerator);
+    }
+    const Term multiplier = notation::Factor(p, ds_);
+    line(equation(
+             inOrder({product + std::string(notation::kDivide) + divisor}, coefficient(b, other)),
+             number(into.c)) +
+         " | " + std::string(notation::kTimes) + multiplier.text);
+    const Term multiplied = inOrder({product}, coefficient(b * p, other));
+    const Real right = into.c * p;
+    line(equation(multiplied, number(right)));
+    // The brackets opened, in the numerator's order.
+    const Real constant = a * row.c;
+    const Real multiple = a * minusQ;
+    std::vector<Term> opened;
+    if (constant != 0) {
+        opened.push_back(number(constant));
+    }
+    opened.insert(otherFirst ? opened.begin() : opened.end(), coefficient(multiple, other));
+    const Term open = inOrder(opened, coefficient(b * p, other));
+    if (open.text != multiplied.text) {
+        line(equation(open, number(right)));
+    }
+    const Real collected = multiple + b * p;
+    const Real rest = right - constant;
+    if (collected == 0) {
+        noUnknownLeft("", rest);
+        return;
+    }
+    collect(other, collected, rest);
+    solve(other, collected, rest);
+    // The unknown from its expression, the other's value put in.
+    std::vector<Term> pieces;
+    if (row.c != 0) {
+        pieces.push_back(number(row.c));
+    }
+    pieces.insert(otherFirst ? pieces.begin() : pieces.end(), times(minusQ, value(other)));
+    Term back = joined(pieces);
+    if (pieces.size() > 1) {
+        back.text = notation::Bracketed(back.text);
+    } else {
+        back = inProduct(back);
+    }
+    // A rounded value that c − q·value would mostly cancel gives the
+    // unknown's value alone.
+    Chain chain(std::string(kUnknownNames[unknown]));
+    if (!back.rounded || cancels(row, other) <= 1) {
+        chain.Then(back + std::string(notation::kDivide) + divisor);
+    }
+    const Shown shown = Show(held(unknown), ds_);
+    line(chain.Result(exact(unknown), held(unknown), shown).Line());
     point();
 }
 
