@@ -235,7 +235,10 @@ TEST(MethodWorking, NamesEveryMethodOnce) {
     EXPECT_FALSE(core::MethodOf(Task::Quadratic, Method::Euclid).has_value());
     EXPECT_EQ(core::MethodOf(Task::Quadratic, Method::Default), Method::Discriminant);
     EXPECT_EQ(core::MethodOf(Task::IncompleteQuadratic, Method::Default), Method::Factored);
-    EXPECT_EQ(core::MethodOf(Task::Linear, Method::Default), Method::Quotient);
+    EXPECT_EQ(core::MethodOf(Task::Linear, Method::Default), Method::Transformations);
+    EXPECT_EQ(core::MethodOf(Task::System, Method::Default), Method::Substitution);
+    EXPECT_EQ(core::MethodOf(Task::Gcd, Method::Default), Method::Factorisation);
+    EXPECT_EQ(core::MethodOf(Task::Lcm, Method::Default), Method::Factorisation);
 }
 
 } // namespace method_working_test

@@ -164,8 +164,9 @@ TEST(Working, Calculator) {
     });
 }
 
+// The section's own working of x = c : a (the quotient method).
 Computation linear(const char* a, const char* c) {
-    return section(core::Task::Linear, {a, c});
+    return section(core::Task::Linear, {a, c}, U'.', core::Method::Quotient);
 }
 
 TEST(Working, LinearEquation) {
@@ -280,9 +281,10 @@ TEST(Working, QuadraticEquation) {
     });
 }
 
+// A system worked by Cramer's rule (the determinants method).
 Computation system(const char* a1, const char* b1, const char* c1, const char* a2, const char* b2,
                    const char* c2) {
-    return section(core::Task::System, {a1, b1, c1, a2, b2, c2});
+    return section(core::Task::System, {a1, b1, c1, a2, b2, c2}, U'.', core::Method::Determinants);
 }
 
 TEST(Working, System) {
@@ -335,12 +337,68 @@ TEST(Working, System) {
     });
 }
 
+// The working a click shows, by each task's default method: the linear
+// equation by the transformations, a system by substitution (the equation
+// of one unknown given a value is a numerical equality), НСД and НСК by
+// prime factorisation.
+TEST(Working, DefaultMethods) {
+    using core::Task;
+    const auto by = [](Task task, std::vector<std::string> boxes) {
+        return section(task, std::move(boxes));
+    };
+    expectWorking({
+        {"linear: the quotient as a mixed number",
+         by(Task::Linear, {"12", "17"}),
+         {"12x = 17", "x = 17 : 12", "x = 17/12 = 1 5/12"}},
+        {"system: x expressed from the second equation",
+         by(Task::System, {"2", "1", "5", "1", "-1", "1"}),
+         {"2x + y = 5; x − y = 1", "З другого рівняння виразимо x: x = 1 + y", "2(1 + y) + y = 5",
+          "2 + 2y + y = 5", "3y = 3", "y = 3 : 3 = 1", "x = 1 + 1 = 2", "(x; y) = (2; 1)"}},
+        {"system: no coefficient ±1, x expressed by dividing",
+         by(Task::System, {"2", "3", "7", "3", "-5", "1"}),
+         {"2x + 3y = 7; 3x − 5y = 1", "З першого рівняння виразимо x: x = (7 − 3y) : 2",
+          "3(7 − 3y) : 2 − 5y = 1 | ·2", "3(7 − 3y) − 10y = 2", "21 − 9y − 10y = 2", "−19y = −19",
+          "y = −19 : (−19) = 1", "x = (7 − 3·1) : 2 = 2", "(x; y) = (2; 1)"}},
+        {"system: dividing by a negative coefficient, y expressed",
+         by(Task::System, {"3", "-2", "1", "5", "4", "9"}),
+         {"3x − 2y = 1; 5x + 4y = 9", "З першого рівняння виразимо y: y = (1 − 3x) : (−2)",
+          "5x + 4(1 − 3x) : (−2) = 9 | ·(−2)", "−10x + 4(1 − 3x) = −18", "−10x + 4 − 12x = −18",
+          "−22x = −22", "x = −22 : (−22) = 1", "y = (1 − 3·1) : (−2) = 1", "(x; y) = (1; 1)"}},
+        {"system: dividing, no solution",
+         by(Task::System, {"2", "4", "6", "3", "6", "8"}),
+         {"2x + 4y = 6; 3x + 6y = 8", "З першого рівняння виразимо x: x = (6 − 4y) : 2",
+          "3(6 − 4y) : 2 + 6y = 8 | ·2", "3(6 − 4y) + 12y = 16", "18 − 12y + 12y = 16",
+          "рівність 0 = −2 неправильна", "Система не має розв’язків"}},
+        {"system: the value put into an equation of that unknown alone",
+         by(Task::System, {"0", "-1", "-1", "0", "-16", "0"}),
+         {"−y = −1; −16y = 0", "З першого рівняння виразимо y: y = 1",
+          "рівність −16 = 0 неправильна", "Система не має розв’язків"}},
+        {"system: the other equation without the unknown, written once",
+         by(Task::System, {"0", "1", "2", "3", "0", "6"}),
+         {"y = 2; 3x = 6", "З першого рівняння виразимо y: y = 2", "3x = 6", "x = 6 : 3 = 2",
+          "(x; y) = (2; 2)"}},
+        {"system: an unknown in each equation alone",
+         by(Task::System, {"2", "0", "4", "0", "3", "6"}),
+         {"2x = 4; 3y = 6", "x = 4 : 2 = 2", "y = 6 : 3 = 2", "(x; y) = (2; 2)"}},
+        {"НСД with powers",
+         by(Task::Gcd, {"72", "120"}),
+         {"НСД(72; 120)", "72 = 2·2·2·3·3 = 2³·3²", "120 = 2·2·2·3·5 = 2³·3·5",
+          "НСД(72; 120) = 2³·3 = 24"}},
+        {"НСК with powers",
+         by(Task::Lcm, {"72", "120"}),
+         {"НСК(72; 120)", "72 = 2·2·2·3·3 = 2³·3²", "120 = 2·2·2·3·5 = 2³·3·5",
+          "НСК(72; 120) = 2³·3²·5 = 360"}},
+    });
+}
+
 TEST(Working, GreatestCommonDivisorAndLeastCommonMultiple) {
     const auto gcd = [](int a, int b) {
-        return section(core::Task::Gcd, {std::to_string(a), std::to_string(b)});
+        return section(core::Task::Gcd, {std::to_string(a), std::to_string(b)}, U'.',
+                       core::Method::Euclid);
     };
     const auto lcm = [](int a, int b) {
-        return section(core::Task::Lcm, {std::to_string(a), std::to_string(b)});
+        return section(core::Task::Lcm, {std::to_string(a), std::to_string(b)}, U'.',
+                       core::Method::Euclid);
     };
     expectWorking({
         {"Euclid's algorithm",
@@ -434,10 +492,14 @@ TEST(Working, GreatestCommonDivisorAndLeastCommonMultipleByPrimeFactors) {
          throughGcd(4, -6),
          {"НСК(4; −6)", "НСД(4; −6) = НСД(4; 6)", "4 = 2·2 = 2²", "6 = 2·3", "НСД(4; 6) = 2",
           "НСК(4; −6) = |4·(−6)| : НСД(4; −6) = 24 : 2 = 12"}},
-        {"НСК through НСД of coprime numbers",
+        {"НСК through НСД of coprime numbers: their product",
          throughGcd(8, 15),
-         {"НСК(8; 15)", "8 = 2·2·2 = 2³", "15 = 3·5", "НСД(8; 15) = 1",
-          "НСК(8; 15) = 8·15 : НСД(8; 15) = 120 : 1 = 120"}},
+         {"НСК(8; 15)", "8 = 2·2·2 = 2³", "15 = 3·5", "НСД(8; 15) = 1, числа взаємно прості",
+          "НСК(8; 15) = 8·15 = 120"}},
+        {"НСК through НСД of coprime numbers, one negative",
+         throughGcd(-7, 9),
+         {"НСК(−7; 9)", "НСД(−7; 9) = НСД(7; 9)", "9 = 3·3 = 3²",
+          "НСД(7; 9) = 1, числа взаємно прості", "НСК(−7; 9) = |−7·9| = 63"}},
         {"both zero fail as by Euclid's algorithm",
          lcm(0, 0),
          {"НСК(0; 0)", "НСД(0; 0) = 0", "НСК(0; 0): ділення на НСД(0; 0) = 0 неможливе"},
@@ -607,6 +669,48 @@ void endsAtTheAnswer(const std::string& answer, const Lines& lines) {
     EXPECT_EQ(lastNumber(lines.back()), inWorking(answer));
 }
 
+mpq_class decimal(std::string text);
+
+// The number `text` ends at, after a blank or "(": a decimal, a fraction
+// "−5/3" or a mixed number "1 5/12".
+mpq_class endingValue(const std::string& text) {
+    const std::size_t start = text.find_last_of(" (") + 1;
+    const std::string last = text.substr(start);
+    const std::size_t slash = last.find('/');
+    if (slash == std::string::npos) {
+        return decimal(last);
+    }
+    mpq_class value(decimal(last.substr(0, slash)) / decimal(last.substr(slash + 1)));
+    // A whole part before the fraction, after " = ".
+    if (start >= 2 && text[start - 1] == ' ') {
+        const std::size_t before = text.find_last_of(" (", start - 2) + 1;
+        std::string whole = text.substr(before, start - 1 - before);
+        const bool negative = whole.starts_with("−");
+        if (negative) {
+            whole.erase(0, std::string_view("−").size());
+        }
+        if (!whole.empty() && whole.find_first_not_of("0123456789") == std::string::npos) {
+            value += decimal(whole);
+            if (negative) {
+                value = -value;
+            }
+        }
+    }
+    return value;
+}
+
+// `text` ends at the shown `answer` itself, or at the exact value it rounds
+// to 15 significant digits.
+void endsAtTheShownValue(const std::string& answer, const std::string& text) {
+    if (lastNumber(text).ends_with(inWorking(answer)) && text.ends_with(inWorking(answer))) {
+        return;
+    }
+    const mpq_class shown = decimal(answer);
+    const mpq_class value = endingValue(text);
+    mpq_class error = value - shown;
+    EXPECT_LE(abs(error) * mpq_class(mpz_class("100000000000000")), abs(shown)) << text;
+}
+
 // A decimal number as a box holds it or a working line ends at it ("-12.5",
 // "−0.25", "7"), read digit by digit here rather than by the notation's
 // reader, so that a fault in that reader cannot hide a wrong value.
@@ -646,11 +750,14 @@ std::optional<std::string> lineStarting(const Lines& lines, std::string_view sta
     return std::nullopt;
 }
 
-// Where a working states the discriminant, the determinants or the НСД, the
-// value it ends at is the one the boxes give, computed here from the typed
-// numbers. School numbers keep these values short enough to be shown whole.
+// Where a working states the discriminant, the determinants (of a system
+// solved by them) or the НСД, the value it ends at is the one the boxes
+// give, computed here from the typed numbers. School numbers keep these
+// values short enough to be shown whole.
 void expectKeyValues(core::Task task, const std::vector<std::string>& boxes) {
-    const core::Outcome outcome = core::Solve(task, boxes, U'.');
+    const core::Outcome outcome = core::Solve(
+        task, boxes, U'.', true,
+        task == core::Task::System ? core::Method::Determinants : core::Method::Default);
     const Lines& lines = outcome.working.lines;
     std::vector<mpq_class> k;
     k.reserve(boxes.size());
@@ -660,8 +767,13 @@ void expectKeyValues(core::Task task, const std::vector<std::string>& boxes) {
     // Only a quadratic with a = 0 fails on school numbers.
     ASSERT_EQ(outcome.failure.has_value(), task == core::Task::Quadratic && k[0] == 0);
     const auto endsAt = [&](const std::string& start, const mpq_class& value) {
-        const auto line = lineStarting(lines, start);
+        auto line = lineStarting(lines, start);
         ASSERT_TRUE(line.has_value()) << start << testing::PrintToString(lines);
+        // "НСД(8; 15) = 1, числа взаємно прості"
+        if (const std::size_t words = line->find(", числа взаємно прості");
+            words != std::string::npos) {
+            line->erase(words);
+        }
         EXPECT_EQ(decimal(lastNumber(*line)), value) << *line;
     };
     const auto unsignedText = [](const std::string& text) {
@@ -936,13 +1048,21 @@ TEST(Working, SystemBySubstitution) {
          by({"1", "1", "2", "2", "2", "4"}),
          {"x + y = 2; 2x + 2y = 4", "З першого рівняння виразимо x: x = 2 − y", "2(2 − y) + 2y = 4",
           "4 − 2y + 2y = 4", "0 = 0", "Система має безліч розв’язків"}},
-        {"no coefficient ±1: by addition",
+        {"no coefficient ±1: x expressed by dividing",
          by({"2", "3", "7", "4", "5", "6"}),
-         {"2x + 3y = 7; 4x + 5y = 6",
+         {"2x + 3y = 7; 4x + 5y = 6", "З першого рівняння виразимо x: x = (7 − 3y) : 2",
+          "4(7 − 3y) : 2 + 5y = 6 | ·2", "4(7 − 3y) + 10y = 12", "28 − 12y + 10y = 12", "−2y = −16",
+          "y = −16 : (−2) = 8", "x = (7 − 3·8) : 2 = −8.5", "(x; y) = (−8.5; 8)"}},
+        {"no coefficient ±1, an equation of one unknown",
+         by({"2", "0", "4", "3", "5", "7"}),
+         {"2x = 4; 3x + 5y = 7", "З першого рівняння виразимо x: x = 4 : 2 = 2", "3·2 + 5y = 7",
+          "6 + 5y = 7", "5y = 1", "y = 1 : 5 = 0.2", "(x; y) = (2; 0.2)"}},
+        {"no coefficient ±1, one unknown in both: by addition",
+         by({"2", "0", "4", "6", "0", "12"}),
+         {"2x = 4; 6x = 12",
           "Жоден коефіцієнт не дорівнює ±1, тому розв’яжемо систему способом додавання",
-          "2x + 3y = 7 | ·2", "4x + 5y = 6", "4x + 6y = 14",
-          "Віднімемо від першого рівняння друге: y = 8", "2x + 3·8 = 7", "2x + 24 = 7", "2x = −17",
-          "x = −17 : 2 = −8.5", "(x; y) = (−8.5; 8)"}},
+          "2x = 4 | ·3", "6x = 12", "6x = 12", "Віднімемо від першого рівняння друге: 0 = 0",
+          "Система має безліч розв’язків"}},
         {"an equation without x",
          by({"0", "1", "2", "3", "2", "10"}),
          {"y = 2; 3x + 2y = 10", "З першого рівняння виразимо y: y = 2", "3x + 2·2 = 10",
@@ -1124,7 +1244,22 @@ TEST(Working, EveryLineHoldsAtFaceValueNearTheEdges) {
             trace += box + " ";
         }
         SCOPED_TRACE(trace);
-        const core::Outcome outcome = core::Solve(edge.task, edge.boxes, U'.');
+        // The working of a linear equation or a system by the school's
+        // methods holds; a pinned system line is Cramer's.
+        const std::vector<core::Method> methods =
+            edge.task == Task::Linear ? std::vector{core::Method::Transformations}
+            : edge.task == Task::System
+                ? std::vector{core::Method::Substitution, core::Method::Addition}
+                : std::vector<core::Method>{};
+        for (const core::Method method : methods) {
+            SCOPED_TRACE(std::string(core::NamesOf(method).name));
+            const core::Outcome by = core::Solve(edge.task, edge.boxes, U'.', true, method);
+            EXPECT_FALSE(by.failure.has_value()) << core::ErrorBoxMessage(*by.failure);
+            expectSchoolNotation(by.working.lines);
+        }
+        const core::Outcome outcome = core::Solve(
+            edge.task, edge.boxes, U'.', true,
+            edge.task == Task::System ? core::Method::Determinants : core::Method::Default);
         EXPECT_FALSE(outcome.failure.has_value()) << core::ErrorBoxMessage(*outcome.failure);
         expectSchoolNotation(outcome.working.lines);
         if (!edge.line.empty()) {
@@ -1176,7 +1311,7 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
                               if (answer == "безліч" || answer == "немає") {
                                   EXPECT_TRUE(lines.back().ends_with("коренів " + answer));
                               } else {
-                                  endsAtTheAnswer(answer, lines);
+                                  endsAtTheShownValue(answer, lines.back());
                               }
                           });
         expectSameOutcome(section(core::Task::Quadratic, boxes(3)),
@@ -1202,16 +1337,21 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
                                                                     const Lines& lines) {
             const std::size_t bar = answer.find(" | ");
             if (bar != std::string::npos) {
-                ASSERT_GE(lines.size(), 3u);
+                // The point (x; y), its numbers as the method comes to them:
+                // the shown answer, or the exact fractions it rounds.
                 const std::string x = after(answer.substr(0, bar), "x = ");
                 const std::string y = after(answer.substr(bar + 3), "y = ");
-                EXPECT_EQ(lastNumber(lines[lines.size() - 3]), x);
-                EXPECT_EQ(lastNumber(lines[lines.size() - 2]), y);
-                EXPECT_TRUE(lines.back().ends_with("(" + x + "; " + y + ")")) << lines.back();
+                const std::string& point = lines.back();
+                ASSERT_TRUE(point.starts_with("(x; y) ") && point.ends_with(")")) << point;
+                const std::size_t open = point.rfind('(');
+                const std::size_t semicolon = point.find("; ", open);
+                ASSERT_NE(semicolon, std::string::npos) << point;
+                endsAtTheShownValue(x, point.substr(0, semicolon));
+                endsAtTheShownValue(y, point.substr(0, point.size() - 1));
             } else if (answer == core::answer::kInfinitelyManySolutions) {
-                EXPECT_TRUE(lines.back().ends_with("система має безліч розв’язків"));
+                EXPECT_TRUE(lines.back().ends_with("истема має безліч розв’язків"));
             } else {
-                EXPECT_TRUE(lines.back().ends_with("система не має розв’язків"));
+                EXPECT_TRUE(lines.back().ends_with("истема не має розв’язків"));
             }
         });
 
@@ -1223,7 +1363,13 @@ TEST(Working, EndsAtTheAnswerInSchoolNotationOnRandomSchoolInputs) {
         const std::vector<std::string> pair(integers.begin(), integers.begin() + 2);
         expectSameOutcome(section(core::Task::Gcd, pair),
                           [](const std::string& answer, const Lines& lines) {
-                              EXPECT_EQ(lastNumber(lines.back()), after(answer, "НСД="));
+                              // "НСД(8; 15) = 1, числа взаємно прості"
+                              std::string last = lines.back();
+                              if (const std::size_t words = last.find(", числа взаємно прості");
+                                  words != std::string::npos) {
+                                  last.erase(words);
+                              }
+                              EXPECT_EQ(lastNumber(last), after(answer, "НСД="));
                           });
         expectSameOutcome(section(core::Task::Lcm, pair),
                           [](const std::string& answer, const Lines& lines) {

@@ -93,6 +93,8 @@ lowest-terms|fractions add 3 4 2 3|17|дріб нескоротний: 17/12
 whole-part|fractions divide 1 2 -3 4|-2|−4/6 = −(4 : 2)/(6 : 2) = −2/3
 substitution|system 2 3 7 1 -1 1|x = 2|(x; y) = (2; 1)
 substitution|system 1.1 2.2 3.3 1 1 1|x = -1|(x; y) = (−1; 2)
+substitution|system 2 3 7 3 -5 1|x = 2|(x; y) = (2; 1)
+through-gcd|lcm 8 15|НСК=120|НСК(8; 15) = 8·15 = 120
 addition|system 2 3 7 3 2 8|x = 2|(x; y) = (2; 1)
 addition|system 0.5 1 2 1 -1 1|x = 2|(x; y) = (2; 1)
 graphical|system 2 3 7 1 -1 1|x = 2|(x; y) = (2; 1)
@@ -264,7 +266,7 @@ quotient|linear 2 5|x = 5 : 2 = 2,5
 TABLE
 run -- --solve --method vieta linear 2 5
 [ "$status" -eq 2 ] || fail "--method vieta linear gave status $status"
-[[ $err == *"its methods are quotient, transformations"* ]] || fail "--method vieta linear said '$err'"
+[[ $err == *"its methods are transformations, quotient"* ]] || fail "--method vieta linear said '$err'"
 run -- --help
 [[ $out == *$'\n  quadratic   discriminant    '*$'\n              d1    '*$'\n              root   '* ]] ||
     fail "--help does not list the quadratic's methods"

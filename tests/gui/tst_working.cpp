@@ -276,11 +276,11 @@ class WorkingTest : public WindowFixture {
              "quadratic/otherRootLine",
              "x2=2"},
             {"linear",
-             {2, "", Typed{{"linear/aBox", "3"}, {"linear/cBox", "1"}}, "linear/solveButton"},
-             "3x = 1",
-             "x = 1 : 3 = 1/3 ≈ 0.333333333333333",
+             {2, "", Typed{{"linear/aBox", "2"}, {"linear/cBox", "5"}}, "linear/solveButton"},
+             "2x = 5",
+             "x = 2.5",
              "linear/rootBox",
-             "0.333333333333333"},
+             "2.5"},
             {"system",
              {3, "",
               Typed{{"system/a1Box", "2"},
@@ -297,13 +297,13 @@ class WorkingTest : public WindowFixture {
             {"greatest common divisor",
              {4, "", Typed{{"gcd/firstBox", "1071"}, {"gcd/secondBox", "462"}}, "gcd/gcdButton"},
              "НСД(1071; 462)",
-             "НСД(1071; 462) = 21",
+             "НСД(1071; 462) = 3·7 = 21",
              "gcd/resultLine",
              "НСД=21"},
             {"least common multiple",
              {4, "", Typed{{"gcd/firstBox", "1071"}, {"gcd/secondBox", "462"}}, "gcd/lcmButton"},
              "НСК(1071; 462)",
-             "НСК(1071; 462) = 1071·462 : 21 = 494802 : 21 = 23562",
+             "НСК(1071; 462) = 2·3²·7·11·17 = 23562",
              "gcd/resultLine",
              "НСК=23562"},
             {"reduction",
@@ -504,7 +504,7 @@ class WorkingTest : public WindowFixture {
         QCOMPARE(gcd.last(), QString("НСД(4; 6) = 2"));
         Run({2, "", Typed{{"linear/aBox", "2"}, {"linear/cBox", "4"}}, "linear/solveButton"});
         const QStringList linear = window->lines();
-        QCOMPARE(linear.last(), QString("x = 4 : 2 = 2"));
+        QCOMPARE(linear.last(), QString("x = 2"));
 
         form->sectionItem(MainWindow::kSystem)->trigger(); // the system: nothing computed
         QCOMPARE(window->lines(), QStringList{kNothingYet});
@@ -642,9 +642,9 @@ class WorkingTest : public WindowFixture {
         Run({4, "", Typed{{"gcd/firstBox", "1071"}, {"gcd/secondBox", "462"}}, "gcd/gcdButton"});
         QPlainTextEdit* view = window->view();
         QVERIFY(view->isReadOnly());
-        QCOMPARE(view->document()->blockCount(), 5);
+        QCOMPARE(view->document()->blockCount(), 4);
         QCOMPARE(view->document()->findBlockByNumber(0).text(), QString("НСД(1071; 462)"));
-        QCOMPARE(view->document()->findBlockByNumber(2).text(), QString("462 = 3·147 + 21"));
+        QCOMPARE(view->document()->findBlockByNumber(2).text(), QString("462 = 2·3·7·11"));
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(view);
         QVERIFY(spoken);
         QCOMPARE(spoken->text(QAccessible::Name), QString("Хід розв'язання"));
@@ -659,12 +659,12 @@ class WorkingTest : public WindowFixture {
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString("НСД(1071; 462)\n1071 = 2·462 + 147\n462 = 3·147 + 21\n147 = 7·21\n"
-                         "НСД(1071; 462) = 21"));
+                 QString("НСД(1071; 462)\n1071 = 3·3·7·17 = 3²·7·17\n462 = 2·3·7·11\n"
+                         "НСД(1071; 462) = 3·7 = 21"));
         // Typing changes nothing.
         QTest::keyClicks(view, "9");
         QTest::keyClick(view, Qt::Key_Delete);
-        QCOMPARE(window->lines().last(), QString("НСД(1071; 462) = 21"));
+        QCOMPARE(window->lines().last(), QString("НСД(1071; 462) = 3·7 = 21"));
         QCOMPARE(view->toPlainText(), window->lines().join('\n'));
     }
 

@@ -70,6 +70,14 @@ Found JudgePhrase(const TaskContext& task, Established& established, const Tree&
             established.answer.fromValue = AnswerVerdict::Right;
             return {};
         }
+        // НСК's working names the numbers coprime on the way, from their НСД;
+        // the answer is НСК.
+        if (task.task == Task::Lcm) {
+            const Step* gcd = task.solution.step(StepKind::GreatestDivisor);
+            if (gcd != nullptr && WideOf(gcd->value) == 1) {
+                return {};
+            }
+        }
         return {LineMark::Wrong, Mistake::ValueWrong, "ці числа не взаємно прості"};
     case Meaning::HalfDiscriminantOff:
     case Meaning::VietaOff:

@@ -44,7 +44,11 @@ std::optional<Session> Session::Open(std::span<const Task> tasks,
             firstFailure = firstFailure.value_or(error.failure());
             continue;
         }
-        Solution solution = SolveNumbers(task, values.numbers());
+        // НСД and НСК are judged against Euclid's solution, whose remainders
+        // a pupil's lines may name; a factorisation is judged by its values.
+        const bool divisors = task == Task::Gcd || task == Task::Lcm;
+        Solution solution =
+            SolveNumbers(task, values.numbers(), divisors ? Method::Euclid : Method::Default);
         if (solution.failure) {
             firstFailure = firstFailure.value_or(*solution.failure);
             continue;

@@ -830,8 +830,19 @@ Picture MakePicture(const PictureSource& source, const Notation& notation) {
     case Kind::System:
         return inputs == 6 ? SystemPicture(solution, notation) : Picture{};
     case Kind::Gcd:
-    case Kind::Lcm:
-        return EuclidPicture(solution, source.kind == Kind::Lcm);
+    case Kind::Lcm: {
+        // The rectangle is cut by Euclid's divisions: a working by another
+        // method has its rectangle from Euclid's solution of the same numbers.
+        const bool lcm = source.kind == Kind::Lcm;
+        if (solution.method != Method::Euclid && inputs == 2) {
+            const Wide a = WideOf(solution.inputs[0]);
+            const Wide b = WideOf(solution.inputs[1]);
+            return EuclidPicture(lcm ? SolveLcmExactly(a, b, Method::Euclid)
+                                     : SolveGcdExactly(a, b, Method::Euclid),
+                                 lcm);
+        }
+        return EuclidPicture(solution, lcm);
+    }
     case Kind::Reduction:
     case Kind::Sum:
     case Kind::Difference:

@@ -108,8 +108,11 @@ EquationMethodSolution SolveLinearBy(Method method, const Solution& base) {
     }
     s.a = RealOf(base.inputs[0]);
     s.c = RealOf(base.inputs[1]);
+    // A root below the double range is held as 0: the section's own line
+    // "x = c : a ≈ 0" says so, where the exact quotient would not.
     s.applies = method == Method::Transformations && !ShownRounded(base) &&
-                base.verdict == Verdict::OneRoot && s.a != 1 && s.c != 0;
+                base.verdict == Verdict::OneRoot && s.a != 1 && s.c != 0 &&
+                RealOf(base.result(0)) != 0;
     if (s.applies) {
         s.roots = {RealOf(base.steps.front().value)};
     }

@@ -168,13 +168,19 @@ void WriteFactorisedLcm(const Solution& solution, Working* working) {
     const Wide lcm = WideOf(solution.result(0));
     if (solution.method == Method::ThroughGcd) {
         const Factorised f = writeFactorisations(solution, "НСД", working);
-        writeGcdLine(f, gcd, false, working);
-        // НСК(a; b) = a·b : НСД(a; b), with |a·b| when a factor is negative.
+        // НСК(a; b) = a·b : НСД(a; b), with |a·b| when a factor is negative;
+        // of coprime numbers, their product itself.
+        writeGcdLine(f, gcd, gcd == 1, working);
         std::string product =
             notation::Integer(first) + std::string(notation::kTimes) +
             (second < 0 ? "(" + notation::Integer(second) + ")" : IntegerToText(second));
         if (first < 0 || second < 0) {
             product = "|" + product + "|";
+        }
+        if (gcd == 1) {
+            AddLine(working,
+                    named("НСК", first, second) + " = " + product + " = " + IntegerToText(lcm));
+            return;
         }
         AddLine(working, named("НСК", first, second) + " = " + product +
                              std::string(notation::kDivide) + named("НСД", first, second) + " = " +

@@ -7,11 +7,28 @@
 
 namespace core::inline tasks {
 
+namespace {
+
+// The method whose lines the equation's section writes itself: x = c : a,
+// the discriminant, x(ax + b) = 0 with x₂ = −b : a.
+Method SectionsOwn(Task task) {
+    switch (task) {
+    case Task::Linear:
+        return Method::Quotient;
+    case Task::Quadratic:
+        return Method::Discriminant;
+    default:
+        return Method::Factored;
+    }
+}
+
+} // namespace
+
 bool ByOtherMethod(Task task, const Solution& solution) {
     const bool equation =
         task == Task::Linear || task == Task::Quadratic || task == Task::IncompleteQuadratic;
     return equation && !solution.failure && solution.method != Method::Default &&
-           MethodOf(task, Method::Default) != solution.method;
+           solution.method != SectionsOwn(task);
 }
 
 void WriteOtherMethod(Task task, const Solution& solution, const Notation& notation,

@@ -15,7 +15,7 @@ class Notation;
 
 // Whether `solution` of `task` is worked by one of the equations' other
 // methods, whose lines stand in place of the section's own: its method is
-// not the task's default, and it has not failed.
+// not the one the section's own lines follow, and it has not failed.
 bool ByOtherMethod(Task task, const Solution& solution);
 
 // The working of `solution` by its method after the task's own lines;

@@ -198,11 +198,11 @@ void writeFractions(Task task, const Notation& notation, const Solution& solutio
 using Kind = PictureSource::Kind;
 
 // The methods of each task that has a choice, the default first.
-constexpr Method kSystemMethods[] = {Method::Determinants, Method::Substitution, Method::Addition,
-                                     Method::Graphical};
-constexpr Method kGcdMethods[] = {Method::Euclid, Method::Factorisation};
-constexpr Method kLcmMethods[] = {Method::Euclid, Method::Factorisation, Method::ThroughGcd};
-constexpr Method kLinearMethods[] = {Method::Quotient, Method::Transformations};
+constexpr Method kSystemMethods[] = {Method::Substitution, Method::Addition, Method::Graphical,
+                                     Method::Determinants};
+constexpr Method kGcdMethods[] = {Method::Factorisation, Method::Euclid};
+constexpr Method kLcmMethods[] = {Method::Factorisation, Method::ThroughGcd, Method::Euclid};
+constexpr Method kLinearMethods[] = {Method::Transformations, Method::Quotient};
 constexpr Method kQuadraticMethods[] = {
     Method::Discriminant, Method::HalfDiscriminant, Method::Vieta,
     Method::Factoring,    Method::Brackets,         Method::SquareRoot,

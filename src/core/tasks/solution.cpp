@@ -4,6 +4,7 @@
 #include "core/numbers/gcd.h"
 #include "core/numbers/real_showing.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace core::inline tasks {
@@ -106,9 +107,17 @@ void factorise(UnsignedWide number, Solution& solution) {
         left = addStep(solution, StepKind::PrimeFactor, Formula::FactorDivision,
                        {left, keep(solution, static_cast<Wide>(prime))}, static_cast<Wide>(number));
     };
-    for (UnsignedWide prime = 2; prime * prime <= number; prime += prime == 2 ? 1 : 2) {
-        while (number % prime == 0) {
-            divide(prime);
+    // The boxes' 32-bit magnitudes are divided in 64 bits, many times
+    // quicker than in 128: a prime near 2³¹ takes some 23 000 trials.
+    for (std::uint64_t prime = 2; prime * prime <= number; prime += prime == 2 ? 1 : 2) {
+        if (number >> 64U == 0) {
+            while (static_cast<std::uint64_t>(number) % prime == 0) {
+                divide(prime);
+            }
+        } else {
+            while (number % prime == 0) {
+                divide(prime);
+            }
         }
     }
     if (number > 1) {

@@ -42,6 +42,7 @@ class SystemLines {
     }
 
     void substitution();
+    void substitutionByDividing();
     void addition();
     void graphical();
 
@@ -79,6 +80,14 @@ class SystemLines {
     void collect(int unknown, const Real& coefficient, const Real& right) const;
     void solve(int unknown, const Real& coefficient, const Real& right) const;
     void backSubstitute(int unknown, int known) const;
+    // How many times what is left of c − p·value is taken by the known
+    // value's product |p·value|: a rounded value put in is off by as many
+    // times its own rounding.
+    Real cancels(const SystemRow& row, int known) const {
+        const Real product = abs(row.at(known) * exact(known));
+        const Real rest = abs(row.c - row.at(known) * exact(known));
+        return rest == 0 ? Real(product + 1) : Real(product / rest);
+    }
     void verdict() const;
     void noUnknownLeft(const std::string& before, const Real& right) const;
     void point() const;
@@ -135,17 +144,21 @@ void SystemLines::collect(int unknown, const Real& coefficient, const Real& righ
 }
 
 // "y = 5 : 5 = 1" from coefficient·unknown = right; nothing when the
-// coefficient is 1, where the equation already says it.
+// coefficient is 1, where the equation already says it. When the equation
+// is shown rounded ("12127529132x ≈ 12"), the quotient of its rounded
+// numbers is not the unknown: the line gives the unknown's value alone.
 void SystemLines::solve(int unknown, const Real& coefficient, const Real& right) const {
     if (coefficient == 1) {
         return;
     }
     const Shown shown = Show(held(unknown), ds_);
-    line(Chain(std::string(kUnknownNames[unknown]))
-             .Then(number(right) + std::string(notation::kDivide) +
-                   notation::Factor(coefficient, ds_))
-             .Result(exact(unknown), held(unknown), shown)
-             .Line());
+    Chain chain(std::string(kUnknownNames[unknown]));
+    const Term dividend = number(right);
+    const Term divisor = notation::Factor(coefficient, ds_);
+    if (!dividend.rounded && !divisor.rounded) {
+        chain.Then(dividend + std::string(notation::kDivide) + divisor);
+    }
+    line(chain.Result(exact(unknown), held(unknown), shown).Line());
 }
 
 // The unknown from an equation it has, the other one known: the known value
@@ -155,6 +168,12 @@ void SystemLines::solve(int unknown, const Real& coefficient, const Real& right)
 void SystemLines::backSubstitute(int unknown, int known) const {
     const SystemRow* row = &rows_[0];
     if (row->at(unknown) == 0 || (abs(row->at(unknown)) != 1 && abs(rows_[1].at(unknown)) == 1)) {
+        row = &rows_[1];
+    } else if (!Show(exact(known), ds_).exact && rows_[1].at(unknown) != 0 &&
+               abs(rows_[1].at(unknown)) != 1 &&
+               cancels(rows_[0], known) > cancels(rows_[1], known)) {
+        // A known value shown rounded is put where c − p·value loses the
+        // least to the rounding.
         row = &rows_[1];
     }
     const Real& p = row->at(known);
@@ -233,7 +252,35 @@ void SystemLines::substitution() {
         }
     }
     if (unknown < 0) {
-        line("Жоден коефіцієнт не дорівнює ±1, тому розв’яжемо систему способом додавання");
+        // With every coefficient there, the unknown is expressed by dividing
+        // (x = (7 − 3y) : 2); else each equation with an unknown of its own
+        // is solved as it stands, and the rest by addition.
+        const auto single = [](const SystemRow& row) { return row.a == 0 || row.b == 0; };
+        if (!single(rows_[0]) && !single(rows_[1])) {
+            substitutionByDividing();
+            return;
+        }
+        // One equation of one unknown gives it ("x = 4 : 2 = 2"), put into
+        // the other.
+        for (int i = 0; i < 2; ++i) {
+            const SystemRow& row = rows_[i];
+            const int u = row.a != 0 ? 0 : 1;
+            if (single(row) && !single(rows_[1 - i]) && solution_.verdict == Verdict::OneRoot) {
+                const Shown shown = Show(held(u), ds_);
+                line(std::string(kExpressFrom[i][u]) +
+                     Chain(std::string(kUnknownNames[u]))
+                         .Then(number(row.c) + std::string(notation::kDivide) +
+                               notation::Factor(row.at(u), ds_))
+                         .Result(exact(u), held(u), shown)
+                         .Line());
+                backSubstitute(1 - u, u);
+                point();
+                return;
+            }
+        }
+        if ((rows_[0].a == 0) == (rows_[1].a == 0)) {
+            line("Жоден коефіцієнт не дорівнює ±1, тому розв’яжемо систему способом додавання");
+        }
         addition();
         return;
     }
@@ -272,8 +319,15 @@ void SystemLines::substitution() {
     Real collected = b;
     Real right = into.c;
     if (a == 0) {
-        // The other equation has no such unknown: it gives the other one.
-        line(equation(coefficient(b, other), number(into.c)));
+        // The other equation has no such unknown: it gives the other one as
+        // it stands.
+    } else if (k == 0 && b == 0) {
+        // The value put into an equation of this unknown alone: a numerical
+        // equality, true or not.
+        const std::string equality = equation(number(a * c), number(into.c));
+        line(a * c == into.c ? equality : "рівність " + equality + " неправильна");
+        verdict();
+        return;
     } else {
         Term put;
         if (twoTerms && a != 1) {
@@ -326,6 +380,113 @@ void SystemLines::substitution() {
                  .Result(exact(unknown), held(unknown), shown)
                  .Line());
     }
+    point();
+}
+
+// Substitution when no coefficient is ±1 and each equation has both
+// unknowns: the unknown with the least coefficient expressed by dividing,
+// "x = (7 − 3y) : 2", put into the other equation, which is multiplied by
+// the divisor: "3(7 − 3y) : 2 − 5y = 1 | ·2", "3(7 − 3y) − 10y = 2".
+void SystemLines::substitutionByDividing() {
+    int unknown = 0;
+    int from = 0;
+    for (int u = 0; u < 2; ++u) {
+        for (int i = 0; i < 2; ++i) {
+            if (abs(rows_[i].at(u)) < abs(rows_[from].at(unknown))) {
+                unknown = u;
+                from = i;
+            }
+        }
+    }
+    const int other = 1 - unknown;
+    const SystemRow& row = rows_[from];
+    const SystemRow& into = rows_[1 - from];
+    const Real& p = row.at(unknown);
+    const Real minusQ = -row.at(other);
+    // The numerator c − q·other, in brackets when it has two terms.
+    const bool otherFirst = row.c < 0 && minusQ > 0;
+    Term numerator = row.c == 0   ? coefficient(minusQ, other)
+                     : otherFirst ? joined({coefficient(minusQ, other), number(row.c)})
+                                  : joined({number(row.c), coefficient(minusQ, other)});
+    const bool twoTerms = row.c != 0;
+    if (twoTerms) {
+        numerator.text = notation::Bracketed(numerator.text);
+    }
+    const Term divisor = notation::Factor(p, ds_);
+    const Term expression = numerator + std::string(notation::kDivide) + divisor;
+    line(std::string(kExpressFrom[from][unknown]) +
+         equation(Term{std::string(kUnknownNames[unknown]), false}, expression));
+    const Real& a = into.at(unknown);
+    const Real& b = into.at(other);
+    const auto inOrder = [&](std::vector<Term> ofUnknown, const Term& ofOther) {
+        if (unknown == 0) {
+            ofUnknown.push_back(ofOther);
+        } else {
+            ofUnknown.insert(ofUnknown.begin(), ofOther);
+        }
+        return joined(ofUnknown);
+    };
+    // a·(numerator), as a term of the equation.
+    Term product;
+    if (twoTerms) {
+        Term factor = a == 1    ? Term{}
+                      : a == -1 ? Term{std::string(notation::kMinus), false}
+                                : number(a);
+        if (factor.text.find('E') != std::string::npos) {
+            factor = factor + std::string(notation::kTimes);
+        }
+        product = factor + numerator;
+    } else {
+        product = times(a, numerator);
+    }
+    const Term multiplier = notation::Factor(p, ds_);
+    line(equation(
+             inOrder({product + std::string(notation::kDivide) + divisor}, coefficient(b, other)),
+             number(into.c)) +
+         " | " + std::string(notation::kTimes) + multiplier.text);
+    const Term multiplied = inOrder({product}, coefficient(b * p, other));
+    const Real right = into.c * p;
+    line(equation(multiplied, number(right)));
+    // The brackets opened, in the numerator's order.
+    const Real constant = a * row.c;
+    const Real multiple = a * minusQ;
+    std::vector<Term> opened;
+    if (constant != 0) {
+        opened.push_back(number(constant));
+    }
+    opened.insert(otherFirst ? opened.begin() : opened.end(), coefficient(multiple, other));
+    const Term open = inOrder(opened, coefficient(b * p, other));
+    if (open.text != multiplied.text) {
+        line(equation(open, number(right)));
+    }
+    const Real collected = multiple + b * p;
+    const Real rest = right - constant;
+    if (collected == 0) {
+        noUnknownLeft("", rest);
+        return;
+    }
+    collect(other, collected, rest);
+    solve(other, collected, rest);
+    // The unknown from its expression, the other's value put in.
+    std::vector<Term> pieces;
+    if (row.c != 0) {
+        pieces.push_back(number(row.c));
+    }
+    pieces.insert(otherFirst ? pieces.begin() : pieces.end(), times(minusQ, value(other)));
+    Term back = joined(pieces);
+    if (pieces.size() > 1) {
+        back.text = notation::Bracketed(back.text);
+    } else {
+        back = inProduct(back);
+    }
+    // A rounded value that c − q·value would mostly cancel gives the
+    // unknown's value alone.
+    Chain chain(std::string(kUnknownNames[unknown]));
+    if (!back.rounded || cancels(row, other) <= 1) {
+        chain.Then(back + std::string(notation::kDivide) + divisor);
+    }
+    const Shown shown = Show(held(unknown), ds_);
+    line(chain.Result(exact(unknown), held(unknown), shown).Line());
     point();
 }
 
