@@ -6,19 +6,23 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace window {
 
@@ -69,15 +73,35 @@ qreal PaintLines(QPainter& painter, const QFont& font, const QStringList& lines,
 } // namespace
 
 WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
-    : widgets::TextWindow(owner, caption, pixels), picture_(new SolutionPicture(this)),
+    : widgets::TextWindow(owner, caption, pixels),
+      methodCaption_(new QLabel(QStringLiteral("&Спосіб:"), this)), methodBox_(new QComboBox(this)),
+      picture_(new SolutionPicture(this)),
       save_(new QPushButton(QStringLiteral("Зберегти…"), this)),
       copy_(new QPushButton(QStringLiteral("Копіювати"), this)) {
     auto* column = qobject_cast<QVBoxLayout*>(layout());
     QFont small = view()->font();
     small.setPixelSize(std::max(12, pixels * 3 / 4));
+    // The choice of method above the working, read before it.
+    methodCaption_->setObjectName("methodCaption");
+    methodBox_->setObjectName("methodBox");
+    methodCaption_->setFont(small);
+    methodBox_->setFont(small);
+    methodCaption_->setBuddy(methodBox_);
+    methodBox_->setAccessibleName(QStringLiteral("Спосіб"));
+    methodBox_->setToolTip(QStringLiteral("Спосіб розв'язання (Alt+С)"));
+    methodBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* methodRow = new QHBoxLayout;
+    methodRow->addWidget(methodCaption_);
+    methodRow->addWidget(methodBox_);
+    methodRow->addStretch(1);
+    column->insertLayout(0, methodRow);
+    setTabOrder(methodBox_, view());
+    methodCaption_->hide();
+    methodBox_->hide();
+    connect(methodBox_, &QComboBox::currentIndexChanged, this, [this] { emit methodChosen(); });
     picture_->setFont(small);
     column->addWidget(picture_, 3);
-    column->setStretch(0, 2);
+    column->setStretch(1, 2);
     save_->setObjectName("save");
     copy_->setObjectName("copy");
     save_->setToolTip(QStringLiteral("Зберегти хід розв'язання і малюнок у PDF або PNG (Ctrl+S)"));
@@ -99,6 +123,34 @@ WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
 void WorkingWindow::setWorking(const QStringList& lines, core::Picture picture) {
     setLines(lines);
     picture_->setPicture(std::move(picture));
+}
+
+void WorkingWindow::setMethods(std::span<const core::Method> methods) {
+    if (std::ranges::equal(methods, methods_)) {
+        return;
+    }
+    methods_.assign(methods.begin(), methods.end());
+    {
+        // Filling the choice is no choice of the user's.
+        const QSignalBlocker quiet(methodBox_);
+        methodBox_->clear();
+        for (const core::Method method : methods_) {
+            const std::string_view caption = core::NamesOf(method).caption;
+            methodBox_->addItem(
+                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        }
+        methodBox_->setCurrentIndex(methods_.empty() ? -1 : 0);
+    }
+    const bool choice = methods_.size() > 1;
+    methodCaption_->setVisible(choice);
+    methodBox_->setVisible(choice);
+}
+
+core::Method WorkingWindow::method() const {
+    const int index = methodBox_->currentIndex();
+    return index >= 0 && static_cast<std::size_t>(index) < methods_.size()
+               ? methods_[static_cast<std::size_t>(index)]
+               : core::Method::Default;
 }
 
 QString WorkingWindow::suggestedName() const {
@@ -244,6 +296,12 @@ void WorkingWindow::saveWithDialog() {
         path += suffix;
     }
     saveTo(path);
+}
+
+void WorkingWindow::closeEvent(QCloseEvent* event) {
+    // Opened again, the window begins with the task's default method.
+    setMethods({});
+    widgets::TextWindow::closeEvent(event);
 }
 
 bool WorkingWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -382,6 +382,11 @@ class PictureTest : public WindowFixture {
                 shapes.append({Rect(bar), "a bar"});
             }
             break;
+        case core::Picture::Kind::Factors:
+            // The factors lie inside the circles; the numbers and the
+            // result outside them.
+            texts = layout.factors.texts();
+            break;
         case core::Picture::Kind::None:
             break;
         }

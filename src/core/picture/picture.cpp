@@ -4,6 +4,8 @@
 #include "core/numbers/gcd.h"
 #include "core/numbers/integer_conversions.h"
 #include "core/numbers/notation.h"
+#include "core/picture/factor_picture.h"
+#include "core/tasks/factor_working.h"
 #include "core/tasks/notation_writer.h"
 
 #include <algorithm>
@@ -831,7 +833,10 @@ Picture MakePicture(const PictureSource& source, const Notation& notation) {
         return inputs == 6 ? SystemPicture(solution, notation) : Picture{};
     case Kind::Gcd:
     case Kind::Lcm:
-        return EuclidPicture(solution, source.kind == Kind::Lcm);
+        // Worked by the prime factors, the common factors; by Euclid's
+        // algorithm, its rectangle.
+        return WorkedByFactors(solution) ? FactorPicture(solution, source.kind == Kind::Lcm)
+                                         : EuclidPicture(solution, source.kind == Kind::Lcm);
     case Kind::Reduction:
     case Kind::Sum:
     case Kind::Difference:
