@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/working_window.h"
 
+#include "widgets/announcer.h"
 #include "window/solution_picture.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ qreal PaintLines(QPainter& painter, const QFont& font, const QStringList& lines,
 WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
     : widgets::TextWindow(owner, caption, pixels),
       methodCaption_(new QLabel(QStringLiteral("&Спосіб:"), this)), methodBox_(new QComboBox(this)),
-      picture_(new SolutionPicture(this)),
+      announcer_(new widgets::Announcer(this)), picture_(new SolutionPicture(this)),
       save_(new QPushButton(QStringLiteral("Зберегти…"), this)),
       copy_(new QPushButton(QStringLiteral("Копіювати"), this)) {
     auto* column = qobject_cast<QVBoxLayout*>(layout());
@@ -87,7 +88,9 @@ WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
     methodCaption_->setFont(small);
     methodBox_->setFont(small);
     methodCaption_->setBuddy(methodBox_);
-    methodBox_->setAccessibleName(QStringLiteral("Спосіб"));
+    // Screen readers name it by the caption that labels it. Orca finds no
+    // value in Qt's combo box: its description, the method shown, is read
+    // as the keyboard comes to it, and a method chosen is told at once.
     methodBox_->setToolTip(QStringLiteral("Спосіб розв'язання (Alt+С)"));
     methodBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* methodRow = new QHBoxLayout;
@@ -98,7 +101,11 @@ WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
     setTabOrder(methodBox_, view());
     methodCaption_->hide();
     methodBox_->hide();
-    connect(methodBox_, &QComboBox::currentIndexChanged, this, [this] { emit methodChosen(); });
+    connect(methodBox_, &QComboBox::currentIndexChanged, this, [this] {
+        methodBox_->setAccessibleDescription(methodBox_->currentText());
+        announcer_->say(methodBox_->currentText());
+        emit methodChosen();
+    });
     picture_->setFont(small);
     column->addWidget(picture_, 3);
     column->setStretch(1, 2);
@@ -140,6 +147,7 @@ void WorkingWindow::setMethods(std::span<const core::Method> methods) {
                 QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         }
         methodBox_->setCurrentIndex(methods_.empty() ? -1 : 0);
+        methodBox_->setAccessibleDescription(methodBox_->currentText());
     }
     const bool choice = methods_.size() > 1;
     methodCaption_->setVisible(choice);

@@ -13,6 +13,10 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace widgets {
+class Announcer;
+} // namespace widgets
+
 namespace window {
 
 class SolutionPicture;
@@ -84,6 +88,7 @@ class WorkingWindow : public widgets::TextWindow {
   private:
     QLabel* methodCaption_;
     QComboBox* methodBox_;
+    widgets::Announcer* announcer_;
     std::vector<core::Method> methods_;
     SolutionPicture* picture_;
     QPushButton* save_;

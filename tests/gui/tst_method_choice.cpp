@@ -7,6 +7,7 @@
 
 #include "core/tasks/sections.h"
 #include "gui_test.h"
+#include "widgets/accessible.h"
 #include "window/solution_picture.h"
 #include "window/working_window.h"
 
@@ -183,25 +184,32 @@ class MethodChoiceTest : public WindowFixture {
         QVERIFY(dialogs->seen.isEmpty());
     }
 
-    // Screen readers hear the choice by its caption and its method as its
-    // value; the caption is its buddy.
+    // Screen readers hear the choice by its caption and the method chosen,
+    // told as it changes; the caption is its buddy.
     void screenReadersHearTheChoice() {
         window::WorkingWindow* window = openWorking();
         Run(kGcd);
         auto* caption = Find<QLabel>(*window, "methodCaption");
         QCOMPARE(caption->buddy(), window->methodBox());
         QCOMPARE(caption->text(), QString("&Спосіб:"));
+        QStringList told;
+        widgets::SetAnnouncementObserver([&told](const QAccessibleEvent& event) {
+            told.append(qobject_cast<QWidget*>(event.object())->accessibleName());
+        });
         window->methodBox()->setFocus();
         QTest::keyClick(window->methodBox(), Qt::Key_Down);
+        widgets::SetAnnouncementObserver({});
+        const QString second = Caption(core::Describe(core::Task::Gcd).methods[1]);
+        // Told at once, and read as the keyboard comes to the box again.
+        QCOMPARE(told, QStringList{second});
+        QCOMPARE(window->methodBox()->accessibleDescription(), second);
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(window->methodBox());
         QVERIFY(spoken);
         QCOMPARE(spoken->role(), QAccessible::ComboBox);
-        QCOMPARE(spoken->text(QAccessible::Value),
-                 Caption(core::Describe(core::Task::Gcd).methods[1]));
-        // Its name is «Спосіб» where a platform reads names (Windows); on
-        // Linux Qt names a combo box by its value, and the screen reader
-        // reads the caption that labels it.
-        QCOMPARE(window->methodBox()->accessibleName(), QString("Спосіб"));
+        QCOMPARE(spoken->text(QAccessible::Value), second);
+        // On Linux Qt names a combo box by its value, and a screen reader
+        // reads the caption that labels it before it.
+        QCOMPARE(spoken->text(QAccessible::Name), spoken->text(QAccessible::Value));
         bool labelled = false;
         for (const auto& [other, relation] : spoken->relations(QAccessible::Label)) {
             labelled = labelled || (other->object() == caption &&
