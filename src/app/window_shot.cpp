@@ -19,7 +19,8 @@
 //     <file.pdf> is the working and its picture as "Зберегти…" writes them;
 //   window_shot --working <section> --method <name> <file.png|file.pdf>
 //     the same with the method <name> of `--solve --method` chosen in the
-//     working window's «Спосіб:» (gcd-school is НСД(12; 18));
+//     working window's «Спосіб:» (gcd-school is НСД(12; 18), system-school
+//     3x + 2y = 12, 2x − 3y = −5);
 //   window_shot --check <file.png|file.pdf>
 //     the window with «Перевір себе» beside it: x² − 5x + 6 = 0 typed, not
 //     solved, and a pupil's working with a wrong D checked line by line; a
@@ -85,6 +86,18 @@ const std::map<QString, std::function<void(MainWindow&)>>& Examples() {
                       {"a2Box", "1"},
                       {"b2Box", "-1"},
                       {"c2Box", "1"}},
+                     "solveButton");
+         }},
+        // Solved by addition with a multiplier for each equation.
+        {"system-school",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kSystem, nullptr,
+                     {{"a1Box", "3"},
+                      {"b1Box", "2"},
+                      {"c1Box", "12"},
+                      {"a2Box", "2"},
+                      {"b2Box", "-3"},
+                      {"c2Box", "-5"}},
                      "solveButton");
          }},
         {"incomplete",

@@ -82,7 +82,7 @@ WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
     auto* column = qobject_cast<QVBoxLayout*>(layout());
     QFont small = view()->font();
     small.setPixelSize(std::max(12, pixels * 3 / 4));
-    // The choice of method above the working, read before it.
+    // The choice of method, read before the working.
     methodCaption_->setObjectName("methodCaption");
     methodBox_->setObjectName("methodBox");
     methodCaption_->setFont(small);
@@ -92,12 +92,11 @@ WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
     // value in Qt's combo box: its description, the method shown, is read
     // as the keyboard comes to it, and a method chosen is told at once.
     methodBox_->setToolTip(QStringLiteral("Спосіб розв'язання (Alt+С)"));
+    // As wide as its longest method where there is room, down to twelve
+    // characters where the window is narrow.
     methodBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* methodRow = new QHBoxLayout;
-    methodRow->addWidget(methodCaption_);
-    methodRow->addWidget(methodBox_);
-    methodRow->addStretch(1);
-    column->insertLayout(0, methodRow);
+    methodBox_->setMinimumContentsLength(12);
+    methodBox_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setTabOrder(methodBox_, view());
     methodCaption_->hide();
     methodBox_->hide();
@@ -108,12 +107,16 @@ WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
     });
     picture_->setFont(small);
     column->addWidget(picture_, 3);
-    column->setStretch(1, 2);
+    column->setStretch(0, 2);
     save_->setObjectName("save");
     copy_->setObjectName("copy");
     save_->setToolTip(QStringLiteral("Зберегти хід розв'язання і малюнок у PDF або PNG (Ctrl+S)"));
     copy_->setToolTip(QStringLiteral("Копіювати хід розв'язання і малюнок (Ctrl+C)"));
     auto* buttons = new QHBoxLayout;
+    // The choice of method in the row of buttons, where it takes none of
+    // the working's height; the keyboard reaches it before the working.
+    buttons->addWidget(methodCaption_);
+    buttons->addWidget(methodBox_, 0);
     buttons->addStretch(1);
     buttons->addWidget(save_);
     buttons->addWidget(copy_);

@@ -237,14 +237,16 @@ FactorsLayout LayOut(const Factors& factors, const Box& area, const Measure& mea
     // part's widest factor needs more room: then it is an ellipse, at most
     // a third of the area's width a part.
     const double top = area.top + line + gap / 2;
-    const double height = area.bottom() - resultText.box.height - gap / 2 - top;
+    const double room = area.bottom() - resultText.box.height - gap / 2 - top;
     double widest = 0;
     for (const auto* part : {&factors.firstOnly, &factors.common, &factors.secondOnly}) {
         for (const std::string& factor : *part) {
             widest = std::max(widest, measure(factor, part == &factors.common).width);
         }
     }
-    const double width = std::min(std::max(height, 2 * (widest + gap)), area.width / 1.5);
+    const double width = std::min(std::max(room, 2 * (widest + gap)), area.width / 1.5);
+    // No taller than wide: circles in a tall area too.
+    const double height = std::min(room, width);
     if (height <= 0 || width <= 0) {
         return layout;
     }
@@ -252,11 +254,11 @@ FactorsLayout LayOut(const Factors& factors, const Box& area, const Measure& mea
     layout.first = {left, top, width, height};
     layout.second = {left + width / 2, top, width, height};
     const double middle = top + height / 2;
-    const double room = width / 2 - gap;
-    layout.firstOnly = Part(factors.firstOnly, left + width / 4, middle, room, measure, false);
-    layout.common = Part(factors.common, left + width * 3 / 4, middle, room, measure, true);
+    const double part = width / 2 - gap;
+    layout.firstOnly = Part(factors.firstOnly, left + width / 4, middle, part, measure, false);
+    layout.common = Part(factors.common, left + width * 3 / 4, middle, part, measure, true);
     layout.secondOnly =
-        Part(factors.secondOnly, left + width * 5 / 4, middle, room, measure, false);
+        Part(factors.secondOnly, left + width * 5 / 4, middle, part, measure, false);
     // Each number over its circle's centre, moved apart where they would
     // touch and kept inside the area.
     layout.firstLabel = Placed({factors.firstLabel}, 0, area.top, measure, Text::Align::Centre);
