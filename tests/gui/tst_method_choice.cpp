@@ -108,8 +108,8 @@ class MethodChoiceTest : public WindowFixture {
         QTest::addColumn<int>("section");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("button");
-        const auto row = [](const char* name, core::Task task, int section, QStringList boxes,
-                            const char* button) {
+        const auto row = [](const char* name, core::Task task, int section,
+                            const QStringList& boxes, const char* button) {
             QTest::newRow(name) << static_cast<int>(task) << section << boxes << button;
         };
         row("system", core::Task::System, MainWindow::kSystem,
