@@ -32,9 +32,10 @@ class SolutionPicture;
 //    pastes editable text with the picture.
 // What is saved and copied is drawn in dark ink on white, as on paper.
 //
-// Above the working, «Спосіб:» (Alt+С) chooses among the methods of the
-// task whose working is shown, its default first; the arrows change it and
-// the working follows at once. The choice is kept while the window stays
+// Beside the two buttons, «Спосіб:» (Alt+С; the keyboard reaches it before
+// the working) chooses among the methods of the task whose working is
+// shown, its default first; the arrows change it, and the working and its
+// picture follow at once. The choice is kept while the window stays
 // open and the task shown has the same methods; a task solved one way has
 // no choice.
 class WorkingWindow : public widgets::TextWindow {
