@@ -67,6 +67,7 @@ void checkLabels(const core::Picture& picture) {
     p::PlotLayout plot;
     p::EuclidLayout euclid;
     p::BarsLayout bars;
+    p::FactorsLayout factors;
     switch (picture.kind) {
     case core::Picture::Kind::Plot:
         plot = p::LayOut(picture.plot, area, measure, 4);
@@ -79,6 +80,10 @@ void checkLabels(const core::Picture& picture) {
     case core::Picture::Kind::Bars:
         bars = p::LayOut(picture.bars, area, measure);
         texts = bars.texts();
+        break;
+    case core::Picture::Kind::Factors:
+        factors = p::LayOut(picture.factors, area, measure);
+        texts = factors.texts();
         break;
     case core::Picture::Kind::None:
         break;

@@ -17,11 +17,16 @@
 //     (x² − 2 = 0), linear-third (3x = −7), system-huge (numbers near 1E300
 //     and 1E−300) or fractions-large (1/2147483647 + 1/2147483646); a
 //     <file.pdf> is the working and its picture as "Зберегти…" writes them;
+//   window_shot --working <section> --method <name> <file.png|file.pdf>
+//     the same with the method <name> of `--solve --method` chosen in the
+//     working window's «Спосіб:» (gcd-school is НСД(12; 18), system-school
+//     3x + 2y = 12, 2x − 3y = −5);
 //   window_shot --check <file.png|file.pdf>
 //     the window with «Перевір себе» beside it: x² − 5x + 6 = 0 typed, not
 //     solved, and a pupil's working with a wrong D checked line by line; a
 //     <file.pdf> is the checked attempt as its "Зберегти…" writes it.
 
+#include "core/tasks/method.h"
 #include "widgets/application.h"
 #include "widgets/panel.h"
 #include "widgets/radio_group.h"
@@ -32,6 +37,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -40,6 +46,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -79,6 +86,18 @@ const std::map<QString, std::function<void(MainWindow&)>>& Examples() {
                       {"a2Box", "1"},
                       {"b2Box", "-1"},
                       {"c2Box", "1"}},
+                     "solveButton");
+         }},
+        // Solved by addition with a multiplier for each equation.
+        {"system-school",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kSystem, nullptr,
+                     {{"a1Box", "3"},
+                      {"b1Box", "2"},
+                      {"c1Box", "12"},
+                      {"a2Box", "2"},
+                      {"b2Box", "-3"},
+                      {"c2Box", "-5"}},
                      "solveButton");
          }},
         {"incomplete",
@@ -161,6 +180,11 @@ const std::map<QString, std::function<void(MainWindow&)>>& Examples() {
              Compute(w, MainWindow::kGcd, nullptr, {{"firstBox", "1071"}, {"secondBox", "462"}},
                      "gcdButton");
          }},
+        {"gcd-school",
+         [](MainWindow& w) {
+             Compute(w, MainWindow::kGcd, nullptr, {{"firstBox", "12"}, {"secondBox", "18"}},
+                     "gcdButton");
+         }},
         {"lcm",
          [](MainWindow& w) {
              Compute(w, MainWindow::kGcd, nullptr, {{"firstBox", "1071"}, {"secondBox", "462"}},
@@ -232,7 +256,8 @@ QPixmap Beside(QWidget& main, QWidget& other) {
 
 int Usage() {
     std::fprintf(stderr, "usage: window_shot <file.png>\n"
-                         "       window_shot --working <example> <file.png|file.pdf>\n"
+                         "       window_shot --working <example> [--method NAME] "
+                         "<file.png|file.pdf>\n"
                          "       window_shot --check <file.png|file.pdf>\n");
     return 2;
 }
@@ -242,7 +267,17 @@ int Usage() {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     widgets::InstallQtTranslation();
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
+    // `--method NAME` after the example: the method chosen in the working
+    // window.
+    std::optional<core::Method> method;
+    if (const qsizetype at = arguments.indexOf("--method"); at > 0 && at + 1 < arguments.size()) {
+        method = core::MethodNamed(arguments[at + 1].toStdString());
+        if (!method) {
+            return Usage();
+        }
+        arguments.remove(at, 2);
+    }
     const bool working = arguments.size() == 4 && arguments[1] == "--working";
     const bool check = arguments.size() == 3 && arguments[1] == "--check";
     if (!(arguments.size() == 2 || working || check) ||
@@ -273,6 +308,17 @@ int main(int argc, char** argv) {
     }
     if (working) {
         form.workingItem()->trigger();
+        if (method) {
+            window::WorkingWindow& shown = *form.workingWindow();
+            const QString caption =
+                QString::fromUtf8(core::NamesOf(*method).caption.data(),
+                                  static_cast<qsizetype>(core::NamesOf(*method).caption.size()));
+            const int index = shown.methodBox()->findText(caption);
+            if (index < 0) {
+                return Usage();
+            }
+            shown.methodBox()->setCurrentIndex(index);
+        }
     }
 
     int status = 0;

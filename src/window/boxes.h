@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,11 +31,28 @@ inline std::vector<std::string> Texts(std::initializer_list<const QLineEdit*> bo
 
 // What a section keeps of its last computation for the working window: the
 // working's lines and the exact numbers of the picture beside them (none
-// after a failure).
+// after a failure), and the task computed with the texts of its boxes, from
+// which the working window asks core for the working in another of the
+// task's methods (none when nothing has been computed).
 struct WorkingAndPicture {
     core::Working working;
     core::PictureSource picture;
+    std::optional<core::Task> task;
+    std::vector<std::string> boxes;
 };
+
+// The working and the picture of the computation `kept` by `method`, one of
+// its task's methods, as core writes them for `--solve --method`; `kept`
+// itself for its task's default, or when nothing was computed.
+inline WorkingAndPicture WorkingIn(const WorkingAndPicture& kept, core::Method method,
+                                   char32_t decimalSymbol) {
+    if (!kept.task || core::MethodOf(*kept.task, core::Method::Default) == method ||
+        !core::MethodOf(*kept.task, method)) {
+        return kept;
+    }
+    core::Outcome outcome = core::Solve(*kept.task, kept.boxes, decimalSymbol, true, method);
+    return {std::move(outcome.working), std::move(outcome.picture), kept.task, kept.boxes};
+}
 
 // One click of a compute button: core runs `task` on the texts of `boxes`
 // (given in the order core reads them) and its working and picture replace
@@ -53,7 +71,7 @@ void Compute(core::Task task, std::initializer_list<const QLineEdit*> boxes, cha
         texts.push_back(box->text().toStdString());
     }
     core::Outcome outcome = core::Solve(task, texts, decimalSymbol);
-    *kept = {std::move(outcome.working), std::move(outcome.picture)};
+    *kept = {std::move(outcome.working), std::move(outcome.picture), task, std::move(texts)};
     std::size_t next = 0;
     const auto write = [&outcome, &next](auto* control) {
         if (next < outcome.shown.size()) {

@@ -257,6 +257,8 @@ WorkingWindow* MainWindow::openWorkingWindow() {
         workingWindow_->setObjectName("workingWindow");
         // The sections' boxes and answers stay in sight beside the working.
         workingWindow_->setKeepClear(tabStrip_);
+        connect(workingWindow_, &WorkingWindow::methodChosen, this,
+                [this] { RunGuarded(this, [this] { fillWorking(); }); });
     }
     fillWorking();
     return workingWindow_;
@@ -313,12 +315,19 @@ void MainWindow::fillWorking() {
     const int section = visibleSection();
     QStringList lines;
     core::Picture picture;
-    if (section >= 0) {
-        const sections::WorkingAndPicture& kept = pages_->section(section)->working();
-        for (const std::string& line : kept.working.lines) {
+    const sections::WorkingAndPicture* kept =
+        section >= 0 ? &pages_->section(section)->working() : nullptr;
+    // The choice offers the methods of the task computed, its default first.
+    workingWindow_->setMethods(kept && kept->task ? core::Describe(*kept->task).methods
+                                                  : std::span<const core::Method>());
+    if (kept) {
+        // The working in the method chosen, as core writes it.
+        const sections::WorkingAndPicture shown =
+            sections::WorkingIn(*kept, workingWindow_->method(), decimalSymbol());
+        for (const std::string& line : shown.working.lines) {
             lines.append(QString::fromStdString(line));
         }
-        picture = core::MakePicture(kept.picture, core::Notation(decimalSymbol()));
+        picture = core::MakePicture(shown.picture, core::Notation(decimalSymbol()));
     }
     if (lines.isEmpty()) {
         lines.append(QString::fromUtf8(kNothingYet));

@@ -269,6 +269,32 @@ void PaintEuclid(QPainter& painter, const core::picture::EuclidLayout& layout,
     Draw(painter, layout.result, palette);
 }
 
+// ---- The common factors -----------------------------------------------------
+
+void PaintFactors(QPainter& painter, const core::picture::FactorsLayout& layout,
+                  const QPalette& palette) {
+    if (layout.first.width <= 0) {
+        return;
+    }
+    QPainterPath first;
+    first.addEllipse(Rect(layout.first));
+    QPainterPath second;
+    second.addEllipse(Rect(layout.second));
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(first, Fill(palette, 0));
+    painter.fillPath(second, Fill(palette, 1));
+    // The factors the two numbers share, where the circles overlap.
+    painter.fillPath(first.intersected(second), Fill(palette, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Hue(palette, 0), 2));
+    painter.drawPath(first);
+    painter.setPen(QPen(Hue(palette, 1), 2));
+    painter.drawPath(second);
+    for (const core::picture::Text* text : layout.texts()) {
+        Draw(painter, *text, palette);
+    }
+}
+
 // ---- Fraction bars ---------------------------------------------------------
 
 void PaintBar(QPainter& painter, const QRectF& box, const core::picture::Bar& bar, int wholes,
@@ -411,6 +437,9 @@ SolutionPicture::Layout SolutionPicture::LayOut(const QPainter& painter, const Q
     case core::Picture::Kind::Bars:
         layout.bars = core::picture::LayOut(picture.bars, BoxOf(above), measure);
         break;
+    case core::Picture::Kind::Factors:
+        layout.factors = core::picture::LayOut(picture.factors, BoxOf(above), measure);
+        break;
     case core::Picture::Kind::None:
         break;
     }
@@ -437,6 +466,9 @@ void SolutionPicture::Paint(QPainter& painter, const QRectF& area, const core::P
         break;
     case core::Picture::Kind::Bars:
         PaintBars(painter, layout.bars, picture.bars, palette);
+        break;
+    case core::Picture::Kind::Factors:
+        PaintFactors(painter, layout.factors, palette);
         break;
     case core::Picture::Kind::None:
         break;

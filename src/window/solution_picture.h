@@ -10,8 +10,9 @@ class QPainter;
 
 namespace window {
 
-// The picture beside the working: a graph, Euclid's rectangle or fraction
-// bars, painted from core::Picture, the geometry worked out in core.
+// The picture beside the working: a graph, Euclid's rectangle, the common
+// factors of two numbers or fraction bars, painted from core::Picture, the geometry worked out in
+// core.
 //
 // It is painted with QPainter alone. The three kinds share little with a
 // charting module's model (Euclid's squares and the fraction bars are no
@@ -45,6 +46,7 @@ class SolutionPicture : public QWidget {
         core::picture::PlotLayout plot;
         core::picture::EuclidLayout euclid;
         core::picture::BarsLayout bars;
+        core::picture::FactorsLayout factors;
     };
     static Layout LayOut(const QPainter& painter, const QRectF& area, const core::Picture& picture);
 

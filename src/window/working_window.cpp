@@ -1,24 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/working_window.h"
 
+#include "widgets/announcer.h"
 #include "window/solution_picture.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace window {
 
@@ -69,12 +74,37 @@ qreal PaintLines(QPainter& painter, const QFont& font, const QStringList& lines,
 } // namespace
 
 WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
-    : widgets::TextWindow(owner, caption, pixels), picture_(new SolutionPicture(this)),
+    : widgets::TextWindow(owner, caption, pixels),
+      methodCaption_(new QLabel(QStringLiteral("&Спосіб:"), this)), methodBox_(new QComboBox(this)),
+      announcer_(new widgets::Announcer(this)), picture_(new SolutionPicture(this)),
       save_(new QPushButton(QStringLiteral("Зберегти…"), this)),
       copy_(new QPushButton(QStringLiteral("Копіювати"), this)) {
     auto* column = qobject_cast<QVBoxLayout*>(layout());
     QFont small = view()->font();
     small.setPixelSize(std::max(12, pixels * 3 / 4));
+    // The choice of method, read before the working.
+    methodCaption_->setObjectName("methodCaption");
+    methodBox_->setObjectName("methodBox");
+    methodCaption_->setFont(small);
+    methodBox_->setFont(small);
+    methodCaption_->setBuddy(methodBox_);
+    // Screen readers name it by the caption that labels it. Orca finds no
+    // value in Qt's combo box: its description, the method shown, is read
+    // as the keyboard comes to it, and a method chosen is told at once.
+    methodBox_->setToolTip(QStringLiteral("Спосіб розв'язання (Alt+С)"));
+    // As wide as its longest method where there is room, down to twelve
+    // characters where the window is narrow.
+    methodBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    methodBox_->setMinimumContentsLength(12);
+    methodBox_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setTabOrder(methodBox_, view());
+    methodCaption_->hide();
+    methodBox_->hide();
+    connect(methodBox_, &QComboBox::currentIndexChanged, this, [this] {
+        methodBox_->setAccessibleDescription(methodBox_->currentText());
+        announcer_->say(methodBox_->currentText());
+        emit methodChosen();
+    });
     picture_->setFont(small);
     column->addWidget(picture_, 3);
     column->setStretch(0, 2);
@@ -83,6 +113,10 @@ WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
     save_->setToolTip(QStringLiteral("Зберегти хід розв'язання і малюнок у PDF або PNG (Ctrl+S)"));
     copy_->setToolTip(QStringLiteral("Копіювати хід розв'язання і малюнок (Ctrl+C)"));
     auto* buttons = new QHBoxLayout;
+    // The choice of method in the row of buttons, where it takes none of
+    // the working's height; the keyboard reaches it before the working.
+    buttons->addWidget(methodCaption_);
+    buttons->addWidget(methodBox_, 0);
     buttons->addStretch(1);
     buttons->addWidget(save_);
     buttons->addWidget(copy_);
@@ -99,6 +133,35 @@ WorkingWindow::WorkingWindow(QWidget* owner, const QString& caption, int pixels)
 void WorkingWindow::setWorking(const QStringList& lines, core::Picture picture) {
     setLines(lines);
     picture_->setPicture(std::move(picture));
+}
+
+void WorkingWindow::setMethods(std::span<const core::Method> methods) {
+    if (std::ranges::equal(methods, methods_)) {
+        return;
+    }
+    methods_.assign(methods.begin(), methods.end());
+    {
+        // Filling the choice is no choice of the user's.
+        const QSignalBlocker quiet(methodBox_);
+        methodBox_->clear();
+        for (const core::Method method : methods_) {
+            const std::string_view caption = core::NamesOf(method).caption;
+            methodBox_->addItem(
+                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        }
+        methodBox_->setCurrentIndex(methods_.empty() ? -1 : 0);
+        methodBox_->setAccessibleDescription(methodBox_->currentText());
+    }
+    const bool choice = methods_.size() > 1;
+    methodCaption_->setVisible(choice);
+    methodBox_->setVisible(choice);
+}
+
+core::Method WorkingWindow::method() const {
+    const int index = methodBox_->currentIndex();
+    return index >= 0 && static_cast<std::size_t>(index) < methods_.size()
+               ? methods_[static_cast<std::size_t>(index)]
+               : core::Method::Default;
 }
 
 QString WorkingWindow::suggestedName() const {
@@ -244,6 +307,12 @@ void WorkingWindow::saveWithDialog() {
         path += suffix;
     }
     saveTo(path);
+}
+
+void WorkingWindow::closeEvent(QCloseEvent* event) {
+    // Opened again, the window begins with the task's default method.
+    setMethods({});
+    widgets::TextWindow::closeEvent(event);
 }
 
 bool WorkingWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -2,11 +2,20 @@
 #pragma once
 
 #include "core/picture/picture.h"
+#include "core/tasks/method.h"
 #include "widgets/text_window.h"
 
 #include <QImage>
+#include <span>
+#include <vector>
 
+class QComboBox;
+class QLabel;
 class QPushButton;
+
+namespace widgets {
+class Announcer;
+} // namespace widgets
 
 namespace window {
 
@@ -22,6 +31,13 @@ class SolutionPicture;
 //    picture as an image in it), and as one image, so a word processor
 //    pastes editable text with the picture.
 // What is saved and copied is drawn in dark ink on white, as on paper.
+//
+// Beside the two buttons, «Спосіб:» (Alt+С; the keyboard reaches it before
+// the working) chooses among the methods of the task whose working is
+// shown, its default first; the arrows change it, and the working and its
+// picture follow at once. The choice is kept while the window stays
+// open and the task shown has the same methods; a task solved one way has
+// no choice.
 class WorkingWindow : public widgets::TextWindow {
     Q_OBJECT
   public:
@@ -30,7 +46,15 @@ class WorkingWindow : public widgets::TextWindow {
     // The lines and the picture of the section shown.
     void setWorking(const QStringList& lines, core::Picture picture);
 
+    // The methods of the task shown, its default first (none when nothing
+    // is shown): the choice keeps the method chosen when they are the ones
+    // it offers, and else chooses the first. Hidden for fewer than two.
+    void setMethods(std::span<const core::Method> methods);
+    // The method chosen; Default while there is no choice.
+    core::Method method() const;
+
     SolutionPicture* solutionPicture() const { return picture_; }
+    QComboBox* methodBox() const { return methodBox_; }
     QPushButton* copyButton() const { return copy_; }
 
     // The file name offered when saving, without its folder and suffix.
@@ -54,10 +78,19 @@ class WorkingWindow : public widgets::TextWindow {
     void copyAll() const;
     void saveWithDialog();
 
+  signals:
+    // The user chose another method: the working shown is to follow it.
+    void methodChosen();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
+    QLabel* methodCaption_;
+    QComboBox* methodBox_;
+    widgets::Announcer* announcer_;
+    std::vector<core::Method> methods_;
     SolutionPicture* picture_;
     QPushButton* save_;
     QPushButton* copy_;

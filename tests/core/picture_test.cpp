@@ -45,6 +45,12 @@ core::PictureSource Integers(Kind kind, const std::vector<core::Wide>& v) {
     return core::PictureSourceOf(kind, {{}, v});
 }
 
+// The picture source of НСД or НСК of `a` and `b` solved by `method`.
+core::PictureSource Divisors(Kind kind, core::Wide a, core::Wide b, core::Method method) {
+    return {kind, kind == Kind::Lcm ? core::SolveLcmExactly(a, b, method)
+                                    : core::SolveGcdExactly(a, b, method)};
+}
+
 bool Inside(double value, double margin = 0) {
     return value >= margin && value <= 1 - margin;
 }
@@ -277,7 +283,8 @@ class EuclidTest : public testing::TestWithParam<EuclidCase> {};
 // adds up to the rectangle's when every step is shown.
 TEST_P(EuclidTest, CutsTheRectangleIntoSquares) {
     const EuclidCase& c = GetParam();
-    const Picture picture = MakePicture(Integers(Kind::Gcd, {c.a, c.b}), kNotation);
+    const Picture picture =
+        MakePicture(Divisors(Kind::Gcd, c.a, c.b, core::Method::Euclid), kNotation);
     ASSERT_EQ(picture.kind, Picture::Kind::Euclid);
     const auto& e = picture.euclid;
     EXPECT_EQ(e.steps, c.steps);
@@ -320,13 +327,153 @@ INSTANTIATE_TEST_SUITE_P(
     PictureCaseName<EuclidCase>);
 
 TEST(EuclidTest, LeastCommonMultipleIsToldBeside) {
-    const Picture picture = MakePicture(Integers(Kind::Lcm, {1071, 462}), kNotation);
+    const Picture picture =
+        MakePicture(Divisors(Kind::Lcm, 1071, 462, core::Method::Euclid), kNotation);
     EXPECT_EQ(picture.euclid.result, "НСК = 1071·462 : 21 = 23562");
 }
 
 TEST(EuclidTest, NoRectangleWithASideOfZero) {
     EXPECT_EQ(MakePicture(Integers(Kind::Gcd, {0, 5}), kNotation).kind, Picture::Kind::None);
     EXPECT_EQ(MakePicture(Integers(Kind::Lcm, {0, 0}), kNotation).kind, Picture::Kind::None);
+}
+
+struct FactorsCase {
+    std::string name;
+    Kind kind;
+    core::Method method;
+    core::Wide a;
+    core::Wide b;
+    std::vector<std::string> firstOnly;
+    std::vector<std::string> common;
+    std::vector<std::string> secondOnly;
+    std::string result;
+};
+
+void PrintTo(const FactorsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FactorsTest : public testing::TestWithParam<FactorsCase> {};
+
+// Worked by the prime factors, НСД and НСК show each number's factors in
+// its circle, the common ones where the circles overlap, and the result as
+// the working reaches it; the description says it all in words.
+TEST_P(FactorsTest, PutsTheCommonFactorsInTheOverlap) {
+    const FactorsCase& c = GetParam();
+    const Picture picture = MakePicture(Divisors(c.kind, c.a, c.b, c.method), kNotation);
+    ASSERT_EQ(picture.kind, Picture::Kind::Factors);
+    const auto& f = picture.factors;
+    EXPECT_EQ(f.firstLabel, core::IntegerToText(c.a < 0 ? -c.a : c.a));
+    EXPECT_EQ(f.secondLabel, core::IntegerToText(c.b < 0 ? -c.b : c.b));
+    EXPECT_EQ(f.firstOnly, c.firstOnly);
+    EXPECT_EQ(f.common, c.common);
+    EXPECT_EQ(f.secondOnly, c.secondOnly);
+    EXPECT_EQ(f.result, c.result);
+    EXPECT_NE(picture.description.find(c.result), std::string::npos);
+    EXPECT_NE(picture.description.find("спільні"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    School, FactorsTest,
+    testing::Values(FactorsCase{"Gcd",
+                                Kind::Gcd,
+                                core::Method::Factorisation,
+                                12,
+                                18,
+                                {"2"},
+                                {"2", "3"},
+                                {"3"},
+                                "НСД = 2·3 = 6"},
+                    FactorsCase{"Lcm",
+                                Kind::Lcm,
+                                core::Method::Factorisation,
+                                12,
+                                18,
+                                {"2"},
+                                {"2", "3"},
+                                {"3"},
+                                "НСК = 2²·3² = 36"},
+                    FactorsCase{"LcmThroughGcd",
+                                Kind::Lcm,
+                                core::Method::ThroughGcd,
+                                -12,
+                                18,
+                                {"2"},
+                                {"2", "3"},
+                                {"3"},
+                                "НСК = 12·18 : 6 = 36"},
+                    FactorsCase{"Textbook",
+                                Kind::Gcd,
+                                core::Method::Factorisation,
+                                1071,
+                                462,
+                                {"3", "17"},
+                                {"3", "7"},
+                                {"2", "11"},
+                                "НСД = 3·7 = 21"},
+                    FactorsCase{"Coprime",
+                                Kind::Gcd,
+                                core::Method::Factorisation,
+                                8,
+                                15,
+                                {"2", "2", "2"},
+                                {},
+                                {"3", "5"},
+                                "НСД = 1"},
+                    FactorsCase{"OneCommonPrime",
+                                Kind::Gcd,
+                                core::Method::Factorisation,
+                                14,
+                                21,
+                                {"2"},
+                                {"7"},
+                                {"3"},
+                                "НСД = 7"},
+                    FactorsCase{"WithOne",
+                                Kind::Lcm,
+                                core::Method::Factorisation,
+                                1,
+                                12,
+                                {},
+                                {},
+                                {"2", "2", "3"},
+                                "НСК = 2²·3 = 12"},
+                    FactorsCase{"Equal",
+                                Kind::Gcd,
+                                core::Method::Factorisation,
+                                9,
+                                9,
+                                {},
+                                {"3", "3"},
+                                {},
+                                "НСД = 3² = 9"},
+                    // The least number: 2³¹, and 2³⁰ in common, as powers.
+                    FactorsCase{"PowersOfTwo",
+                                Kind::Gcd,
+                                core::Method::Factorisation,
+                                -2147483647 - 1,
+                                1073741824,
+                                {"2"},
+                                {"2³⁰"},
+                                {},
+                                "НСД = 2³⁰ = 1073741824"},
+                    FactorsCase{"LargestPrime",
+                                Kind::Lcm,
+                                core::Method::Factorisation,
+                                2147483647,
+                                2147483646,
+                                {"2147483647"},
+                                {},
+                                {"2", "3", "3", "7", "11", "31", "151", "331"},
+                                "НСК = 2·3²·7·11·31·151·331·2147483647 = 4611686011984936962"}),
+    PictureCaseName<FactorsCase>);
+
+// Euclid's algorithm keeps its rectangle; a zero has no factors to show.
+TEST(FactorsTest, OnlyForTheMethodsByFactors) {
+    EXPECT_EQ(MakePicture(Divisors(Kind::Gcd, 12, 18, core::Method::Euclid), kNotation).kind,
+              Picture::Kind::Euclid);
+    EXPECT_EQ(MakePicture(Divisors(Kind::Gcd, 0, 18, core::Method::Factorisation), kNotation).kind,
+              Picture::Kind::None);
 }
 
 struct BarsCase {
@@ -632,6 +779,22 @@ TEST_P(AwkwardTest, LabelsStandClear) {
                 faults = Faults(outside, area, {{layout.rectangle, "the rectangle"}});
                 const auto inside = Faults(layout.texts(), area, {});
                 faults.insert(faults.end(), inside.begin(), inside.end());
+            } else if (picture.kind == Picture::Kind::Factors) {
+                const auto layout = core::picture::LayOut(picture.factors, area, measure);
+                ASSERT_GT(layout.first.width, 0);
+                EXPECT_TRUE(layout.first.within(area));
+                EXPECT_TRUE(layout.second.within(area));
+                faults = Faults(layout.texts(), area, {});
+                // Each part's factors inside their circles' width.
+                const auto between = [&](const Text& text, double left, double right) {
+                    if (!text.lines.empty() &&
+                        (text.box.left < left - 1 || text.box.right() > right + 1)) {
+                        faults.push_back("«" + Join(text) + "» outside its part");
+                    }
+                };
+                between(layout.firstOnly, layout.first.left, layout.second.left);
+                between(layout.common, layout.second.left, layout.first.right());
+                between(layout.secondOnly, layout.first.right(), layout.second.right());
             } else {
                 const auto layout = core::picture::LayOut(picture.bars, area, measure);
                 ASSERT_EQ(layout.bars.size(), picture.bars.bars.size());
@@ -702,6 +865,13 @@ INSTANTIATE_TEST_SUITE_P(
         AwkwardCase{"GcdWithOne", Integers(Kind::Gcd, {2147483647, 1})},
         AwkwardCase{"LcmLargest", Integers(Kind::Lcm, {2147483647, 2147483646})},
         AwkwardCase{"LcmFibonacci", Integers(Kind::Lcm, {1836311903, 1134903170})},
+        AwkwardCase{"FactorsTextbook", Divisors(Kind::Gcd, 1071, 462, core::Method::Factorisation)},
+        AwkwardCase{"FactorsOfTheLargest",
+                    Divisors(Kind::Lcm, 2147483647, 2147483646, core::Method::Factorisation)},
+        AwkwardCase{"FactorsNinePrimes",
+                    Divisors(Kind::Lcm, 223092870, 2147483646, core::Method::ThroughGcd)},
+        AwkwardCase{"FactorsPowersOfTwo",
+                    Divisors(Kind::Gcd, -2147483647 - 1, 1073741824, core::Method::Factorisation)},
         AwkwardCase{"SumOfLargeDenominators", Integers(Kind::Sum, {1, 2147483647, 1, 2147483646})},
         AwkwardCase{"DifferenceOfExtremes", Integers(Kind::Difference, {-2147483647 - 1, 2147483647,
                                                                         2147483647, -2147483646})},

@@ -10,7 +10,10 @@ calculator and reads the error box as an alert with its message, shown once.
 Then it solves -x² + x + 2 = 0: the result lines read as the roots, and the
 bus carries the showing of a notification named by the answer, which screen
 readers speak. Then, with real key presses, Ctrl+H opens the working window,
-a window to screen readers, and F6 takes the keyboard into it. Last, Ctrl+P
+a window to screen readers, and F6 takes the keyboard into it; there Alt+С
+reaches «Спосіб:», a combo box labelled by its caption, and Down chooses the
+next method: screen readers are told its name, and the working shown is the
+one `chyslovyr --solve --method` writes for it. Last, Ctrl+P
 opens «Перевір себе», and a line of the pupil's working typed there with real
 keys is told with its mark, its remark and the verdict.
 
@@ -320,6 +323,55 @@ def run(program, work, env, helpers):
              lambda: main.get_state_set().contains(Atspi.StateType.ACTIVE)
              and not views[0].get_state_set().contains(Atspi.StateType.FOCUSED))
     print("Ctrl+H opens the working window, a window to screen readers; F6 goes in and out")
+
+    # «Спосіб:» with real keys: Alt+С (a Ukrainian С), then Down.
+    key("F6")
+    wait_for("F6 did not take the keyboard into the working window again",
+             lambda: views[0].get_state_set().contains(Atspi.StateType.FOCUSED))
+    heard.clear()
+    key("alt+Cyrillic_ES")
+    combos = every(window, Atspi.Role.COMBO_BOX)
+    if len(combos) != 1:
+        fail(f"the working window holds {len(combos)} combo boxes, not «Спосіб:»")
+    choice = combos[0]
+    wait_for("Alt+С did not reach «Спосіб:»",
+             lambda: choice.get_state_set().contains(Atspi.StateType.FOCUSED))
+    labels = [target.get_name()
+              for relation in choice.get_relation_set()
+              if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY
+              for target in (relation.get_target(i) for i in range(relation.get_n_targets()))]
+    if labels != ["Спосіб:"]:
+        fail(f"«Спосіб:» is labelled by {labels}")
+    # The task's methods as the help lists them: name and Ukrainian name.
+    methods = []
+    listing = subprocess.run([program, "--help"], capture_output=True, text=True,
+                             timeout=30).stdout.split("\n")
+    listing = listing[next(i for i, row in enumerate(listing) if row.startswith("methods")):]
+    for row in listing:
+        words = row.split()
+        if row.startswith("  quadratic ") and len(words) >= 3:
+            methods = [(words[1], " ".join(words[2:]))]
+        elif methods and row.startswith("    ") and len(words) >= 2:
+            methods.append((words[0], " ".join(words[1:])))
+        elif methods and not row.startswith("    "):
+            break
+    if len(methods) < 2 or choice.get_name() != methods[0][1]:
+        fail(f"«Спосіб:» shows '{choice.get_name()}' of the methods {methods}")
+    key("Down")
+    name, caption = methods[1]
+    wait_for(f"Down told no notification '{caption}' (notifications: {notices()})",
+             pumped(lambda: caption in notices()))
+    solved = subprocess.run([program, "--solve", "--method", name, "quadratic", "-1", "1", "2"],
+                            capture_output=True, text=True, timeout=30).stdout
+    working = solved.split("\n\n", 1)[1].rstrip("\n")
+
+    def view_text():
+        return Atspi.Text.get_text(views[0], 0, Atspi.Text.get_character_count(views[0]))
+
+    wait_for(f"the working window shows {view_text()!r}, not the working by {name}",
+             lambda: view_text() == working)
+    key("F6")
+    print(f"Alt+С reaches «Спосіб:»; Down chooses {caption}, told, and its working shows")
 
     # «Перевір себе»: Ctrl+P opens it with the keyboard in its line; a line
     # typed with real keys and Enter is marked, and screen readers are told

@@ -14,6 +14,9 @@ what Orca said:
 
     scripts/xvfb.sh 1024x768 /usr/bin/python3 tests/e2e/orca_session.py build/src/app/chyslovyr
 
+With --check it walks through «Перевір себе», with --method through the
+working window's choice of method.
+
 Needs the packages orca, speech-dispatcher, speech-dispatcher-espeak-ng,
 espeak-ng, openbox and xdotool, and the locale uk_UA.UTF-8
 (`localedef -i uk_UA -f UTF-8 uk_UA.UTF-8`). Exits with 77 when one is
@@ -330,12 +333,41 @@ def check_walk(program):
         print("program running:", session.running())
 
 
+def method_walk(program):
+    """The quadratic −x² + x + 2 = 0 solved, then in the working window the
+    choice «Спосіб:» reached with Alt+С and changed with the arrows,
+    printing what Orca said of the choice and of each method."""
+    with Session(program) as session:
+        print("start-up:", session.heard())
+
+        def step(name, said):
+            print(f"{name}: {said}", flush=True)
+            return said
+
+        session.key("ctrl+Tab", "Tab", "Tab")
+        for box, text in (("a", "-1"), ("b", "1"), ("c", "2")):
+            session.type(text)
+            if box != "c":
+                session.key("Tab")
+        step("Enter", session.key("Return"))
+        step("F6", session.key("F6"))
+        step("Alt+С", session.key("alt+Cyrillic_ES"))
+        step("Down", session.key("Down"))
+        step("Down", session.key("Down"))
+        step("Up", session.key("Up"))
+        step("Shift+Tab", session.key("shift+Tab"))
+        step("Tab", session.key("Tab"))
+        print("program running:", session.running())
+
+
+WALKS = {(): walk, ("--check",): check_walk, ("--method",): method_walk}
+
 if __name__ == "__main__":
-    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["--check"]):
+    if len(sys.argv) not in (2, 3) or tuple(sys.argv[2:]) not in WALKS:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
     try:
-        (check_walk if sys.argv[2:] else walk)(sys.argv[1])
+        WALKS[tuple(sys.argv[2:])](sys.argv[1])
     except Missing as reason:
         print(f"skipped: {reason}")
         sys.exit(77)

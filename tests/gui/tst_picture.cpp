@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
+#include <QComboBox>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +39,9 @@ struct Example {
     QString button;
     core::Picture::Kind kind;
     QString inWords; // part of the text alternative
+    // The method chosen in the working window's «Спосіб:» after computing;
+    // Default leaves the task's own.
+    core::Method method = core::Method::Default;
 };
 
 } // namespace
@@ -82,11 +87,21 @@ class PictureTest : public WindowFixture {
                                            Kind::Plot,
                                            "в точці (2; 1)"};
         QTest::newRow("gcd") << Example{
-            MainWindow::kGcd, "",           {{"firstBox", "1071"}, {"secondBox", "462"}},
-            "gcdButton",      Kind::Euclid, "НСД = 21"};
+            MainWindow::kGcd,    "",           {{"firstBox", "1071"}, {"secondBox", "462"}},
+            "gcdButton",         Kind::Euclid, "НСД = 21",
+            core::Method::Euclid};
         QTest::newRow("lcm") << Example{
-            MainWindow::kGcd, "",           {{"firstBox", "1071"}, {"secondBox", "462"}},
-            "lcmButton",      Kind::Euclid, "НСК = 1071·462 : 21 = 23562"};
+            MainWindow::kGcd,    "",           {{"firstBox", "1071"}, {"secondBox", "462"}},
+            "lcmButton",         Kind::Euclid, "НСК = 1071·462 : 21 = 23562",
+            core::Method::Euclid};
+        QTest::newRow("gcd by prime factors")
+            << Example{MainWindow::kGcd,
+                       "",
+                       {{"firstBox", "1071"}, {"secondBox", "462"}},
+                       "gcdButton",
+                       Kind::Factors,
+                       "спільні, в обох колах — 3, 7",
+                       core::Method::Factorisation};
         QTest::newRow("reduction") << Example{
             MainWindow::kReduction, "",         {{"numeratorBox", "12"}, {"denominatorBox", "18"}},
             "reduceButton",         Kind::Bars, "12/18 = 12/18 = 2/3"};
@@ -297,7 +312,24 @@ class PictureTest : public WindowFixture {
                        {{"firstBox", "2147483647"}, {"secondBox", "2147483646"}},
                        "lcmButton",
                        Kind::Euclid,
-                       "НСК"};
+                       "НСК",
+                       core::Method::Euclid};
+        QTest::newRow("lcm of the largest by prime factors")
+            << Example{MainWindow::kGcd,
+                       "",
+                       {{"firstBox", "2147483647"}, {"secondBox", "2147483646"}},
+                       "lcmButton",
+                       Kind::Factors,
+                       "НСК",
+                       core::Method::Factorisation};
+        QTest::newRow("gcd of 2³¹ and 2³⁰ by prime factors")
+            << Example{MainWindow::kGcd,
+                       "",
+                       {{"firstBox", "-2147483648"}, {"secondBox", "1073741824"}},
+                       "gcdButton",
+                       Kind::Factors,
+                       "2³⁰",
+                       core::Method::Factorisation};
         QTest::newRow("large denominators")
             << Example{MainWindow::kFractions,
                        "operationGroup/0",
@@ -382,6 +414,11 @@ class PictureTest : public WindowFixture {
                 shapes.append({Rect(bar), "a bar"});
             }
             break;
+        case core::Picture::Kind::Factors:
+            // The factors lie inside the circles; the numbers and the
+            // result outside them.
+            texts = layout.factors.texts();
+            break;
         case core::Picture::Kind::None:
             break;
         }
@@ -438,6 +475,14 @@ class PictureTest : public WindowFixture {
             TypeInto(Find<QWidget>(panel, box), text);
         }
         QTest::mouseClick(Find<QAbstractButton>(panel, example.button), Qt::LeftButton);
+        if (example.method != core::Method::Default && form->workingWindow()) {
+            QComboBox* choice = form->workingWindow()->methodBox();
+            const std::string_view caption = core::NamesOf(example.method).caption;
+            const int index = choice->findText(
+                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+            QVERIFY(index >= 0);
+            choice->setCurrentIndex(index);
+        }
     }
 };
 

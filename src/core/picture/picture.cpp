@@ -4,6 +4,8 @@
 #include "core/numbers/gcd.h"
 #include "core/numbers/integer_conversions.h"
 #include "core/numbers/notation.h"
+#include "core/picture/factor_picture.h"
+#include "core/tasks/factor_working.h"
 #include "core/tasks/notation_writer.h"
 
 #include <algorithm>
@@ -831,9 +833,13 @@ Picture MakePicture(const PictureSource& source, const Notation& notation) {
         return inputs == 6 ? SystemPicture(solution, notation) : Picture{};
     case Kind::Gcd:
     case Kind::Lcm: {
-        // The rectangle is cut by Euclid's divisions: a working by another
-        // method has its rectangle from Euclid's solution of the same numbers.
+        // Worked by the prime factors, the common factors; otherwise the
+        // rectangle cut by Euclid's divisions, from Euclid's solution of the
+        // same numbers where the working went another way (a 0 among them).
         const bool lcm = source.kind == Kind::Lcm;
+        if (WorkedByFactors(solution)) {
+            return FactorPicture(solution, lcm);
+        }
         if (solution.method != Method::Euclid && inputs == 2) {
             const Wide a = WideOf(solution.inputs[0]);
             const Wide b = WideOf(solution.inputs[1]);

@@ -124,14 +124,28 @@ struct Bars {
     Area area;
 };
 
+// The prime factors of НСД or НСК as two overlapping circles, one for each
+// number: the factors of the first alone in its circle, those the two share
+// where the circles overlap, the second's own in its circle. Each factor is
+// a text ("2", "3", "2⁵" for a run of more than three of one prime).
+struct Factors {
+    std::string firstLabel; // the numbers, over their circles: "12"
+    std::string secondLabel;
+    std::vector<std::string> firstOnly;
+    std::vector<std::string> common;
+    std::vector<std::string> secondOnly;
+    std::string result; // "НСД = 2·3 = 6", "НСК = 2²·3² = 36"
+};
+
 } // namespace picture
 
 struct Picture {
-    enum class Kind { None, Plot, Euclid, Bars };
+    enum class Kind { None, Plot, Euclid, Bars, Factors };
     Kind kind = Kind::None;
     picture::Plot plot;
     picture::Euclid euclid;
     picture::Bars bars;
+    picture::Factors factors;
     // Said in words under the picture: what could not be drawn ("Ще 3 кроки
     // дають квадрати, надто малі, щоб їх побачити").
     std::string note;

@@ -113,6 +113,20 @@ struct BarsLayout {
 
 BarsLayout LayOut(const Bars& bars, const Box& area, const Measure& measure);
 
+struct FactorsLayout {
+    Box first;  // the square around the first number's circle
+    Box second; // … the second's
+    Text firstLabel;
+    Text secondLabel;
+    Text firstOnly; // the factors in each part, centred in it
+    Text common;
+    Text secondOnly;
+    Text result; // under the circles
+    std::vector<const Text*> texts() const;
+};
+
+FactorsLayout LayOut(const Factors& factors, const Box& area, const Measure& measure);
+
 // `text` in lines no wider than `width` where it can be: broken before
 // " = ", " ≈ ", " + ", " − " and after "; ", the sign starting the next line;
 // a part still too wide after the bar of a fraction. A number is never cut.
