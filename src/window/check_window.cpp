@@ -8,15 +8,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace window {
 
@@ -28,6 +31,15 @@ constexpr int kWidth = 640;
 const char* const kHowTo =
     "Запишіть своє розв'язання рядок за рядком, як у зошиті, і натисніть Enter після "
     "кожного рядка. Літери a, b, c означають числа завдання.";
+
+// What the parser reads for the signs of the buttons, and how a line is
+// brought back.
+const char* const kKeys =
+    "Можна й без кнопок: x1 — це x₁, ^2 — ², * — ·, sqrt — √, - — −, а / — риска дробу. "
+    "Виправити рядок: стрілка вгору в порожньому рядку або Enter чи F2 на рядку в списку.";
+// A line typed while the boxes cannot be read, kept to be checked later.
+const char* const kWaiting = "○ %1 — ще не перевірено";
+const char* const kWaitingWords = "ще не перевірено: %1";
 
 // The buttons that type what a keyboard does not have.
 struct TypedSign {
@@ -46,11 +58,64 @@ QString LineText(const core::CheckedLine& line) {
     return QString::fromStdString(core::CheckedLineText(line));
 }
 
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The line as screen readers are told it: its mark in words, the line, and
+// its remark.
+QString LineWords(const core::CheckedLine& line) {
+    QString words = Utf8(core::MarkWords(line.mark)) + QStringLiteral(": ") + Utf8(line.text);
+    if (!line.remark.empty()) {
+        words += QStringLiteral(" — ") + Utf8(line.remark);
+    }
+    return words;
+}
+
+// Why lines cannot be checked on the boxes of `tasks`, naming the box at
+// fault in the words of the task's working ("Спершу введіть c.").
+QString CannotCheck(std::span<const core::Task> tasks, const core::Failure& failure) {
+    if (tasks.empty()) {
+        return QString::fromUtf8("Спершу виберіть розділ і введіть числа завдання.");
+    }
+    const std::span<const std::string_view> boxes = core::BoxesOf(tasks.front()).inputs;
+    if (failure.box && *failure.box < boxes.size()) {
+        const QString box = Utf8(boxes[*failure.box]);
+        if (failure.reason == core::Reason::Empty) {
+            return QString::fromUtf8("Спершу введіть %1.").arg(box);
+        }
+        return QString::fromUtf8("Спершу виправте %1: %2.")
+            .arg(box, Utf8(core::FailureReasonText(failure.reason)));
+    }
+    if (failure.reason == core::Reason::GcdIsZero) {
+        return QString::fromUtf8("Спершу виправте числа завдання: НСД цих чисел дорівнює 0.");
+    }
+    return QString::fromUtf8("Спершу виправте числа завдання: %1.")
+        .arg(Utf8(core::FailureReasonText(failure.reason)));
+}
+
 } // namespace
 
+QColor MarkColour(core::LineMark mark, const QColor& background, const QColor& text) {
+    // Dark ink on a light background, light on a dark one: each at least
+    // 4.5 : 1 against it.
+    const bool dark = background.lightnessF() < 0.5;
+    switch (mark) {
+    case core::LineMark::Right:
+        return dark ? QColor(0x7e, 0xe7, 0x87) : QColor(0x1a, 0x6b, 0x2f);
+    case core::LineMark::Wrong:
+        return dark ? QColor(0xff, 0x9e, 0x9e) : QColor(0xb0, 0x1c, 0x1c);
+    case core::LineMark::Unreadable:
+        return dark ? QColor(0xff, 0xc8, 0x57) : QColor(0x8a, 0x55, 0x00);
+    case core::LineMark::Incomplete:
+        break;
+    }
+    return text;
+}
+
 CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> task,
-                         std::function<void()> showWorking)
-    : QWidget(owner, Qt::Window), task_(std::move(task)) {
+                         std::function<void(const core::Outcome&)> showWorking)
+    : QWidget(owner, Qt::Window), task_(std::move(task)), showWorking_(std::move(showWorking)) {
     setWindowTitle(QString::fromUtf8(kCaption));
     // The pupil's lines as large as the working's, the signs easy to hit.
     QFont large = font();
@@ -78,6 +143,12 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(verdict_);
 
+    mend_ = new QLabel(this);
+    mend_->setObjectName("mendLabel");
+    mend_->setWordWrap(true);
+    mend_->hide();
+    layout->addWidget(mend_);
+
     auto* lineRow = new QHBoxLayout;
     auto* caption = new QLabel(QString::fromUtf8("&Рядок:"), this);
     lineBox_ = new QLineEdit(this);
@@ -92,19 +163,29 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     layout->addLayout(lineRow);
 
     auto* signRow = new QHBoxLayout;
+    QList<QWidget*> tabOrder = {lineBox_, check};
     for (const TypedSign& sign : kSigns) {
         auto* button = new QPushButton(QString::fromUtf8(sign.sign), this);
         button->setObjectName(sign.name);
         button->setAccessibleName(QString::fromUtf8(sign.spoken));
-        // The keyboard stays in the line while a sign is typed.
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches it; a click leaves the keyboard in the line, and a
+        // sign typed puts it back there.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setFixedWidth(40);
         connect(button, &QPushButton::clicked, this,
                 [this, text = QString::fromUtf8(sign.sign)] { insert(text); });
         signRow->addWidget(button);
+        tabOrder.append(button);
     }
     signRow->addStretch(1);
     layout->addLayout(signRow);
+    auto* keys = new QLabel(QString::fromUtf8(kKeys), this);
+    keys->setObjectName("keysLabel");
+    keys->setWordWrap(true);
+    QFont small = font();
+    small.setPixelSize(14);
+    keys->setFont(small);
+    layout->addWidget(keys);
 
     // The buttons in two rows, so that the window fits beside the main
     // window's boxes on a small screen.
@@ -123,19 +204,26 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     buttons->addStretch(1);
     buttons->addWidget(save_);
     layout->addLayout(buttons);
+    tabOrder << working << again << save_ << list_ << verdict_;
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
 
     announcer_ = new widgets::Announcer(this);
 
+    lineBox_->installEventFilter(this);
+    list_->installEventFilter(this);
     connect(lineBox_, &QLineEdit::returnPressed, this, [this] { checkLine(); });
     connect(check, &QPushButton::clicked, this, [this] { checkLine(); });
-    connect(working, &QPushButton::clicked, this,
-            [showWorking = std::move(showWorking)] { showWorking(); });
-    connect(again, &QPushButton::clicked, this, [this] { restart(); });
+    connect(working, &QPushButton::clicked, this, [this] { showSolvedWorking(); });
+    connect(again, &QPushButton::clicked, this, [this] { askRestart(); });
     connect(save_, &QPushButton::clicked, this, [this] { saveWithDialog(); });
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { mendLine(list_->row(item)); });
 
     resize(kWidth, 460);
     if (openSession(false)) {
-        showAttempt(false);
+        showAttempt(std::nullopt);
     }
 }
 
@@ -148,35 +236,169 @@ void CheckWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void CheckWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool CheckWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        // Up in the empty line brings back the last line.
+        if (watched == lineBox_ && plain && key->key() == Qt::Key_Up &&
+            lineBox_->text().isEmpty() && !lines_.empty()) {
+            mendLine(static_cast<int>(lines_.size()) - 1);
+            return true;
+        }
+        // Enter or F2 on a line of the list brings it back.
+        if (watched == list_ && plain &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             key->key() == Qt::Key_F2) &&
+            list_->currentRow() >= 0) {
+            mendLine(list_->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CheckWindow::mendLine(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= lines_.size()) {
+        return;
+    }
+    mending_ = static_cast<std::size_t>(row);
+    const QString note =
+        QString::fromUtf8("Виправлення рядка %1. Enter — замінити його, порожній рядок — "
+                          "залишити як був.")
+            .arg(row + 1);
+    mend_->setText(note);
+    mend_->show();
+    list_->setCurrentRow(row);
+    lineBox_->setText(QString::fromStdString(lines_[mending_.value()]));
+    lineBox_->setFocus();
+    announcer_->say(note);
+}
+
+void CheckWindow::endMend() {
+    mending_.reset();
+    mend_->hide();
+    mend_->clear();
+}
+
 void CheckWindow::insert(const QString& text) {
     lineBox_->insert(text);
     lineBox_->setFocus();
 }
 
 void CheckWindow::checkLine() {
-    const QString typed = lineBox_->text();
-    if (typed.trimmed().isEmpty()) {
+    const std::string typed = lineBox_->text().toStdString();
+    std::optional<std::size_t> mended = mending_;
+    endMend();
+    if (core::BlankLine(typed)) {
+        // An empty line: a mend left as it was, or the lines kept while the
+        // boxes could not be read checked now that they can.
+        lineBox_->clear();
+        if (!mended && !session_ && !lines_.empty() && openSession(true)) {
+            showAttempt(lines_.size() - 1);
+        }
         return;
     }
-    // With numbers that cannot be read, the pupil's line stays in the box.
-    if (!openSession(true)) {
-        return;
+    const bool open = openSession(true);
+    // Another task's lines were let go: the mended line is a new one.
+    if (mended && *mended >= lines_.size()) {
+        mended.reset();
     }
-    lines_.push_back(typed.toStdString());
-    session_->Add(lines_.back());
-    showAttempt(true);
+    if (mended) {
+        lines_[*mended] = typed;
+    } else {
+        lines_.push_back(typed);
+    }
+    // The line goes into the list even when the boxes cannot be read yet,
+    // to be checked once they can: the next line is typed on its own.
     lineBox_->clear();
+    if (!open) {
+        showWaiting();
+        return;
+    }
+    if (mended) {
+        session_->Replace(*mended, typed);
+    } else {
+        session_->Add(typed);
+    }
+    showAttempt(mended.value_or(lines_.size() - 1));
+}
+
+void CheckWindow::askRestart() {
+    if (lines_.empty()) {
+        restart();
+        return;
+    }
+    if (question_) {
+        question_->raise();
+        question_->activateWindow();
+        return;
+    }
+    question_ = new QMessageBox(QMessageBox::Question, QString::fromUtf8(kCaption),
+                                QString::fromUtf8("Стерти всі записані рядки і почати знову?"),
+                                QMessageBox::NoButton, this);
+    question_->setObjectName("restartQuestion");
+    // Enter and Esc keep the lines; clearing them is a button of its own.
+    QPushButton* keep =
+        question_->addButton(QString::fromUtf8("Ні, продовжити"), QMessageBox::RejectRole);
+    keep->setObjectName("keepButton");
+    QPushButton* clear = question_->addButton(QString::fromUtf8("Так, стерти і почати знову"),
+                                              QMessageBox::DestructiveRole);
+    clear->setObjectName("clearButton");
+    question_->setDefaultButton(keep);
+    question_->setEscapeButton(keep);
+    question_->setWindowModality(Qt::WindowModal);
+    connect(question_, &QMessageBox::finished, this, [this, clear] {
+        const bool confirmed = question_->clickedButton() == clear;
+        question_->deleteLater();
+        question_ = nullptr;
+        if (confirmed) {
+            restart();
+        } else {
+            lineBox_->setFocus();
+        }
+    });
+    question_->open();
 }
 
 void CheckWindow::restart() {
     lines_.clear();
     lineBox_->clear();
+    endMend();
     session_.reset();
     clearList();
     if (openSession(false)) {
-        showAttempt(false);
+        showAttempt(std::nullopt);
     }
     lineBox_->setFocus();
+}
+
+void CheckWindow::showSolvedWorking() {
+    const Section::TypedTask typed = task_ ? task_() : Section::TypedTask{};
+    if (typed.tasks.empty()) {
+        const QString why = CannotCheck({}, {});
+        verdict_->setText(why);
+        announcer_->say(why);
+        return;
+    }
+    if (openSession(false)) {
+        showAttempt(std::nullopt);
+    }
+    // The task the lines are about, solved by the method the pupil follows;
+    // boxes that cannot be read give a working that ends saying why.
+    const core::Task task = session_ ? session_->ChosenTask() : typed.tasks.front();
+    const core::Method method = core::Method::Default;
+    if (showWorking_) {
+        showWorking_(core::Solve(task, typed.boxes, decimalSymbol_, true, method));
+    }
 }
 
 bool CheckWindow::openSession(bool announce) {
@@ -201,11 +423,8 @@ bool CheckWindow::openSession(bool announce) {
                    ? std::nullopt
                    : core::Session::Open(typed.tasks, typed.boxes, decimalSymbol, failure);
     if (!session_) {
-        const QString why =
-            typed.tasks.empty()
-                ? QString::fromUtf8("Спершу виберіть розділ і введіть числа завдання.")
-                : QString::fromUtf8("Спершу введіть числа завдання: ") +
-                      QString::fromStdString(core::ErrorBoxText(failure));
+        const QString why = CannotCheck(typed.tasks, failure);
+        showWaiting();
         verdict_->setText(why);
         if (announce) {
             announcer_->say(why);
@@ -221,19 +440,48 @@ void CheckWindow::clearList() {
     boldLine_.reset();
 }
 
-void CheckWindow::showAttempt(bool announceLast) {
+void CheckWindow::showWaiting() {
+    clearList();
+    for (const std::string& line : lines_) {
+        const QString text = QString::fromStdString(line);
+        auto* item = new QListWidgetItem(QString::fromUtf8(kWaiting).arg(text), list_);
+        item->setData(Qt::AccessibleTextRole, QString::fromUtf8(kWaitingWords).arg(text));
+    }
+    if (list_->count() > 0) {
+        list_->scrollToItem(list_->item(list_->count() - 1));
+    }
+}
+
+void CheckWindow::writeRow(int row, const core::CheckedLine& line) {
+    QListWidgetItem* item = list_->item(row);
+    if (!item) {
+        item = new QListWidgetItem(list_);
+    }
+    item->setText(LineText(line));
+    item->setData(Qt::AccessibleTextRole, LineWords(line));
+    item->setForeground(MarkColour(line.mark, list_->palette().color(QPalette::Base),
+                                   list_->palette().color(QPalette::Text)));
+}
+
+void CheckWindow::showAttempt(std::optional<std::size_t> announced) {
     const core::CheckedAttempt& attempt = session_->Attempt();
     for (const std::size_t i : session_->Changed()) {
         if (i < static_cast<std::size_t>(list_->count())) {
-            list_->item(static_cast<int>(i))->setText(LineText(attempt.lines[i]));
+            writeRow(static_cast<int>(i), attempt.lines[i]);
         }
     }
+    while (static_cast<std::size_t>(list_->count()) > attempt.lines.size()) {
+        delete list_->takeItem(list_->count() - 1);
+    }
     for (auto i = static_cast<std::size_t>(list_->count()); i < attempt.lines.size(); ++i) {
-        list_->addItem(LineText(attempt.lines[i]));
+        writeRow(static_cast<int>(i), attempt.lines[i]);
     }
     const std::optional<int> firstWrong =
         attempt.firstWrong ? std::optional<int>(static_cast<int>(*attempt.firstWrong))
                            : std::nullopt;
+    if (boldLine_ && *boldLine_ >= list_->count()) {
+        boldLine_.reset();
+    }
     if (firstWrong != boldLine_) {
         const auto embolden = [this](std::optional<int> row, bool bold) {
             if (row) {
@@ -255,11 +503,11 @@ void CheckWindow::showAttempt(bool announceLast) {
     }
     const QString verdict = QString::fromStdString(std::string(core::VerdictText(attempt.verdict)));
     verdict_->setText(attempt.lines.empty() ? QString() : verdict);
-    if (announceLast && !attempt.lines.empty()) {
-        const core::CheckedLine& last = attempt.lines.back();
-        QString said = QString::fromStdString(std::string(core::MarkWords(last.mark)));
-        if (!last.remark.empty()) {
-            said += QStringLiteral(": ") + QString::fromStdString(last.remark);
+    if (announced && *announced < attempt.lines.size()) {
+        const core::CheckedLine& line = attempt.lines[*announced];
+        QString said = QString::fromStdString(std::string(core::MarkWords(line.mark)));
+        if (!line.remark.empty()) {
+            said += QStringLiteral(": ") + QString::fromStdString(line.remark);
         }
         announcer_->say(said + QStringLiteral(". ") + verdict);
     }

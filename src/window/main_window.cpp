@@ -274,6 +274,20 @@ void MainWindow::openWorking() {
     }
 }
 
+void MainWindow::openSolvedWorking(const core::Outcome& outcome) {
+    WorkingWindow* window = openWorkingWindow();
+    QStringList lines;
+    for (const std::string& line : outcome.working.lines) {
+        lines.append(QString::fromStdString(line));
+    }
+    window->setWorking(lines, core::MakePicture(outcome.picture, core::Notation(decimalSymbol())));
+    const bool opening = !window->isVisible();
+    window->showBeside();
+    if (opening) {
+        announce(QString::fromUtf8(kWorkingCaption) + QStringLiteral(". ") + lines.value(0));
+    }
+}
+
 void MainWindow::enterWorking() {
     openWorkingWindow()->enter();
 }
@@ -286,7 +300,9 @@ void MainWindow::openCheck() {
                 const int section = visibleSection();
                 return section < 0 ? Section::TypedTask{} : pages_->section(section)->typedTask();
             },
-            [this] { run([this] { openWorking(); }); });
+            [this](const core::Outcome& outcome) {
+                RunGuarded(this, [this, &outcome] { openSolvedWorking(outcome); });
+            });
         checkWindow_->setObjectName("checkWindow");
     }
     // Beside the main window, clear of the boxes the pupil may still change.

@@ -115,6 +115,9 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     // screen readers are told the answer shown in the panel of `button`.
     void run(const std::function<void()>& handler, const QAbstractButton* button = nullptr);
 
+    // Opens the window "Хід розв'язання" with the working that «Перевір себе»
+    // solved (the section's own stays as it was), as openWorking does.
+    void openSolvedWorking(const core::Outcome& outcome);
     // Makes the working window if need be and fills it; does not show it.
     WorkingWindow* openWorkingWindow();
     // Shows the visible section's working in the working window while it is
