@@ -35,7 +35,7 @@ const char* const kHowTo =
 // What the parser reads for the signs of the buttons, and how a line is
 // brought back.
 const char* const kKeys =
-    "Можна й без кнопок: x1 — це x₁, ^2 — ², * — ·, sqrt — √, - — −, а / — риска дробу. "
+    "Можна й без кнопок: x1 для x₁, ^2 для ², * для ·, sqrt для √, - для −; / — риска дробу. "
     "Виправити рядок: стрілка вгору в порожньому рядку або Enter чи F2 на рядку в списку.";
 // A line typed while the boxes cannot be read, kept to be checked later.
 const char* const kWaiting = "○ %1 — ще не перевірено";
