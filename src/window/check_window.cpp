@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <utility>
@@ -53,6 +54,45 @@ constexpr TypedSign kSigns[] = {
     {"divideButton", ":", "Поділити"},      {"firstIndexButton", "₁", "Індекс 1"},
     {"secondIndexButton", "₂", "Індекс 2"},
 };
+
+char32_t LocaleDecimalSymbol() {
+    return core::DecimalSymbolOf(QLocale::system().decimalPoint().toStdString());
+}
+
+// Writes `lines` under the heading `title`, wrapped, page after page, into
+// a PDF at `path` in `font`; false when it cannot.
+bool WritePdf(const QString& path, const QString& title, const QStringList& lines, QFont font) {
+    QPdfWriter pdf(path);
+    pdf.setTitle(title);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(144);
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        return false;
+    }
+    font.setPointSizeF(12);
+    painter.setFont(font);
+    const QRect page = painter.viewport();
+    int top = 0;
+    const auto write = [&](const QString& text, bool bold) {
+        QFont lineFont = font;
+        lineFont.setBold(bold);
+        painter.setFont(lineFont);
+        const QRect bounds = painter.boundingRect(QRect(0, top, page.width(), page.height()),
+                                                  Qt::TextWordWrap, text);
+        if (top + bounds.height() > page.height() && top > 0) {
+            pdf.newPage();
+            top = 0;
+        }
+        painter.drawText(QRect(0, top, page.width(), bounds.height()), Qt::TextWordWrap, text);
+        top += bounds.height() + 6;
+    };
+    write(title, true);
+    for (const QString& text : lines) {
+        write(text, false);
+    }
+    return painter.end();
+}
 
 QString LineText(const core::CheckedLine& line) {
     return QString::fromStdString(core::CheckedLineText(line));
@@ -122,6 +162,17 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     large.setPixelSize(17);
     setFont(large);
     auto* layout = new QVBoxLayout(this);
+    taskLabel_ = new QLabel(this);
+    taskLabel_->setObjectName("taskLabel");
+    taskLabel_->setWordWrap(true);
+    taskLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    {
+        QFont bold = large;
+        bold.setBold(true);
+        taskLabel_->setFont(bold);
+    }
+    taskLabel_->hide();
+    layout->addWidget(taskLabel_);
     auto* howTo = new QLabel(QString::fromUtf8(kHowTo), this);
     howTo->setWordWrap(true);
     layout->addWidget(howTo);
@@ -142,6 +193,18 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     verdict_->setAccessibleName(QString::fromUtf8("Відповідь"));
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(verdict_);
+    hint_ = new QLabel(this);
+    hint_->setObjectName("hintLabel");
+    hint_->setWordWrap(true);
+    hint_->setAccessibleName(QString::fromUtf8("Підказка"));
+    hint_->hide();
+    layout->addWidget(hint_);
+    end_ = new QLabel(this);
+    end_->setObjectName("endLabel");
+    end_->setWordWrap(true);
+    end_->setFont(bold);
+    end_->hide();
+    layout->addWidget(end_);
 
     mend_ = new QLabel(this);
     mend_->setObjectName("mendLabel");
@@ -204,7 +267,23 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     buttons->addStretch(1);
     buttons->addWidget(save_);
     layout->addLayout(buttons);
-    tabOrder << working << again << save_ << list_ << verdict_;
+    practiceRow_ = new QWidget(this);
+    auto* practice = new QHBoxLayout(practiceRow_);
+    practice->setContentsMargins(0, 0, 0, 0);
+    hintButton_ = new QPushButton(QString::fromUtf8("&Підказка (F1)"), practiceRow_);
+    hintButton_->setObjectName("hintButton");
+    nextButton_ = new QPushButton(QString::fromUtf8("&Наступне завдання"), practiceRow_);
+    nextButton_->setObjectName("nextButton");
+    auto* saveScore = new QPushButton(QString::fromUtf8("Зберегти рахунок…"), practiceRow_);
+    saveScore->setObjectName("saveScoreButton");
+    practice->addWidget(hintButton_);
+    practice->addWidget(nextButton_);
+    practice->addStretch(1);
+    practice->addWidget(saveScore);
+    practiceRow_->hide();
+    layout->addWidget(practiceRow_);
+    tabOrder << working << again << save_ << hintButton_ << nextButton_ << saveScore << list_
+             << verdict_;
     for (qsizetype i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
@@ -218,6 +297,11 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     connect(working, &QPushButton::clicked, this, [this] { showSolvedWorking(); });
     connect(again, &QPushButton::clicked, this, [this] { askRestart(); });
     connect(save_, &QPushButton::clicked, this, [this] { saveWithDialog(); });
+    connect(hintButton_, &QPushButton::clicked, this, [this] { giveHint(); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] { nextTask(); });
+    connect(saveScore, &QPushButton::clicked, this, [this] { saveScoreWithDialog(); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { giveHint(); });
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { mendLine(list_->row(item)); });
 
@@ -403,12 +487,14 @@ void CheckWindow::showSolvedWorking() {
 
 bool CheckWindow::openSession(bool announce) {
     const Section::TypedTask typed = task_ ? task_() : Section::TypedTask{};
-    const char32_t decimalSymbol =
-        core::DecimalSymbolOf(QLocale::system().decimalPoint().toStdString());
+    const char32_t decimalSymbol = LocaleDecimalSymbol();
     // Lines of another task (the pupil has gone to another section or form)
     // are not checked against this one: a new attempt begins.
     if (typed.tasks != tasks_) {
         lines_.clear();
+        if (practice_ && !tasks_.empty()) {
+            leavePractice();
+        }
     }
     if (session_ && typed.tasks == tasks_ && typed.boxes == boxes_ &&
         decimalSymbol == decimalSymbol_) {
@@ -503,13 +589,24 @@ void CheckWindow::showAttempt(std::optional<std::size_t> announced) {
     }
     const QString verdict = QString::fromStdString(std::string(core::VerdictText(attempt.verdict)));
     verdict_->setText(attempt.lines.empty() ? QString() : verdict);
+    // A practised task ends once its answer is right with no line wrong.
+    QString ended;
+    if (practice_ && !practice_->ended && !attempt.firstWrong &&
+        attempt.verdict == core::AnswerVerdict::Right) {
+        ended = endTask(practice_->hints == 0 ? core::TaskResult::SolvedWithoutHint
+                                              : core::TaskResult::SolvedWithHints);
+    }
     if (announced && *announced < attempt.lines.size()) {
         const core::CheckedLine& line = attempt.lines[*announced];
         QString said = QString::fromStdString(std::string(core::MarkWords(line.mark)));
         if (!line.remark.empty()) {
             said += QStringLiteral(": ") + QString::fromStdString(line.remark);
         }
-        announcer_->say(said + QStringLiteral(". ") + verdict);
+        said += QStringLiteral(". ") + verdict;
+        if (!ended.isEmpty()) {
+            said += QStringLiteral(". ") + ended;
+        }
+        announcer_->say(said);
     }
 }
 
@@ -525,37 +622,12 @@ QStringList CheckWindow::texts() const {
 }
 
 bool CheckWindow::saveTo(const QString& path) const {
-    QPdfWriter pdf(path);
-    pdf.setTitle(QString::fromUtf8(kCaption));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(144);
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        return false;
+    QStringList lines;
+    if (practice_) {
+        lines.append(taskLabel_->text());
     }
-    QFont font = this->font();
-    font.setPointSizeF(12);
-    painter.setFont(font);
-    const QRect page = painter.viewport().adjusted(0, 0, 0, 0);
-    int top = 0;
-    const auto write = [&](const QString& text, bool bold) {
-        QFont lineFont = font;
-        lineFont.setBold(bold);
-        painter.setFont(lineFont);
-        const QRect bounds = painter.boundingRect(QRect(0, top, page.width(), page.height()),
-                                                  Qt::TextWordWrap, text);
-        if (top + bounds.height() > page.height() && top > 0) {
-            pdf.newPage();
-            top = 0;
-        }
-        painter.drawText(QRect(0, top, page.width(), bounds.height()), Qt::TextWordWrap, text);
-        top += bounds.height() + 6;
-    };
-    write(QString::fromUtf8(kCaption), true);
-    for (const QString& text : texts()) {
-        write(text, false);
-    }
-    return painter.end();
+    lines.append(texts());
+    return WritePdf(path, QString::fromUtf8(kCaption), lines, font());
 }
 
 void CheckWindow::saveWithDialog() {
@@ -571,6 +643,111 @@ void CheckWindow::saveWithDialog() {
         path += QStringLiteral(".pdf");
     }
     saveTo(path);
+}
+
+void CheckWindow::startPractice(core::Task task, core::Method method, core::Level level) {
+    const core::PracticeTask made = run_.Next(task, method, level, LocaleDecimalSymbol());
+    if (!fill_ || !fill_(made)) {
+        return;
+    }
+    practice_ = Practice{made};
+    lines_.clear();
+    lineBox_->clear();
+    endMend();
+    session_.reset();
+    tasks_.clear();
+    clearList();
+    const QString heading = QString::fromUtf8("Завдання № %1 (%2): %3")
+                                .arg(made.number)
+                                .arg(Utf8(core::NamesOf(level).caption).toLower(),
+                                     QString::fromStdString(made.statement));
+    taskLabel_->setText(heading);
+    taskLabel_->show();
+    hint_->clear();
+    hint_->hide();
+    end_->clear();
+    end_->hide();
+    practiceRow_->show();
+    verdict_->clear();
+    if (openSession(false)) {
+        showAttempt(std::nullopt);
+    }
+    lineBox_->setFocus();
+    announcer_->say(QString::fromUtf8("Тренажер. ") + heading);
+}
+
+void CheckWindow::giveHint() {
+    if (!practice_) {
+        return;
+    }
+    const core::Hint hint = core::HintFor(practice_->made, lines_, LocaleDecimalSymbol());
+    QString text;
+    if (hint.kind == core::Hint::Kind::Step) {
+        ++practice_->hints;
+        text = QString::fromUtf8("Підказка: %1 (підказок: %2)")
+                   .arg(QString::fromStdString(hint.line))
+                   .arg(practice_->hints);
+    } else {
+        text = QString::fromStdString(hint.line);
+    }
+    hint_->setText(text);
+    hint_->show();
+    announcer_->say(text);
+    lineBox_->setFocus();
+}
+
+QString CheckWindow::endTask(core::TaskResult result) {
+    practice_->ended = true;
+    run_.Record(result);
+    const QString verdict = QString::fromStdString(core::ResultText(result, practice_->hints));
+    endedTasks_.append(QString::fromUtf8("№ %1. %2 — %3")
+                           .arg(practice_->made.number)
+                           .arg(QString::fromStdString(practice_->made.statement), verdict));
+    const QString said = verdict + QStringLiteral(". ") +
+                         QString::fromStdString(core::ScoreText(run_.Scored())) +
+                         QString::fromUtf8(". Далі — «Наступне завдання».");
+    end_->setText(said);
+    end_->show();
+    return said;
+}
+
+void CheckWindow::nextTask() {
+    if (!practice_) {
+        return;
+    }
+    const core::PracticeTask made = practice_->made;
+    if (!practice_->ended) {
+        endTask(core::TaskResult::NotSolved);
+    }
+    startPractice(made.task, made.method, made.level);
+}
+
+void CheckWindow::leavePractice() {
+    practice_.reset();
+    taskLabel_->hide();
+    hint_->hide();
+    end_->hide();
+    practiceRow_->hide();
+}
+
+bool CheckWindow::saveScoreTo(const QString& path) const {
+    QStringList lines = {QString::fromStdString(core::ScoreText(run_.Scored()))};
+    lines.append(endedTasks_);
+    return WritePdf(path, QString::fromUtf8("Тренажер: рахунок"), lines, font());
+}
+
+void CheckWindow::saveScoreWithDialog() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = QFileDialog::getSaveFileName(
+        this, QString::fromUtf8("Зберегти рахунок"),
+        QDir(folder).filePath(QString::fromUtf8("Тренажер.pdf")), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".pdf");
+    }
+    saveScoreTo(path);
 }
 
 } // namespace window

@@ -3,6 +3,7 @@
 
 #include "core/check/pupil_check.h"
 #include "core/check/session.h"
+#include "core/practice/practice.h"
 #include "core/tasks/sections.h"
 #include "widgets/beside_owner.h"
 #include "window/section.h"
@@ -42,6 +43,13 @@ QColor MarkColour(core::LineMark mark, const QColor& background, const QColor& t
 // boxes, by the method the pupil follows. «Почати знову» asks before it
 // clears the lines; «Зберегти…» writes the checked attempt, with its marks
 // and remarks, to a PDF; Esc closes the window.
+//
+// In practice («Тренажер») it shows the task made and its number over the
+// lines; «Підказка» (F1) shows the next step of the chosen method the lines
+// have not yet written right, and how many hints were used; once the answer
+// is right with no line wrong, the verdict with the number of hints and the
+// session's score; «Наступне завдання» makes the next task, never one given
+// before, and «Зберегти рахунок…» writes the score as a PDF.
 class CheckWindow : public QWidget {
     Q_OBJECT
   public:
@@ -58,6 +66,32 @@ class CheckWindow : public QWidget {
     QLabel* mendLabel() const { return mend_; }
     // The question «Почати знову» asks, while it is open; else null.
     QMessageBox* restartQuestion() const { return question_; }
+    QLabel* taskLabel() const { return taskLabel_; }
+    QLabel* hintLabel() const { return hint_; }
+    QLabel* endLabel() const { return end_; }
+    QPushButton* hintButton() const { return hintButton_; }
+    QPushButton* nextButton() const { return nextButton_; }
+
+    // Practice: `fill` types a made task into the section's boxes, false
+    // when the section shown cannot hold it.
+    void setPracticeFill(std::function<bool(const core::PracticeTask&)> fill) {
+        fill_ = std::move(fill);
+    }
+    // Makes a task of `task` by `method` at `level` that this session has
+    // not given before, has it typed into the section's boxes, and begins
+    // its attempt.
+    void startPractice(core::Task task, core::Method method, core::Level level);
+    // The task being practised, if any.
+    const core::PracticeTask* practised() const { return practice_ ? &practice_->made : nullptr; }
+    // Shows the next step the pupil's lines have not written right.
+    void giveHint();
+    // Ends the task (not solved, unless it was) and makes the next.
+    void nextTask();
+    // The session's score so far.
+    const core::Score& score() const { return run_.Scored(); }
+    // Writes the score and the tasks ended to `path` as a PDF; false when
+    // it cannot.
+    bool saveScoreTo(const QString& path) const;
 
     // The lines checked so far, each as the list shows it, then the verdict.
     QStringList texts() const;
@@ -104,6 +138,11 @@ class CheckWindow : public QWidget {
     void writeRow(int row, const core::CheckedLine& line);
     void insert(const QString& text);
     void endMend();
+    // Ends the task practised with `result`, counted in the score; gives
+    // what the pupil is told.
+    QString endTask(core::TaskResult result);
+    void leavePractice();
+    void saveScoreWithDialog();
     void saveWithDialog();
 
     std::function<Section::TypedTask()> task_;
@@ -123,6 +162,23 @@ class CheckWindow : public QWidget {
     std::optional<core::Session> session_;
     std::optional<int> boldLine_;        // the first wrong line, shown in bold
     std::optional<std::size_t> mending_; // the line being mended
+
+    // The task practised, the hints asked for, and whether it has ended.
+    struct Practice {
+        core::PracticeTask made;
+        std::size_t hints = 0;
+        bool ended = false;
+    };
+    std::function<bool(const core::PracticeTask&)> fill_;
+    std::optional<Practice> practice_;
+    core::PracticeRun run_;
+    QStringList endedTasks_; // each ended task with its result, for the score's PDF
+    QWidget* practiceRow_;
+    QLabel* taskLabel_;
+    QLabel* hint_;
+    QLabel* end_;
+    QPushButton* hintButton_;
+    QPushButton* nextButton_;
     widgets::BesideOwner beside_;
 };
 
