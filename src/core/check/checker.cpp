@@ -45,6 +45,7 @@ const CheckedLine& Checker::Next(std::string_view text) {
         mark({LineMark::Unreadable, Mistake::NotRead, UnreadRemark(text.substr(parsed.at))});
         return line;
     }
+    signs_.push_back(SignOf(task_.task, parsed.tree));
     mark(Judge(parsed.tree, text, line));
     return line;
 }

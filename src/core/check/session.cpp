@@ -75,6 +75,10 @@ Task Session::ChosenTask() const {
     return candidates_[chosen_]->task;
 }
 
+Method Session::FollowedMethod() const {
+    return candidates_[chosen_]->checker.Followed();
+}
+
 const CheckedAttempt& Session::Add(std::string_view line) {
     changed_.clear();
     if (!BlankLine(line)) {

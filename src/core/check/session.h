@@ -56,6 +56,10 @@ class Session {
     const CheckedAttempt& Attempt() const { return attempt_; }
     // The task it is checked against.
     Task ChosenTask() const;
+    // The method of that task the lines follow so far, told by the steps
+    // only it writes (D₁, Vieta's x₁ + x₂, a multiplier after "|", …);
+    // Method::Default when nothing tells.
+    Method FollowedMethod() const;
     // The lines whose mark or remark the last Add changed or gave, in order
     // (the new line; an earlier one whose remark the answer settled; all of
     // them when the lines turned out to be about another task).
