@@ -267,19 +267,26 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
     buttons->addStretch(1);
     buttons->addWidget(save_);
     layout->addLayout(buttons);
+    // Two rows, so that the window stays narrow enough to fit beside the
+    // main window's boxes on a small screen.
     practiceRow_ = new QWidget(this);
-    auto* practice = new QHBoxLayout(practiceRow_);
+    auto* practice = new QVBoxLayout(practiceRow_);
     practice->setContentsMargins(0, 0, 0, 0);
+    auto* practiceButtons = new QHBoxLayout;
     hintButton_ = new QPushButton(QString::fromUtf8("&Підказка (F1)"), practiceRow_);
     hintButton_->setObjectName("hintButton");
     nextButton_ = new QPushButton(QString::fromUtf8("&Наступне завдання"), practiceRow_);
     nextButton_->setObjectName("nextButton");
     auto* saveScore = new QPushButton(QString::fromUtf8("Зберегти рахунок…"), practiceRow_);
     saveScore->setObjectName("saveScoreButton");
-    practice->addWidget(hintButton_);
-    practice->addWidget(nextButton_);
-    practice->addStretch(1);
-    practice->addWidget(saveScore);
+    practiceButtons->addWidget(hintButton_);
+    practiceButtons->addWidget(nextButton_);
+    practiceButtons->addStretch(1);
+    practice->addLayout(practiceButtons);
+    auto* scoreRow = new QHBoxLayout;
+    scoreRow->addStretch(1);
+    scoreRow->addWidget(saveScore);
+    practice->addLayout(scoreRow);
     practiceRow_->hide();
     layout->addWidget(practiceRow_);
     tabOrder << working << again << save_ << hintButton_ << nextButton_ << saveScore << list_
@@ -479,7 +486,12 @@ void CheckWindow::showSolvedWorking() {
     // The task the lines are about, solved by the method the pupil follows;
     // boxes that cannot be read give a working that ends saying why.
     const core::Task task = session_ ? session_->ChosenTask() : typed.tasks.front();
-    const core::Method method = core::Method::Default;
+    // In practice, the method chosen for the task until the lines tell
+    // another.
+    core::Method method = session_ ? session_->FollowedMethod() : core::Method::Default;
+    if (method == core::Method::Default && practice_ && practice_->made.task == task) {
+        method = practice_->made.method;
+    }
     if (showWorking_) {
         showWorking_(core::Solve(task, typed.boxes, decimalSymbol_, true, method));
     }
@@ -645,10 +657,10 @@ void CheckWindow::saveWithDialog() {
     saveTo(path);
 }
 
-void CheckWindow::startPractice(core::Task task, core::Method method, core::Level level) {
+bool CheckWindow::startPractice(core::Task task, core::Method method, core::Level level) {
     const core::PracticeTask made = run_.Next(task, method, level, LocaleDecimalSymbol());
     if (!fill_ || !fill_(made)) {
-        return;
+        return false;
     }
     practice_ = Practice{made};
     lines_.clear();
@@ -673,7 +685,17 @@ void CheckWindow::startPractice(core::Task task, core::Method method, core::Leve
         showAttempt(std::nullopt);
     }
     lineBox_->setFocus();
-    announcer_->say(QString::fromUtf8("Тренажер. ") + heading);
+    // A window still closed tells it once it opens (announceTask).
+    if (isVisible()) {
+        announceTask();
+    }
+    return true;
+}
+
+void CheckWindow::announceTask() {
+    if (practice_) {
+        announcer_->say(QString::fromUtf8("Тренажер. ") + taskLabel_->text());
+    }
 }
 
 void CheckWindow::giveHint() {

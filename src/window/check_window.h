@@ -79,8 +79,11 @@ class CheckWindow : public QWidget {
     }
     // Makes a task of `task` by `method` at `level` that this session has
     // not given before, has it typed into the section's boxes, and begins
-    // its attempt.
-    void startPractice(core::Task task, core::Method method, core::Level level);
+    // its attempt; false when the section shown cannot hold it. An open
+    // window tells screen readers the task.
+    bool startPractice(core::Task task, core::Method method, core::Level level);
+    // Tells screen readers the task practised.
+    void announceTask();
     // The task being practised, if any.
     const core::PracticeTask* practised() const { return practice_ ? &practice_->made : nullptr; }
     // Shows the next step the pupil's lines have not written right.

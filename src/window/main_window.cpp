@@ -298,7 +298,7 @@ void MainWindow::enterWorking() {
     openWorkingWindow()->enter();
 }
 
-void MainWindow::openCheck() {
+CheckWindow* MainWindow::makeCheckWindow() {
     if (!checkWindow_) {
         checkWindow_ = new CheckWindow(
             this,
@@ -328,6 +328,11 @@ void MainWindow::openCheck() {
             return true;
         });
     }
+    return checkWindow_;
+}
+
+void MainWindow::openCheck() {
+    makeCheckWindow();
     // Beside the main window, clear of the boxes the pupil may still change.
     if (!checkWindow_->isVisible()) {
         checkWindow_->placeBeside(tabStrip_);
@@ -354,8 +359,15 @@ void MainWindow::openPractice() {
     PracticeDialog* dialog = practiceDialog_;
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         run([this, dialog] {
-            openCheck();
-            checkWindow_->startPractice(dialog->task(), dialog->method(), dialog->level());
+            // The task first, so that the window is placed at the size it
+            // has with the task shown.
+            const bool opening = !makeCheckWindow()->isVisible();
+            if (checkWindow_->startPractice(dialog->task(), dialog->method(), dialog->level())) {
+                openCheck();
+                if (opening) {
+                    checkWindow_->announceTask();
+                }
+            }
         });
     });
     dialog->open();

@@ -128,6 +128,8 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     // Opens the window "Хід розв'язання" with the working that «Перевір себе»
     // solved (the section's own stays as it was), as openWorking does.
     void openSolvedWorking(const core::Outcome& outcome);
+    // Makes the window «Перевір себе» if need be; does not show it.
+    CheckWindow* makeCheckWindow();
     // Makes the working window if need be and fills it; does not show it.
     WorkingWindow* openWorkingWindow();
     // Shows the visible section's working in the working window while it is

@@ -377,6 +377,34 @@ class CheckTest : public WindowFixture {
         QVERIFY(autoLabel("firstRootLine")->text().isEmpty());
     }
 
+    // The working shown is in the method the pupil's lines follow: the
+    // discriminant until they tell, Vieta's theorem once they write it.
+    void workingFollowsThePupilsMethod_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("notShown");
+        QTest::newRow("nothing written")
+            << QString() << QString("D = b² − 4ac") << QString("Вієта");
+        QTest::newRow("Vieta") << QString("x1 + x2 = 5") << QString("За теоремою Вієта")
+                               << QString("D = b²");
+    }
+    void workingFollowsThePupilsMethod() {
+        QFETCH(QString, line);
+        QFETCH(QString, shown);
+        QFETCH(QString, notShown);
+        CheckWindow* check = openWith("1", "-5", "6");
+        if (!line.isEmpty()) {
+            typeLine(check, line);
+        }
+        auto* working = check->findChild<QPushButton*>("showWorkingButton");
+        working->setFocus();
+        QTest::keyClick(working, Qt::Key_Space);
+        QTRY_VERIFY(form->workingWindow() && form->workingWindow()->isVisible());
+        const QString lines = form->workingWindow()->lines().join('\n');
+        QVERIFY2(lines.contains(shown), qPrintable(lines));
+        QVERIFY2(!lines.contains(notShown), qPrintable(lines));
+    }
+
     // The checked attempt with its marks and remarks goes into the PDF.
     void savedAttemptHoldsTheMarks() {
         CheckWindow* check = openWith("1", "-5", "6");
