@@ -4,7 +4,8 @@
 # quadratic section with an equation solved, drawn on a private Xvfb display,
 # alone (docs/window.png) and with the window "Хід розв'язання" beside it
 # (docs/working.png), and with the window «Перевір себе» beside it after a
-# pupil's working with a mistake (docs/check.png).
+# pupil's working with a mistake (docs/check.png), and in practice with a
+# hint (docs/practice.png).
 # Usage: scripts/screenshot.sh [output.png]   (default docs/window.png; with
 # an output given, only the window alone)
 # QT_SCALE_FACTOR=2 scripts/screenshot.sh shot.png takes it on a screen scaled
@@ -28,4 +29,7 @@ if [ -n "$working" ]; then
     check=$(realpath -m docs/check.png)
     scripts/xvfb.sh 1600x1200 "$shot" --check "$check"
     echo "$check"
+    practice=$(realpath -m docs/practice.png)
+    scripts/xvfb.sh 1600x1200 "$shot" --practice "$practice"
+    echo "$practice"
 fi

@@ -17,9 +17,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace window {
@@ -320,6 +322,25 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
 
 void CheckWindow::placeBeside(const QWidget* keepClear) {
     beside_.place(*this, *parentWidget(), keepClear, kWidth, minimumSizeHint().width());
+    // Tall enough for its wrapped texts at the width it got (a practice
+    // task's heading and hint above the usual), as far as the screen allows;
+    // its frame adds what the owner's adds, as in the placement.
+    const QWidget& owner = *parentWidget();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height() && owner.screen()) {
+        const QRect area = owner.screen()->availableGeometry();
+        const int above = owner.geometry().top() - owner.frameGeometry().top();
+        const int below = owner.frameGeometry().bottom() - owner.geometry().bottom();
+        QRect client = geometry();
+        client.setHeight(std::min(needed, area.height() - above - below));
+        if (client.bottom() > area.bottom() - below) {
+            client.moveBottom(area.bottom() - below);
+        }
+        if (client.top() - above < area.top()) {
+            client.moveTop(area.top() + above);
+        }
+        setGeometry(client);
+    }
 }
 
 void CheckWindow::closeEvent(QCloseEvent* event) {

@@ -97,6 +97,8 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     // keyboard in its line; the pupil's lines are checked against the
     // numbers its boxes hold when each line is added.
     void openCheck();
+    // Makes the window «Перевір себе» if need be; does not show it.
+    CheckWindow* makeCheckWindow();
     // «Тренажер» (Ctrl+T): asks for the task, method and level of the
     // section shown, then puts a task made for practice into its boxes and
     // opens «Перевір себе» on it.
@@ -128,8 +130,6 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     // Opens the window "Хід розв'язання" with the working that «Перевір себе»
     // solved (the section's own stays as it was), as openWorking does.
     void openSolvedWorking(const core::Outcome& outcome);
-    // Makes the window «Перевір себе» if need be; does not show it.
-    CheckWindow* makeCheckWindow();
     // Makes the working window if need be and fills it; does not show it.
     WorkingWindow* openWorkingWindow();
     // Shows the visible section's working in the working window while it is
