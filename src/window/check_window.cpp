@@ -2,6 +2,7 @@
 #include "window/check_window.h"
 
 #include "core/numbers/decimal_symbol.h"
+#include "widgets/accessible.h"
 #include "widgets/announcer.h"
 
 #include <QCloseEvent>
@@ -159,6 +160,9 @@ CheckWindow::CheckWindow(QWidget* owner, std::function<Section::TypedTask()> tas
                          std::function<void(const core::Outcome&)> showWorking)
     : QWidget(owner, Qt::Window), task_(std::move(task)), showWorking_(std::move(showWorking)) {
     setWindowTitle(QString::fromUtf8(kCaption));
+    // Screen readers see a window named by its caption, not a filler; the
+    // role is set before anything asks for it.
+    widgets::SetAccessibleRole(this, QAccessible::Window);
     // The pupil's lines as large as the working's, the signs easy to hit.
     QFont large = font();
     large.setPixelSize(17);

@@ -10,6 +10,7 @@
 #include "window/check_window.h"
 #include "window/working_window.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,6 +239,24 @@ class CheckTest : public WindowFixture {
                         4.5);
             }
         }
+    }
+
+    // Screen readers see a window named by its caption, and each checked
+    // line with its mark in words.
+    void screenReadersSeeAWindowAndTheMarksInWords() {
+        CheckWindow* check = openWith("1", "-5", "6");
+        typeLine(check, "D = 2");
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(check);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString("Перевір себе"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(check->checkedLines());
+        QVERIFY(list);
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i) {
+            names.append(list->child(i)->text(QAccessible::Name));
+        }
+        QVERIFY2(names.filter("неправильно: D = 2").size() == 1, qPrintable(names.join('|')));
     }
 
     // «Почати знову» asks first: Enter keeps the lines; the second button
