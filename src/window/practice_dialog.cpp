@@ -77,6 +77,10 @@ PracticeDialog::PracticeDialog(QWidget* owner, std::span<const core::Task> tasks
     auto* taskCaption = new QLabel(QString::fromUtf8("&Завдання:"), this);
     auto* methodCaption = new QLabel(QString::fromUtf8("&Спосіб:"), this);
     auto* levelCaption = new QLabel(QString::fromUtf8("&Рівень:"), this);
+    // Screen readers name each choice by its caption, before its value.
+    task_->setAccessibleName(QString::fromUtf8("Завдання"));
+    method_->setAccessibleName(QString::fromUtf8("Спосіб"));
+    level_->setAccessibleName(QString::fromUtf8("Рівень"));
     form->addRow(taskCaption, task_);
     form->addRow(methodCaption, method_);
     form->addRow(levelCaption, level_);
