@@ -394,9 +394,10 @@ void CheckWindow::mendLine(int row) {
     mend_->setText(note);
     mend_->show();
     list_->setCurrentRow(row);
-    lineBox_->setText(QString::fromStdString(lines_[mending_.value()]));
+    const QString line = QString::fromStdString(lines_[mending_.value()]);
+    lineBox_->setText(line);
     lineBox_->setFocus();
-    announcer_->say(note);
+    announcer_->say(note + QStringLiteral(" ") + line);
 }
 
 void CheckWindow::endMend() {
@@ -750,9 +751,9 @@ QString CheckWindow::endTask(core::TaskResult result) {
     endedTasks_.append(QString::fromUtf8("№ %1. %2 — %3")
                            .arg(practice_->made.number)
                            .arg(QString::fromStdString(practice_->made.statement), verdict));
-    const QString said = verdict + QStringLiteral(". ") +
-                         QString::fromStdString(core::ScoreText(run_.Scored())) +
-                         QString::fromUtf8(". Далі — «Наступне завдання».");
+    QString said = verdict + QStringLiteral(". ") +
+                   QString::fromStdString(core::ScoreText(run_.Scored())) +
+                   QString::fromUtf8(". Далі — «Наступне завдання».");
     end_->setText(said);
     end_->show();
     return said;
