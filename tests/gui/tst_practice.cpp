@@ -161,6 +161,37 @@ class PracticeTest : public WindowFixture {
         QVERIFY(file.readAll().startsWith("%PDF"));
     }
 
+    // The method chosen with the keyboard is the task's, and the working
+    // «Показати хід розв'язання» shows is in it while the lines tell none.
+    void theMethodChosenIsTheTasks() {
+        form->sectionItem(MainWindow::kSystem)->trigger();
+        NumberBox* box = Find<NumberBox>(*form->sectionPanel(MainWindow::kSystem), "a1Box");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(form->practiceDialog());
+        PracticeDialog* dialog = form->practiceDialog();
+        QVERIFY(!dialog->taskBox()->isVisible());
+        const auto methods = core::Describe(core::Task::System).methods;
+        QCOMPARE(dialog->methodBox()->count(), static_cast<int>(methods.size()));
+        const auto addition = std::find(methods.begin(), methods.end(), core::Method::Addition);
+        QVERIFY(addition != methods.end());
+        dialog->methodBox()->setFocus();
+        for (auto i = methods.begin(); i != addition; ++i) {
+            QTest::keyClick(dialog->methodBox(), Qt::Key_Down);
+        }
+        QTest::keyClick(dialog->methodBox(), Qt::Key_Return);
+        QTRY_VERIFY(form->checkWindow() && form->checkWindow()->isVisible());
+        CheckWindow* check = form->checkWindow();
+        QVERIFY(check->practised());
+        QCOMPARE(check->practised()->method, core::Method::Addition);
+        auto* working = check->findChild<QPushButton*>("showWorkingButton");
+        working->setFocus();
+        QTest::keyClick(working, Qt::Key_Space);
+        QTRY_VERIFY(form->workingWindow() && form->workingWindow()->isVisible());
+        const QString lines = form->workingWindow()->lines().join('\n');
+        QVERIFY2(lines.contains("Додамо") && !lines.contains("Δ ="), qPrintable(lines));
+    }
+
     // Every section: its task made and typed into its boxes, which the
     // check reads without a complaint.
     void everySectionFillsItsBoxes_data() {
