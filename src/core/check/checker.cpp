@@ -46,6 +46,9 @@ const CheckedLine& Checker::Next(std::string_view text) {
         return line;
     }
     signs_.push_back(SignOf(task_.task, parsed.tree));
+    established_.method = Followed();
+    established_.halfDiscriminant =
+        established_.halfDiscriminant || signs_.back().method == Method::HalfDiscriminant;
     mark(Judge(parsed.tree, text, line));
     return line;
 }
