@@ -108,6 +108,8 @@ std::string_view MistakeName(Mistake mistake) {
         return "SubstitutedIntoSame";
     case Mistake::AddedNotSubtracted:
         return "AddedNotSubtracted";
+    case Mistake::DiscriminantNotRooted:
+        return "DiscriminantNotRooted";
     }
     return {};
 }

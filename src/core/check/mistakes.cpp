@@ -183,6 +183,23 @@ bool RootSigns(const WrongStep& step) {
     return Declared(step, Mistake::RootSigns);
 }
 
+// D in place of √D in the roots' formula; with D₁, (−k ± D₁) : a. Only
+// after the lines worked out D or D₁: a root alone may be any guess.
+bool DiscriminantNotRooted(const WrongStep& step) {
+    if (step.method == Method::Discriminant && Declared(step, Mistake::DiscriminantNotRooted)) {
+        return true;
+    }
+    const Step* d = step.solution->step(StepKind::Discriminant);
+    const auto operands = d == nullptr ? std::nullopt : OperandsOf(*step.solution, *d); // b, a, c
+    if (step.unknown != 'x' || !step.halfDiscriminant || !operands || (*operands)[1] == 0) {
+        return false;
+    }
+    const Real& b = (*operands)[0];
+    const Real& a = (*operands)[1];
+    const Real half = Real(b * b - 4 * a * (*operands)[2]) / 4;
+    return Is(step, V(Real((-b / 2 - half) / a))) || Is(step, V(Real((-b / 2 + half) / a)));
+}
+
 // c : a turned over, a quotient turned over by its formula; a fraction's
 // reduction or a quotient of fractions turned over as the task's answer.
 bool QuotientInverted(const WrongStep& step) {
@@ -292,6 +309,7 @@ constexpr std::array kValueRules = {
     Rule{Mistake::FactorRootSign, FactorRootSign},
     Rule{Mistake::FromWrongStep, FromWrongD},
     Rule{Mistake::DenominatorA, DenominatorA},
+    Rule{Mistake::DiscriminantNotRooted, DiscriminantNotRooted},
     Rule{Mistake::RootSigns, RootSigns},
     Rule{Mistake::DeterminantsSwapped, DeterminantsSwapped},
     Rule{Mistake::QuotientInverted, QuotientInverted},
@@ -590,6 +608,8 @@ std::string RemarkOf(Mistake mistake) {
     case Mistake::SubstitutedIntoSame:
         return "вираз підставлено в те саме рівняння, з якого його виражено: підставте його "
                "в інше рівняння системи";
+    case Mistake::DiscriminantNotRooted:
+        return "у формулі коренів стоїть корінь з дискримінанта, а не сам дискримінант";
     case Mistake::AddedNotSubtracted:
         return "рівняння з однаковими коефіцієнтами при змінній віднімають, а з "
                "протилежними — додають";

@@ -58,7 +58,8 @@ enum class Mistake {
     FactorRootSign,          // (x − 2)(x − 4) = 0, then x = −2 або x = −4
     SubtractedNotDivided,    // 2x = 6, then x = 6 − 2
     SubstitutedIntoSame,     // an unknown expressed and put back into its own equation
-    AddedNotSubtracted, // the equations added where subtracting leaves one unknown, or the reverse
+    AddedNotSubtracted,      // added where subtracting drops an unknown, or the reverse
+    DiscriminantNotRooted,   // x₁ = (−b − D) : (2a): D in place of √D
 };
 
 } // namespace core::inline tasks
