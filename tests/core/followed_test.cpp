@@ -58,6 +58,13 @@ TEST(Session, FollowedMethod) {
          U',',
          {"(x − 2)(x − 4) = 0", "x = 2 або x = 4"},
          Method::Factoring},
+        // Grouping on the way to the factors is not x taken out of brackets.
+        {quadratic,
+         {"1", "-6", "8"},
+         U',',
+         {"x² − 2x − 4x + 8 = 0", "x(x − 2) − 4(x − 2) = 0", "(x − 2)(x − 4) = 0"},
+         Method::Factoring},
+        {quadratic, {"1", "-5", "6"}, U',', {"x₁ = 5"}, Method::Default},
         {quadratic, {"2", "0", "-8"}, U',', {"2x² = 8", "x² = 4", "x = ±2"}, Method::SquareRoot},
         {quadratic, {"2", "0", "-4,5"}, U',', {"x = ±√2,25 = ±1,5"}, Method::SquareRoot},
         {quadratic, {"2", "-6", "0"}, U'.', {"x(2x − 6) = 0", "x = 0 або x = 3"}, Method::Brackets},

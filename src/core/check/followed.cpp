@@ -151,6 +151,31 @@ constexpr MethodSign Weak(Method method) {
     return {method, false, false};
 }
 
+// The sign of a side of an equation of the quadratic that is a product:
+// x(2x − 6) or (x − 2)(x − 4). A product inside a side (x(x − 2) − 4(x − 2),
+// grouping on the way to the factors) tells nothing yet.
+MethodSign ProductSign(Task task, const Tree& tree, Index node) {
+    const expression::Node& n = tree[node];
+    if (n.kind != Kind::Product || HasLink(tree, node, Link::Divide)) {
+        return {};
+    }
+    const auto children = tree.Children(node);
+    const bool bareX = std::any_of(children.begin(), children.end(), [&](Index child) {
+        return IsUnknown(tree, child, 'x', expression::kNoIndex) && tree[child].brackets == 0;
+    });
+    const auto factors = std::count_if(children.begin(), children.end(), [&](Index child) {
+        return tree[child].kind == Kind::Sum && UnknownsUnder(tree, child) != 0;
+    });
+    if (bareX && factors >= 1) {
+        // x(2x − 6): the incomplete form's working goes on either way.
+        return task == Task::Quadratic ? Strong(Method::Brackets) : Weak(Method::Factored);
+    }
+    if (factors >= 2) {
+        return Strong(Method::Factoring); // (x − 2)(x − 4)
+    }
+    return {};
+}
+
 // The sign of a statement "left = right = …" of `task`.
 MethodSign ChainSign(Task task, const Tree& tree, Index node) {
     const auto operands = tree.Children(node);
@@ -170,6 +195,12 @@ MethodSign ChainSign(Task task, const Tree& tree, Index node) {
             tree[right].kind == Kind::PlusMinus &&
             tree[tree.Children(right)[0]].kind == Kind::Root) {
             return Strong(Method::SquareRoot); // x = ±√4
+        }
+        for (const Index operand : operands) {
+            const MethodSign product = ProductSign(task, tree, operand);
+            if (product.method != Method::Default) {
+                return product;
+            }
         }
         if ((IsUnknown(tree, left, 'x', 1) || IsUnknown(tree, left, 'x', 2)) &&
             HasLetter(tree, right, 'b') && HasLetter(tree, right, 'a') &&
@@ -292,22 +323,6 @@ MethodSign NodeSign(Task task, const Tree& tree, Index node) {
             ((IsUnknown(tree, children[0], 'x', 1) && IsUnknown(tree, children[1], 'x', 2)) ||
              (IsUnknown(tree, children[0], 'x', 2) && IsUnknown(tree, children[1], 'x', 1)))) {
             return Strong(Method::Vieta); // x₁ + x₂, x₁·x₂
-        }
-        if (n.kind != Kind::Product || !Quadratic(task) || HasLink(tree, node, Link::Divide)) {
-            return {};
-        }
-        const bool bareX = std::any_of(children.begin(), children.end(), [&](Index child) {
-            return IsUnknown(tree, child, 'x', expression::kNoIndex) && tree[child].brackets == 0;
-        });
-        const auto factors = std::count_if(children.begin(), children.end(), [&](Index child) {
-            return tree[child].kind == Kind::Sum && UnknownsUnder(tree, child) != 0;
-        });
-        if (bareX && factors >= 1) {
-            // x(2x − 6): the incomplete form's working goes on either way.
-            return task == Task::Quadratic ? Strong(Method::Brackets) : Weak(Method::Factored);
-        }
-        if (factors >= 2) {
-            return Strong(Method::Factoring); // (x − 2)(x − 4)
         }
         return {};
     }
