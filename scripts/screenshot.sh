@@ -4,9 +4,10 @@
 # quadratic section with an equation solved, drawn on a private Xvfb display,
 # alone (docs/window.png) and with the window "Хід розв'язання" beside it
 # (docs/working.png), and with the window «Перевір себе» beside it after a
-# pupil's working with a mistake (docs/check.png), and the working window
-# with a method chosen in «Спосіб:»: a system by addition (docs/addition.png)
-# and НСД by prime factorisation (docs/factors.png).
+# pupil's working with a mistake (docs/check.png) and in practice with a
+# hint (docs/practice.png), and the working window with a method chosen in
+# «Спосіб:»: a system by addition (docs/addition.png) and НСД by prime
+# factorisation (docs/factors.png).
 # Usage: scripts/screenshot.sh [output.png]   (default docs/window.png; with
 # an output given, only the window alone)
 # QT_SCALE_FACTOR=2 scripts/screenshot.sh shot.png takes it on a screen scaled
@@ -36,4 +37,7 @@ if [ -n "$working" ]; then
     factors=$(realpath -m docs/factors.png)
     scripts/xvfb.sh 1600x1200 "$shot" --working gcd-school --method factorisation "$factors"
     echo "$factors"
+    practice=$(realpath -m docs/practice.png)
+    scripts/xvfb.sh 1600x1200 "$shot" --practice "$practice"
+    echo "$practice"
 fi

@@ -24,9 +24,14 @@
 //   window_shot --check <file.png|file.pdf>
 //     the window with «Перевір себе» beside it: x² − 5x + 6 = 0 typed, not
 //     solved, and a pupil's working with a wrong D checked line by line; a
-//     <file.pdf> is the checked attempt as its "Зберегти…" writes it.
+//     <file.pdf> is the checked attempt as its "Зберегти…" writes it;
+//   window_shot --practice <file.png>
+//     the window with «Перевір себе» beside it in practice: the first task
+//     of the quadratic section at the middle level, its first step written
+//     after a hint, and the next hint shown.
 
 #include "core/tasks/method.h"
+#include "core/practice/practice.h"
 #include "widgets/application.h"
 #include "widgets/panel.h"
 #include "widgets/radio_group.h"
@@ -258,7 +263,8 @@ int Usage() {
     std::fprintf(stderr, "usage: window_shot <file.png>\n"
                          "       window_shot --working <example> [--method NAME] "
                          "<file.png|file.pdf>\n"
-                         "       window_shot --check <file.png|file.pdf>\n");
+                         "       window_shot --check <file.png|file.pdf>\n"
+                         "       window_shot --practice <file.png>\n");
     return 2;
 }
 
@@ -280,7 +286,8 @@ int main(int argc, char** argv) {
     }
     const bool working = arguments.size() == 4 && arguments[1] == "--working";
     const bool check = arguments.size() == 3 && arguments[1] == "--check";
-    if (!(arguments.size() == 2 || working || check) ||
+    const bool practice = arguments.size() == 3 && arguments[1] == "--practice";
+    if (!(arguments.size() == 2 || working || check || practice) ||
         (working && Examples().find(arguments[2]) == Examples().end())) {
         return Usage();
     }
@@ -303,6 +310,18 @@ int main(int argc, char** argv) {
             form.checkWindow()->lineBox()->setText(QString::fromUtf8(line));
             form.checkWindow()->checkLine();
         }
+    } else if (practice) {
+        form.sectionItem(MainWindow::kQuadratic)->trigger();
+        form.makeCheckWindow();
+        window::CheckWindow& checking = *form.checkWindow();
+        checking.startPractice(core::Task::Quadratic, core::Method::Discriminant,
+                               core::Level::Middle);
+        form.openCheck();
+        checking.giveHint();
+        const core::Hint first = core::HintFor(*checking.practised(), {}, U'.');
+        checking.lineBox()->setText(QString::fromStdString(first.line));
+        checking.checkLine();
+        checking.giveHint();
     } else {
         Examples().at(working ? arguments[2] : QString("quadratic"))(form);
     }
@@ -326,7 +345,9 @@ int main(int argc, char** argv) {
     QTimer::singleShot(300, &form, [&] {
         // A PDF is the working window's own "Зберегти…" into that file.
         bool saved = false;
-        if (check) {
+        if (practice) {
+            saved = Beside(form, *form.checkWindow()).save(file, "PNG");
+        } else if (check) {
             saved = file.endsWith(".pdf") ? form.checkWindow()->saveTo(file)
                                           : Beside(form, *form.checkWindow()).save(file, "PNG");
         } else {

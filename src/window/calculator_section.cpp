@@ -91,4 +91,12 @@ Section::TypedTask CalculatorSection::typedTask() const {
             sections::Texts({firstBox, secondBox})};
 }
 
+std::vector<QLineEdit*> CalculatorSection::practiceBoxes(core::Task task) {
+    if (core::Describe(task).section != "calculator") {
+        return {};
+    }
+    clear();
+    return {firstBox, secondBox};
+}
+
 } // namespace window

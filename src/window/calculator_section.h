@@ -20,6 +20,7 @@ class CalculatorSection : public Section {
   public:
     CalculatorSection(SectionHost& host, widgets::Panel* panel);
     TypedTask typedTask() const override;
+    std::vector<QLineEdit*> practiceBoxes(core::Task task) override;
 
   private:
     void add();

@@ -164,4 +164,18 @@ Section::TypedTask FractionsSection::typedTask() const {
                              o.secondDenominatorBox})};
 }
 
+std::vector<QLineEdit*> FractionsSection::practiceBoxes(core::Task task) {
+    const auto found = std::find(kTasks.begin(), kTasks.end(), task);
+    if (found == kTasks.end()) {
+        return {};
+    }
+    const auto item = static_cast<std::size_t>(found - kTasks.begin());
+    operationGroup->setItemIndex(static_cast<int>(item));
+    chooseOperation();
+    clear(item);
+    const Operation& o = operations[item];
+    return {o.firstNumeratorBox, o.firstDenominatorBox, o.secondNumeratorBox,
+            o.secondDenominatorBox};
+}
+
 } // namespace window

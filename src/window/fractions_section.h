@@ -25,6 +25,7 @@ class FractionsSection : public Section {
   public:
     FractionsSection(SectionHost& host, widgets::Panel* panel);
     TypedTask typedTask() const override;
+    std::vector<QLineEdit*> practiceBoxes(core::Task task) override;
 
   private:
     // One operation's panel and its controls: a fraction bar under each

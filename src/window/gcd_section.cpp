@@ -48,4 +48,13 @@ Section::TypedTask GcdSection::typedTask() const {
             sections::Texts({firstBox, secondBox})};
 }
 
+std::vector<QLineEdit*> GcdSection::practiceBoxes(core::Task task) {
+    if (task != core::Task::Gcd && task != core::Task::Lcm) {
+        return {};
+    }
+    sections::Clear(firstBox, secondBox, resultLine);
+    clearWorking();
+    return {firstBox, secondBox};
+}
+
 } // namespace window

@@ -18,6 +18,7 @@ class GcdSection : public Section {
   public:
     GcdSection(SectionHost& host, widgets::Panel* panel);
     TypedTask typedTask() const override;
+    std::vector<QLineEdit*> practiceBoxes(core::Task task) override;
 
   private:
     void computeGcd();

@@ -54,4 +54,12 @@ Section::TypedTask LinearSection::typedTask() const {
     return {{core::Task::Linear}, sections::Texts({aBox, cBox})};
 }
 
+std::vector<QLineEdit*> LinearSection::practiceBoxes(core::Task task) {
+    if (task != core::Task::Linear) {
+        return {};
+    }
+    clear();
+    return {aBox, cBox};
+}
+
 } // namespace window

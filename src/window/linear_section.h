@@ -18,6 +18,7 @@ class LinearSection : public Section {
   public:
     LinearSection(SectionHost& host, widgets::Panel* panel);
     TypedTask typedTask() const override;
+    std::vector<QLineEdit*> practiceBoxes(core::Task task) override;
 
   private:
     void solve();

@@ -13,6 +13,7 @@
 #include "window/guard.h"
 #include "window/icon.h"
 #include "window/linear_section.h"
+#include "window/practice_dialog.h"
 #include "window/quadratic_section.h"
 #include "window/reduction_section.h"
 #include "window/section_pages.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -180,12 +182,16 @@ void MainWindow::createMenu() {
     checkItem_ = item(helpMenu_, "checkItem", "Перевір себе");
     // Ctrl+P: П as in «Перевір»; no box, button or key of the window uses it.
     checkItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    practiceItem_ = item(helpMenu_, "practiceItem", "Тренажер");
+    // Ctrl+T: Т as in «Тренажер»; no box, button or key of the window uses it.
+    practiceItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     aboutItem_ = item(helpMenu_, "aboutItem", "Про програму");
     authorItem_ = item(helpMenu_, "authorItem", "Автор");
 
     onTrigger(exitItem_, [this] { close(); });
     onTrigger(workingItem_, [this] { openWorking(); });
     onTrigger(checkItem_, [this] { openCheck(); });
+    onTrigger(practiceItem_, [this] { openPractice(); });
     onTrigger(aboutItem_, [this] { ShowMessage(this, QString::fromUtf8(kAbout)); });
     onTrigger(authorItem_, [this] { ShowMessage(this, QString::fromUtf8(kAuthor)); });
 }
@@ -276,11 +282,25 @@ void MainWindow::openWorking() {
     }
 }
 
+void MainWindow::openSolvedWorking(const core::Outcome& outcome) {
+    WorkingWindow* window = openWorkingWindow();
+    QStringList lines;
+    for (const std::string& line : outcome.working.lines) {
+        lines.append(QString::fromStdString(line));
+    }
+    window->setWorking(lines, core::MakePicture(outcome.picture, core::Notation(decimalSymbol())));
+    const bool opening = !window->isVisible();
+    window->showBeside();
+    if (opening) {
+        announce(QString::fromUtf8(kWorkingCaption) + QStringLiteral(". ") + lines.value(0));
+    }
+}
+
 void MainWindow::enterWorking() {
     openWorkingWindow()->enter();
 }
 
-void MainWindow::openCheck() {
+CheckWindow* MainWindow::makeCheckWindow() {
     if (!checkWindow_) {
         checkWindow_ = new CheckWindow(
             this,
@@ -288,9 +308,33 @@ void MainWindow::openCheck() {
                 const int section = visibleSection();
                 return section < 0 ? Section::TypedTask{} : pages_->section(section)->typedTask();
             },
-            [this] { run([this] { openWorking(); }); });
+            [this](const core::Outcome& outcome) {
+                RunGuarded(this, [this, &outcome] { openSolvedWorking(outcome); });
+            });
         checkWindow_->setObjectName("checkWindow");
+        // A practice task goes into the boxes of the section shown.
+        checkWindow_->setPracticeFill([this](const core::PracticeTask& made) {
+            const int section = visibleSection();
+            if (section < 0) {
+                return false;
+            }
+            const std::vector<QLineEdit*> boxes =
+                pages_->section(section)->practiceBoxes(made.task);
+            if (boxes.size() != made.boxes.size()) {
+                return false;
+            }
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                boxes[i]->setText(QString::fromStdString(made.boxes[i]));
+            }
+            showWorking();
+            return true;
+        });
     }
+    return checkWindow_;
+}
+
+void MainWindow::openCheck() {
+    makeCheckWindow();
     // Beside the main window, clear of the boxes the pupil may still change.
     if (!checkWindow_->isVisible()) {
         checkWindow_->placeBeside(tabStrip_);
@@ -299,6 +343,36 @@ void MainWindow::openCheck() {
     checkWindow_->raise();
     checkWindow_->activateWindow();
     checkWindow_->lineBox()->setFocus();
+}
+
+void MainWindow::openPractice() {
+    const int section = visibleSection();
+    if (section < 0) {
+        return;
+    }
+    if (practiceDialog_) {
+        practiceDialog_->raise();
+        practiceDialog_->activateWindow();
+        return;
+    }
+    practiceDialog_ = new PracticeDialog(this, core::kSections[section].tasks);
+    practiceDialog_->setObjectName("practiceDialog");
+    practiceDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    PracticeDialog* dialog = practiceDialog_;
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        run([this, dialog] {
+            // The task first, so that the window is placed at the size it
+            // has with the task shown.
+            const bool opening = !makeCheckWindow()->isVisible();
+            if (checkWindow_->startPractice(dialog->task(), dialog->method(), dialog->level())) {
+                openCheck();
+                if (opening) {
+                    checkWindow_->announceTask();
+                }
+            }
+        });
+    });
+    dialog->open();
 }
 
 int MainWindow::visibleSection() const {

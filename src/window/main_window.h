@@ -16,8 +16,10 @@
 
 #include "core/tasks/sections.h"
 #include "widgets/pixel_window.h"
+#include "window/practice_dialog.h"
 #include "window/section_host.h"
 
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <iterator>
@@ -36,6 +38,7 @@ class TabStrip;
 namespace window {
 
 class CheckWindow;
+class PracticeDialog;
 class Section;
 class SectionPages;
 class WorkingWindow;
@@ -94,6 +97,15 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     // keyboard in its line; the pupil's lines are checked against the
     // numbers its boxes hold when each line is added.
     void openCheck();
+    // Makes the window «Перевір себе» if need be; does not show it.
+    CheckWindow* makeCheckWindow();
+    // «Тренажер» (Ctrl+T): asks for the task, method and level of the
+    // section shown, then puts a task made for practice into its boxes and
+    // opens «Перевір себе» on it.
+    void openPractice();
+    // The question «Тренажер» asks, while it is open; else null.
+    PracticeDialog* practiceDialog() const { return practiceDialog_; }
+    QAction* practiceItem() const { return practiceItem_; }
     // The window «Перевір себе» once it has been opened, else null.
     CheckWindow* checkWindow() const { return checkWindow_; }
 
@@ -115,6 +127,9 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     // screen readers are told the answer shown in the panel of `button`.
     void run(const std::function<void()>& handler, const QAbstractButton* button = nullptr);
 
+    // Opens the window "Хід розв'язання" with the working that «Перевір себе»
+    // solved (the section's own stays as it was), as openWorking does.
+    void openSolvedWorking(const core::Outcome& outcome);
     // Makes the working window if need be and fills it; does not show it.
     WorkingWindow* openWorkingWindow();
     // Shows the visible section's working in the working window while it is
@@ -134,12 +149,14 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     QAction* exitItem_ = nullptr;
     QAction* workingItem_ = nullptr;
     QAction* checkItem_ = nullptr;
+    QAction* practiceItem_ = nullptr;
     QAction* aboutItem_ = nullptr;
     QAction* authorItem_ = nullptr;
     SectionPages* pages_ = nullptr;
     std::array<QAction*, kSectionCount> sectionItems_ = {};
     WorkingWindow* workingWindow_ = nullptr;
     CheckWindow* checkWindow_ = nullptr;
+    QPointer<PracticeDialog> practiceDialog_;
     // Whether the handler running has begun a computation.
     bool computing_ = false;
 };

@@ -155,4 +155,20 @@ Section::TypedTask QuadraticSection::typedTask() const {
     return {{core::Task::Quadratic}, sections::Texts({aBox, bBox, cBox})};
 }
 
+std::vector<QLineEdit*> QuadraticSection::practiceBoxes(core::Task task) {
+    if (task == core::Task::Quadratic) {
+        formGroup->setItemIndex(0);
+        showForm(false);
+        clear();
+        return {aBox, bBox, cBox};
+    }
+    if (task == core::Task::IncompleteQuadratic) {
+        formGroup->setItemIndex(1);
+        showForm(true);
+        clearIncomplete();
+        return {incompleteABox, incompleteBBox};
+    }
+    return {};
+}
+
 } // namespace window

@@ -22,6 +22,7 @@ class QuadraticSection : public Section {
   public:
     QuadraticSection(SectionHost& host, widgets::Panel* panel);
     TypedTask typedTask() const override;
+    std::vector<QLineEdit*> practiceBoxes(core::Task task) override;
 
     // A switch of section shows the full form again; the radio group keeps
     // its item.

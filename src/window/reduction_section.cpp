@@ -59,4 +59,12 @@ Section::TypedTask ReductionSection::typedTask() const {
     return {{core::Task::Reduction}, sections::Texts({numeratorBox, denominatorBox})};
 }
 
+std::vector<QLineEdit*> ReductionSection::practiceBoxes(core::Task task) {
+    if (task != core::Task::Reduction) {
+        return {};
+    }
+    clear();
+    return {numeratorBox, denominatorBox};
+}
+
 } // namespace window

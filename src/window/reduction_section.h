@@ -19,6 +19,7 @@ class ReductionSection : public Section {
   public:
     ReductionSection(SectionHost& host, widgets::Panel* panel);
     TypedTask typedTask() const override;
+    std::vector<QLineEdit*> practiceBoxes(core::Task task) override;
 
   private:
     void reduce();

@@ -91,6 +91,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QLineEdit;
 
 namespace widgets {
 class Panel;
@@ -123,6 +124,12 @@ class Section : public QObject {
         std::vector<std::string> boxes;
     };
     virtual TypedTask typedTask() const = 0;
+
+    // For a practice task of `task`: shows the form that computes it,
+    // empties that form (its boxes, answers and working), and gives its
+    // boxes in the order core reads them, for the task's numbers to be typed
+    // into; none when the section does not compute `task`.
+    virtual std::vector<QLineEdit*> practiceBoxes(core::Task task) = 0;
 
   protected:
     // The window the section's controls are built in.

@@ -138,4 +138,12 @@ Section::TypedTask SystemSection::typedTask() const {
     return {{core::Task::System}, sections::Texts({a1Box, b1Box, c1Box, a2Box, b2Box, c2Box})};
 }
 
+std::vector<QLineEdit*> SystemSection::practiceBoxes(core::Task task) {
+    if (task != core::Task::System) {
+        return {};
+    }
+    clear();
+    return {a1Box, b1Box, c1Box, a2Box, b2Box, c2Box};
+}
+
 } // namespace window

@@ -19,6 +19,7 @@ class SystemSection : public Section {
   public:
     SystemSection(SectionHost& host, widgets::Panel* panel);
     TypedTask typedTask() const override;
+    std::vector<QLineEdit*> practiceBoxes(core::Task task) override;
 
   private:
     void clear();

@@ -88,6 +88,28 @@ std::string_view MistakeName(Mistake mistake) {
         return "VietaSign";
     case Mistake::LineTooLong:
         return "LineTooLong";
+    case Mistake::BracketsSign:
+        return "BracketsSign";
+    case Mistake::NegativeRootForgotten:
+        return "NegativeRootForgotten";
+    case Mistake::NegativeUnderRoot:
+        return "NegativeUnderRoot";
+    case Mistake::HalfDiscriminantFormula:
+        return "HalfDiscriminantFormula";
+    case Mistake::VietaProductSign:
+        return "VietaProductSign";
+    case Mistake::VietaNotReduced:
+        return "VietaNotReduced";
+    case Mistake::FactorRootSign:
+        return "FactorRootSign";
+    case Mistake::SubtractedNotDivided:
+        return "SubtractedNotDivided";
+    case Mistake::SubstitutedIntoSame:
+        return "SubstitutedIntoSame";
+    case Mistake::AddedNotSubtracted:
+        return "AddedNotSubtracted";
+    case Mistake::DiscriminantNotRooted:
+        return "DiscriminantNotRooted";
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace session_test {
@@ -68,6 +69,79 @@ TEST(Session, EachLineAddedGivesTheCheckOfTheLinesSoFar) {
             before = now;
         }
     }
+}
+
+// Every attempt of the file with one of its lines mended (put in place of
+// another line of it, or taken out by a blank one): the session holds what
+// checking the mended lines all at once gives, and names every line from
+// the mended one on as changed.
+TEST(Session, AMendedLineJudgesTheLinesAfterItAgain) {
+    for (const attempts_file::Attempt& attempt :
+         attempts_file::ReadAttempts(CHYSLOVYR_ATTEMPTS_FILE)) {
+        if (!attempt.error.empty() || attempt.lines.size() < 2) {
+            continue;
+        }
+        SCOPED_TRACE("attempt at row " + std::to_string(attempt.row));
+        std::vector<std::string> typed;
+        for (const attempts_file::ExpectedLine& line : attempt.lines) {
+            if (!core::BlankLine(line.text)) {
+                typed.push_back(line.text);
+            }
+        }
+        // The first line mended into the last, a middle one taken out.
+        const std::size_t middle = typed.size() / 2;
+        const std::pair<std::size_t, std::string> mends[] = {{0, typed.back()}, {middle, " "}};
+        for (const auto& [index, mended] : mends) {
+            core::Failure failure;
+            std::optional<Session> session =
+                Session::Open(attempt.tasks, attempt.boxes, attempt.decimalSymbol, failure);
+            ASSERT_TRUE(session.has_value());
+            session->Add(typed);
+            const core::CheckedAttempt& now = session->Replace(index, mended);
+            std::vector<std::string> expected = typed;
+            if (core::BlankLine(mended)) {
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(index));
+            } else {
+                expected[index] = mended;
+            }
+            const auto whole = core::CheckTasks(attempt.tasks, attempt.boxes, attempt.decimalSymbol,
+                                                expected, failure);
+            ASSERT_TRUE(whole.has_value());
+            ASSERT_EQ(now.lines.size(), whole->lines.size());
+            for (std::size_t i = 0; i < now.lines.size(); ++i) {
+                EXPECT_TRUE(SameLine(now.lines[i], whole->lines[i])) << now.lines[i].text;
+            }
+            EXPECT_EQ(now.firstWrong, whole->firstWrong);
+            EXPECT_EQ(now.verdict, whole->verdict);
+            const std::span<const std::size_t> changed = session->Changed();
+            for (std::size_t i = index; i < now.lines.size(); ++i) {
+                EXPECT_NE(std::find(changed.begin(), changed.end(), i), changed.end()) << i;
+            }
+            // The next line is added after the mended ones, judged once.
+            const core::CheckedAttempt& added = session->Add(typed.front());
+            EXPECT_EQ(added.lines.size(), expected.size() + 1);
+        }
+    }
+}
+
+// A wrong first line mended: the lines after it, judged against the wrong
+// one before, are judged against the mended one.
+TEST(Session, AMendSettlesTheLinesBelow) {
+    core::Failure failure;
+    std::optional<Session> session =
+        Session::Open(std::vector<Task>{Task::Quadratic}, {{"1", "-5", "6"}}, U',', failure);
+    ASSERT_TRUE(session.has_value());
+    session->Add(std::vector<std::string>{"D = 25 - 24 = 2", "√D = 1", "x₁ = 2", "x₂ = 3"});
+    ASSERT_EQ(session->Attempt().firstWrong, std::optional<std::size_t>(0));
+    const core::CheckedAttempt& mended = session->Replace(0, "D = 25 - 24 = 1");
+    ASSERT_EQ(mended.lines.size(), 4U);
+    for (const core::CheckedLine& line : mended.lines) {
+        EXPECT_EQ(line.mark, LineMark::Right) << line.text;
+    }
+    EXPECT_EQ(mended.firstWrong, std::nullopt);
+    EXPECT_EQ(mended.verdict, AnswerVerdict::Right);
+    // Past the lines, a mend adds.
+    EXPECT_EQ(session->Replace(9, "x = 2").lines.size(), 5U);
 }
 
 // What each line added changes: the new line alone, an earlier line whose

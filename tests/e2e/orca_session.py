@@ -312,7 +312,8 @@ def walk(program):
 
 def check_walk(program):
     """A pupil's own working of −x² + x + 2 = 0 checked in «Перевір себе»,
-    printing what Orca said of each line's mark and of the verdict."""
+    printing what Orca said of each line's mark and of the verdict; then a
+    practice task of the section, and a hint to it."""
     with Session(program) as session:
         print("start-up:", session.heard())
 
@@ -330,6 +331,12 @@ def check_walk(program):
             session.type(line)
             step(f"Enter after {line}", session.key("Return"))
         step("Esc", session.key("Escape"))
+        # A practice task with a hint: «Тренажер» asks, Enter starts at the
+        # first level, F1 gives the first step.
+        step("Ctrl+T", session.key("ctrl+t"))
+        step("Enter in Тренажер", session.key("Return"))
+        step("F1", session.key("F1"))
+        step("Esc after the hint", session.key("Escape"))
         print("program running:", session.running())
 
 

@@ -10,10 +10,35 @@
 #include "window/check_window.h"
 #include "window/working_window.h"
 
+#include <QAccessible>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The contrast ratio of two colours, as the accessibility guidelines
+// measure it: (L1 + 0,05) : (L2 + 0,05) of their relative luminances.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
 
 using window::CheckWindow;
 
@@ -94,18 +119,210 @@ class CheckTest : public WindowFixture {
         QCOMPARE(check->checkedLines()->item(0)->text(), QString("✓ x₂ = (5 + √D) : 2 = 3"));
     }
 
-    // Numbers that cannot be read: the line stays in the box, and the pupil
-    // is told why; once the numbers are typed it is checked.
-    void unreadableNumbersKeepTheLine() {
-        CheckWindow* check = openWith("1", "-5", "");
+    // Numbers that cannot be read: the pupil is told in a sentence which box
+    // and why; each line typed waits in the list, the line box empty for
+    // the next; once the numbers are typed, Enter checks them all.
+    void unreadableNumbersKeepTheLines_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("c empty") << QString("1") << QString("") << QString("Спершу введіть c.");
+        QTest::newRow("a empty") << QString("") << QString("6") << QString("Спершу введіть a.");
+        QTest::newRow("c not a number")
+            << QString("1") << QString("-") << QString("Спершу виправте c: це не число.");
+        QTest::newRow("not quadratic") << QString("0") << QString("6")
+                                       << QString("Спершу виправте a: рівняння не є квадратним.");
+    }
+    void unreadableNumbersKeepTheLines() {
+        QFETCH(QString, a);
+        QFETCH(QString, c);
+        QFETCH(QString, why);
+        CheckWindow* check = openWith(a, "-5", c);
         typeLine(check, "x1 = 2");
-        QCOMPARE(check->lineBox()->text(), QString("x1 = 2"));
-        QCOMPARE(check->checkedLines()->count(), 0);
-        QVERIFY(check->verdictLabel()->text().startsWith("Спершу введіть числа завдання"));
+        QVERIFY(check->lineBox()->text().isEmpty());
+        QCOMPARE(check->verdictLabel()->text(), why);
+        QCOMPARE(lastSaid(check), why);
+        typeLine(check, "x2 = 3");
+        QCOMPARE(check->texts(),
+                 QStringList({"○ x1 = 2 — ще не перевірено", "○ x2 = 3 — ще не перевірено", why}));
+        TypeInto(numberBox("aBox"), "1");
         TypeInto(numberBox("cBox"), "6");
         QTest::keyClick(check->lineBox(), Qt::Key_Return);
+        QCOMPARE(check->texts(), QStringList({"✓ x1 = 2", "✓ x2 = 3", "Відповідь: правильна"}));
+    }
+
+    // A line brought back and mended: F2 (or Enter) on it in the list puts
+    // it into the line box, Enter puts the mended line in its place, and
+    // the lines after it, judged against the wrong one before, are judged
+    // again; Up in the empty line brings back the last line, and an empty
+    // line leaves it as it was.
+    void aLineIsMendedAndTheLinesBelowJudgedAgain() {
+        CheckWindow* check = openWith("1", "-5", "6");
+        typeLine(check, "D = 25 - 24 = 2");
+        typeLine(check, "x1 = (5 - sqrt D) : 2 = 2");
+        typeLine(check, "x2 = 3");
+        QListWidget* list = check->checkedLines();
+        QVERIFY(list->item(0)->text().startsWith("✗"));
+        QVERIFY(list->item(0)->font().bold());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_F2);
+        QCOMPARE(check->focusWidget(), check->lineBox());
+        QCOMPARE(check->lineBox()->text(), QString("D = 25 - 24 = 2"));
+        QVERIFY(check->mendLabel()->isVisible());
+        QVERIFY(lastSaid(check).startsWith("Виправлення рядка 1."));
+        QTest::keyClick(check->lineBox(), Qt::Key_Backspace);
+        typeLine(check, "1");
+        QCOMPARE(check->texts(), QStringList({"✓ D = 25 - 24 = 1", "✓ x1 = (5 - sqrt D) : 2 = 2",
+                                              "✓ x2 = 3", "Відповідь: правильна"}));
+        QVERIFY(!list->item(0)->font().bold());
+        QVERIFY(!check->mendLabel()->isVisible());
+        QCOMPARE(lastSaid(check), QString("правильно. Відповідь: правильна"));
+
+        QTest::keyClick(check->lineBox(), Qt::Key_Up);
+        QCOMPARE(check->lineBox()->text(), QString("x2 = 3"));
+        QCOMPARE(list->currentRow(), 2);
+        QTest::keyClick(check->lineBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(check->lineBox(), Qt::Key_Delete);
+        QTest::keyClick(check->lineBox(), Qt::Key_Return);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(2)->text(), QString("✓ x2 = 3"));
+
+        // Enter on a line of the list; the mended one wrong now.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentRow(), 1);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(check->lineBox()->text(), QString("x1 = (5 - sqrt D) : 2 = 2"));
+        QTest::keyClick(check->lineBox(), Qt::Key_Backspace);
+        typeLine(check, "4");
+        QVERIFY(list->item(1)->text().startsWith("✗ x1 = (5 - sqrt D) : 2 = 4"));
+        QVERIFY(list->item(1)->font().bold());
+        QCOMPARE(list->count(), 3);
+        QVERIFY(check->verdictLabel()->text() != QString("Відповідь: правильна"));
+    }
+
+    // Each mark in its own colour, with enough contrast on the list and on
+    // the window, and in words for screen readers.
+    void marksTellApartByColourAndWords() {
+        CheckWindow* check = openWith("1", "-5", "6");
+        typeLine(check, "D = 1");
+        typeLine(check, "D = 2");
+        typeLine(check, "x1 = )(");
+        QListWidget* list = check->checkedLines();
+        QCOMPARE(list->count(), 3);
+        const QStringList signs = {"✓", "✗", "?"};
+        const QStringList words = {"правильно: D = 1", "неправильно: D = 2",
+                                   "не прочитано: x1 = )("};
+        QSet<QRgb> colours;
+        for (int i = 0; i < 3; ++i) {
+            QListWidgetItem* item = list->item(i);
+            QVERIFY(item->text().startsWith(signs[i]));
+            QVERIFY2(item->data(Qt::AccessibleTextRole).toString().startsWith(words[i]),
+                     qPrintable(item->data(Qt::AccessibleTextRole).toString()));
+            const QColor colour = item->foreground().color();
+            colours.insert(colour.rgb());
+            QVERIFY(Contrast(colour, list->palette().color(QPalette::Base)) >= 4.5);
+            QVERIFY(Contrast(colour, check->palette().color(QPalette::Window)) >= 4.5);
+        }
+        QCOMPARE(colours.size(), 3);
+        // Green, red and amber: the hue of each.
+        QVERIFY(list->item(0)->foreground().color().greenF() >
+                list->item(0)->foreground().color().redF());
+        QVERIFY(list->item(1)->foreground().color().redF() >
+                2 * list->item(1)->foreground().color().greenF());
+        // On a dark background too.
+        for (const QColor background : {QColor(Qt::white), QColor(0x20, 0x20, 0x20)}) {
+            for (const core::LineMark mark :
+                 {core::LineMark::Right, core::LineMark::Wrong, core::LineMark::Unreadable}) {
+                QVERIFY(Contrast(window::MarkColour(mark, background, Qt::black), background) >=
+                        4.5);
+            }
+        }
+    }
+
+    // Screen readers see a window named by its caption, and each checked
+    // line with its mark in words.
+    void screenReadersSeeAWindowAndTheMarksInWords() {
+        CheckWindow* check = openWith("1", "-5", "6");
+        typeLine(check, "D = 2");
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(check);
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString("Перевір себе"));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(check->checkedLines());
+        QVERIFY(list);
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i) {
+            names.append(list->child(i)->text(QAccessible::Name));
+        }
+        QVERIFY2(names.filter("неправильно: D = 2").size() == 1, qPrintable(names.join('|')));
+    }
+
+    // «Почати знову» asks first: Enter keeps the lines; the second button
+    // clears them.
+    void restartAsksFirst() {
+        CheckWindow* check = openWith("1", "-5", "6");
+        typeLine(check, "D = 1");
+        auto* again = check->findChild<QPushButton*>("restartButton");
+        again->setFocus();
+        QTest::keyClick(again, Qt::Key_Space);
+        QTRY_VERIFY(check->restartQuestion() && check->restartQuestion()->isVisible());
+        QTest::keyClick(check->restartQuestion(), Qt::Key_Return);
+        QTRY_VERIFY(!check->restartQuestion());
         QCOMPARE(check->checkedLines()->count(), 1);
-        QCOMPARE(check->verdictLabel()->text(), QString("Відповідь: не дана"));
+        again->setFocus();
+        QTest::keyClick(again, Qt::Key_Space);
+        QTRY_VERIFY(check->restartQuestion() && check->restartQuestion()->isVisible());
+        auto* clear = check->restartQuestion()->findChild<QPushButton*>("clearButton");
+        QVERIFY(clear);
+        clear->setFocus();
+        QTest::keyClick(clear, Qt::Key_Space);
+        QTRY_VERIFY(!check->restartQuestion());
+        QCOMPARE(check->checkedLines()->count(), 0);
+        QVERIFY(check->texts().isEmpty());
+    }
+
+    // Tab runs every button, the signs' too, and back to the line; Esc
+    // closes the window.
+    void tabReachesEveryButtonAndEscCloses() {
+        CheckWindow* check = openWith("1", "-5", "6");
+        QTRY_VERIFY(check->lineBox()->hasFocus());
+        QStringList reached;
+        for (int i = 0; i < 20 && (i == 0 || Focused() != check->lineBox()); ++i) {
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+            reached.append(Focused()->objectName());
+        }
+        for (const char* name :
+             {"checkButton", "squareButton", "rootButton", "minusButton", "timesButton",
+              "divideButton", "firstIndexButton", "secondIndexButton", "showWorkingButton",
+              "restartButton", "saveButton", "checkedLines"}) {
+            QVERIFY2(reached.contains(name), name);
+        }
+        QCOMPARE(Focused(), check->lineBox());
+        // A sign reached by Tab types into the line, where the keyboard goes.
+        check->findChild<QPushButton*>("squareButton")->setFocus();
+        QTest::keyClick(Focused(), Qt::Key_Space);
+        QCOMPARE(check->lineBox()->text(), QString("²"));
+        QCOMPARE(Focused(), check->lineBox());
+        QTest::keyClick(check->lineBox(), Qt::Key_Escape);
+        QTRY_VERIFY(!check->isVisible());
+    }
+
+    // The plain spellings the help names are read: a working written with
+    // them alone is right.
+    void theHelpsPlainSpellingsAreRead() {
+        CheckWindow* check = openWith("1", "-5", "6");
+        const QString help = check->findChild<QLabel*>("keysLabel")->text();
+        for (const char* spelling : {"x1", "^2", "*", "sqrt", "-", "/"}) {
+            QVERIFY2(help.contains(spelling), spelling);
+        }
+        typeLine(check, "D = (-5)^2 - 4*1*6 = 1");
+        typeLine(check, "x1 = (5 - sqrt(1)) / 2 = 2");
+        typeLine(check, "x2 = (5 + sqrt D) / (2*1) = 3");
+        QCOMPARE(check->texts(),
+                 QStringList({"✓ D = (-5)^2 - 4*1*6 = 1", "✓ x1 = (5 - sqrt(1)) / 2 = 2",
+                              "✓ x2 = (5 + sqrt D) / (2*1) = 3", "Відповідь: правильна"}));
     }
 
     // Adding a line leaves the lines before it as they were: the line the
@@ -160,13 +377,51 @@ class CheckTest : public WindowFixture {
         QCOMPARE(check->texts(), QStringList({"✓ x = 2,5", "Відповідь: правильна"}));
     }
 
-    // «Показати хід розв'язання» opens the program's own working.
+    // «Показати хід розв'язання» solves the task and opens its working,
+    // with nothing computed in the section before; the section's answers
+    // stay empty.
     void workingShownOnlyWhenAsked() {
         CheckWindow* check = openWith("1", "-5", "6");
         QVERIFY(!form->workingWindow());
-        QTest::mouseClick(check->findChild<QPushButton*>("showWorkingButton"), Qt::LeftButton);
+        auto* working = check->findChild<QPushButton*>("showWorkingButton");
+        working->setFocus();
+        QTest::keyClick(working, Qt::Key_Space);
         QVERIFY(form->workingWindow());
         QTRY_VERIFY(form->workingWindow()->isVisible());
+        const QStringList lines = form->workingWindow()->lines();
+        QVERIFY(lines.size() > 3);
+        QVERIFY2(lines.filter("D = ").size() > 0, qPrintable(lines.join('\n')));
+        QVERIFY(lines.filter("x₁").size() > 0);
+        QVERIFY(lines.filter("Обчисліть").isEmpty());
+        QVERIFY(autoLabel("firstRootLine")->text().isEmpty());
+    }
+
+    // The working shown is in the method the pupil's lines follow: the
+    // discriminant until they tell, Vieta's theorem once they write it.
+    void workingFollowsThePupilsMethod_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("notShown");
+        QTest::newRow("nothing written")
+            << QString() << QString("D = b² − 4ac") << QString("Вієта");
+        QTest::newRow("Vieta") << QString("x1 + x2 = 5") << QString("За теоремою Вієта")
+                               << QString("D = b²");
+    }
+    void workingFollowsThePupilsMethod() {
+        QFETCH(QString, line);
+        QFETCH(QString, shown);
+        QFETCH(QString, notShown);
+        CheckWindow* check = openWith("1", "-5", "6");
+        if (!line.isEmpty()) {
+            typeLine(check, line);
+        }
+        auto* working = check->findChild<QPushButton*>("showWorkingButton");
+        working->setFocus();
+        QTest::keyClick(working, Qt::Key_Space);
+        QTRY_VERIFY(form->workingWindow() && form->workingWindow()->isVisible());
+        const QString lines = form->workingWindow()->lines().join('\n');
+        QVERIFY2(lines.contains(shown), qPrintable(lines));
+        QVERIFY2(!lines.contains(notShown), qPrintable(lines));
     }
 
     // The checked attempt with its marks and remarks goes into the PDF.

@@ -48,12 +48,13 @@ class WorkingTest : public WindowFixture {
   private slots:
     void menuItemComesBeforeAboutWithItsShortcut() {
         const QList<QAction*> help = form->helpMenu()->actions();
-        QCOMPARE(help.size(), 4);
+        QCOMPARE(help.size(), 5);
         QCOMPARE(help[0], form->workingItem());
         QCOMPARE(form->workingItem()->text(), QString("Хід розв'язання"));
         QCOMPARE(help[1], form->checkItem());
-        QCOMPARE(help[2], form->aboutItem());
-        QCOMPARE(help[3], form->authorItem());
+        QCOMPARE(help[2], form->practiceItem());
+        QCOMPARE(help[3], form->aboutItem());
+        QCOMPARE(help[4], form->authorItem());
         QCOMPARE(form->workingItem()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     }
 

@@ -7,9 +7,11 @@
 #include "gui_test.h"
 #include "widgets/text_window.h"
 #include "window/check_window.h"
+#include "window/practice_dialog.h"
 #include "window/solution_picture.h"
 #include "window/working_window.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -208,6 +210,38 @@ class WorkingPlaceTest : public WindowFixture {
         QVERIFY(check->height() >= check->minimumSizeHint().height());
         check->close();
         QCOMPARE(form->pos(), before);
+    }
+
+    // A practice task (Ctrl+T, Enter) on the small screen: «Перевір себе»
+    // opens whole with the task, its hint and the practice's buttons, clear
+    // of the boxes the task was put into.
+    void practiceWholeOnASmallScreen() {
+        const QRect screen = form->screen()->availableGeometry();
+        form->sectionItem(MainWindow::kSystem)->trigger();
+        QWidget* panel = form->sectionPanel(MainWindow::kSystem);
+        NumberBox* box = panel->findChild<NumberBox*>("a1Box");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(form->practiceDialog());
+        form->practiceDialog()->levelBox()->setFocus();
+        QTest::keyClick(form->practiceDialog()->levelBox(), Qt::Key_Return);
+        window::CheckWindow* check = form->checkWindow();
+        QTRY_VERIFY(check && check->isVisible());
+        QTRY_VERIFY(check->lineBox()->hasFocus());
+        QTest::keyClick(check->lineBox(), Qt::Key_F1);
+        QVERIFY(check->hintLabel()->isVisible());
+        QApplication::processEvents();
+        const QRect frame = check->frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QString("%1,%2 %3x%4")
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())));
+        QVERIFY(check->height() >= check->minimumSizeHint().height());
+        QVERIFY(check->nextButton()->isVisible());
+        for (const QRect& control : BoxesAndAnswers(*panel)) {
+            QVERIFY(!frame.intersects(control));
+        }
     }
 
     // The rule on screens of several sizes, in device-independent pixels,

@@ -23,6 +23,18 @@ using expression::Tree;
 Checker::Checker(Task task, const Solution& solution, const TaskNumbers& numbers)
     : task_(task, solution, numbers), established_(task_) {}
 
+namespace {
+
+// Where a line of a system starts after the brace before its equation.
+std::size_t BraceOf(Task task, std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return task == Task::System && first != std::string_view::npos && text[first] == '{'
+               ? first + 1
+               : 0;
+}
+
+} // namespace
+
 const CheckedLine& Checker::Next(std::string_view text) {
     CheckedLine& line = lines_.emplace_back();
     line.text = std::string(text);
@@ -35,17 +47,25 @@ const CheckedLine& Checker::Next(std::string_view text) {
         mark({LineMark::Unreadable, Mistake::LineTooLong, RemarkOf(Mistake::LineTooLong)});
         return line;
     }
-    const expression::Parsed parsed = expression::Parse(text);
+    // A system's equations stand under its brace: "{2x + y = 5" is read
+    // from after the brace.
+    const std::size_t brace = BraceOf(task_.task, text);
+    const std::string_view read = text.substr(brace);
+    const expression::Parsed parsed = expression::Parse(read);
     if (parsed.stop == expression::Stop::TooDeep || parsed.tree.nodes.size() > kLargestTree) {
         mark({LineMark::Unreadable, Mistake::LineTooLong, RemarkOf(Mistake::LineTooLong)});
         return line;
     }
     if (parsed.stop != expression::Stop::Read || parsed.tree.root == expression::kNoNode) {
-        line.stoppedAt = parsed.at;
-        mark({LineMark::Unreadable, Mistake::NotRead, UnreadRemark(text.substr(parsed.at))});
+        line.stoppedAt = brace + parsed.at;
+        mark({LineMark::Unreadable, Mistake::NotRead, UnreadRemark(read.substr(parsed.at))});
         return line;
     }
-    mark(Judge(parsed.tree, text, line));
+    signs_.push_back(SignOf(task_.task, parsed.tree));
+    established_.method = Followed();
+    established_.halfDiscriminant =
+        established_.halfDiscriminant || signs_.back().method == Method::HalfDiscriminant;
+    mark(Judge(parsed.tree, read, line));
     return line;
 }
 

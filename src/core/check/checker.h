@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/check/established.h"
+#include "core/check/followed.h"
 #include "core/check/found.h"
 #include "core/check/pupil_check.h"
 #include "core/check/task_context.h"
@@ -33,11 +34,14 @@ class Checker {
     const CheckedLine& Next(std::string_view line);
     // The attempt so far with its verdict.
     CheckedAttempt Finish() const;
+    // The task's method the lines follow so far (core/check/followed.h).
+    Method Followed() const { return FollowedBy(task_.task, signs_); }
 
   private:
     TaskContext task_;
     Established established_;
     std::vector<CheckedLine> lines_;
+    std::vector<MethodSign> signs_; // of the lines that were read
 
     // The line read into `tree`, from its root: the words before the
     // statement, the statement and what it gives of the answer.

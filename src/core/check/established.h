@@ -85,6 +85,10 @@ struct Established {
     std::optional<Value> pupilD;
     // The roots have been split (by «або», ±, factors or a root lost).
     bool split = true;
+    // The method the lines follow so far (core/check/followed.h), and
+    // whether they work with D₁.
+    Method method = Method::Default;
+    bool halfDiscriminant = false;
 
     AnswerSoFar answer;
 };

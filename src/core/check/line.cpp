@@ -243,7 +243,8 @@ JudgedLine JudgeLine(const Tree& tree, Index node, std::string_view text, const 
     }
     if (holding == all || (holding > 0 && indexed)) {
         judged.finding = LineFinding::Holds;
-    } else if (holding > 0 && judged.nonlinear) {
+    } else if (holding > 0 && (judged.nonlinear || root.kind == Kind::Or)) {
+        // «або» names every branch: it must hold at every root.
         judged.finding = LineFinding::Fails;
     } else if (holding > 0) {
         judged.finding = split ? LineFinding::Holds : LineFinding::LosesRoot;

@@ -129,6 +129,50 @@ bool FromWrongD(const WrongStep& step) {
     return false;
 }
 
+// D₁ by the formula of D, or the roots from D₁ by the formulas of D:
+// D₁ = b² − ac or b² − 4ac; x = (−k ± √D₁) : (2a) or (−b ± √D₁) : (2a).
+bool HalfDiscriminantFormula(const WrongStep& step) {
+    if (step.task != Task::Quadratic) {
+        return false;
+    }
+    const Step* d = step.solution->step(StepKind::Discriminant);
+    const auto operands = d == nullptr ? std::nullopt : OperandsOf(*step.solution, *d); // b, a, c
+    if (!operands || (*operands)[1] == 0) {
+        return false;
+    }
+    const Real& b = (*operands)[0];
+    const Real& a = (*operands)[1];
+    const Real& c = (*operands)[2];
+    if (step.quantity == StepKind::Discriminant && step.d1) {
+        return Is(step, V(Real(b * b - a * c))) || Is(step, V(Real(b * b - 4 * a * c)));
+    }
+    const Real half = Real(b * b - 4 * a * c) / 4;
+    if (step.unknown != 'x' || !step.halfDiscriminant || half < 0) {
+        return false;
+    }
+    for (const Real& top : {Real(-b / 2), Real(-b)}) {
+        const std::array<Real, 3> roots = {top, half, a};
+        for (const Formula formula : {Formula::FirstRoot, Formula::SecondRoot}) {
+            if (Gives(step, TreeOf(formula), roots)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Contains(std::span<const Value> values, const Value& value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The root of a factor x − m taken as −m, after the equation was factored
+// into a(x − x₁)(x − x₂); x₂ = −b : a of x(ax + b) = 0 is RootSigns'.
+bool FactorRootSign(const WrongStep& step) {
+    return step.method == Method::Factoring && step.unknown == 'x' && step.claimed &&
+           !step.claimed->IsZero() && !Contains(step.roots, *step.claimed) &&
+           Contains(step.roots, -*step.claimed);
+}
+
 bool DiscriminantSign(const WrongStep& step) {
     return Declared(step, Mistake::DiscriminantSign);
 }
@@ -137,6 +181,23 @@ bool DenominatorA(const WrongStep& step) {
 }
 bool RootSigns(const WrongStep& step) {
     return Declared(step, Mistake::RootSigns);
+}
+
+// D in place of √D in the roots' formula; with D₁, (−k ± D₁) : a. Only
+// after the lines worked out D or D₁: a root alone may be any guess.
+bool DiscriminantNotRooted(const WrongStep& step) {
+    if (step.method == Method::Discriminant && Declared(step, Mistake::DiscriminantNotRooted)) {
+        return true;
+    }
+    const Step* d = step.solution->step(StepKind::Discriminant);
+    const auto operands = d == nullptr ? std::nullopt : OperandsOf(*step.solution, *d); // b, a, c
+    if (step.unknown != 'x' || !step.halfDiscriminant || !operands || (*operands)[1] == 0) {
+        return false;
+    }
+    const Real& b = (*operands)[0];
+    const Real& a = (*operands)[1];
+    const Real half = Real(b * b - 4 * a * (*operands)[2]) / 4;
+    return Is(step, V(Real((-b / 2 - half) / a))) || Is(step, V(Real((-b / 2 + half) / a)));
 }
 
 // c : a turned over, a quotient turned over by its formula; a fraction's
@@ -244,8 +305,11 @@ struct Rule {
 constexpr std::array kValueRules = {
     Rule{Mistake::SignLost, [](const WrongStep& s) { return s.termSignLost; }},
     Rule{Mistake::DiscriminantSign, DiscriminantSign},
+    Rule{Mistake::HalfDiscriminantFormula, HalfDiscriminantFormula},
+    Rule{Mistake::FactorRootSign, FactorRootSign},
     Rule{Mistake::FromWrongStep, FromWrongD},
     Rule{Mistake::DenominatorA, DenominatorA},
+    Rule{Mistake::DiscriminantNotRooted, DiscriminantNotRooted},
     Rule{Mistake::RootSigns, RootSigns},
     Rule{Mistake::DeterminantsSwapped, DeterminantsSwapped},
     Rule{Mistake::QuotientInverted, QuotientInverted},
@@ -284,6 +348,80 @@ std::vector<Term> MovedTerms(const Equation& equation) {
 
 constexpr std::size_t kMostTerms = 8;
 
+// The unknown of `side` when it is one term k·x (or k·y) alone.
+std::optional<std::pair<int, int>> OneUnknownTerm(const std::vector<Polynomial>& side) {
+    if (side.size() != 1 || side[0].Terms().size() != 1 || side[0].Degree() != 1) {
+        return std::nullopt;
+    }
+    return side[0].Terms().begin()->first;
+}
+
+Polynomial Constant(const std::vector<Polynomial>& side) {
+    Polynomial sum;
+    for (const Polynomial& term : side) {
+        sum += term;
+    }
+    return sum;
+}
+
+// kx = m, then x = m − k: the coefficient subtracted instead of divided by.
+bool SubtractedNotDivided(const Equation& line, const Equation& from) {
+    const auto unknown = OneUnknownTerm(from.left);
+    const Polynomial m = Constant(from.right);
+    const auto lineUnknown = OneUnknownTerm(line.left);
+    const Polynomial value = Constant(line.right);
+    if (!unknown || !lineUnknown || *unknown != *lineUnknown || !m.IsConstant() ||
+        !value.IsConstant()) {
+        return false;
+    }
+    const Value k = from.left[0].Coefficient(unknown->first, unknown->second);
+    const Value one = line.left[0].Coefficient(unknown->first, unknown->second);
+    if (!(one == Value(Real(1))) || k == Value(Real(1))) {
+        return false;
+    }
+    return value.Coefficient(0, 0) == m.Coefficient(0, 0) - k &&
+           !(k * value.Coefficient(0, 0) == m.Coefficient(0, 0));
+}
+
+// A bracket opened with a sign kept: −(5 − 2x) written −5 − 2x. The
+// brackets are a term of `from` of several monomials; some, not all, of them
+// keep their sign.
+bool BracketsSign(const Polynomial& written, const Equation& from) {
+    const Polynomial moved = from.Moved();
+    const auto check = [&](const Polynomial& term, bool negate) {
+        std::vector<Polynomial> monomials;
+        for (const auto& [powers, coefficient] : term.Terms()) {
+            if (powers.first + powers.second > 1) {
+                return false;
+            }
+            const Polynomial one = powers.first == 1    ? Polynomial::Unknown('x') * coefficient
+                                   : powers.second == 1 ? Polynomial::Unknown('y') * coefficient
+                                                        : Polynomial(coefficient);
+            monomials.push_back(negate ? Polynomial() - one : one);
+        }
+        if (monomials.size() < 2 || monomials.size() > 4) {
+            return false;
+        }
+        const std::size_t all = (std::size_t{1} << monomials.size()) - 1;
+        for (std::size_t subset = 1; subset < all; ++subset) {
+            Polynomial variant = moved;
+            for (std::size_t i = 0; i < monomials.size(); ++i) {
+                if (subset >> i & 1) {
+                    variant = variant - monomials[i] * Value(Real(2));
+                }
+            }
+            if (!variant.IsZero() && Proportional(written, variant)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return std::any_of(from.left.begin(), from.left.end(),
+                       [&](const Polynomial& term) { return check(term, false); }) ||
+           std::any_of(from.right.begin(), from.right.end(),
+                       [&](const Polynomial& term) { return check(term, true); });
+}
+
 } // namespace
 
 std::string ValueRemarkOf(Mistake mistake) {
@@ -305,6 +443,9 @@ Mistake MistakeOfEquation(const Equation& line, const Equation& from,
                           const std::optional<Value>& multiplier,
                           const std::function<bool(const Polynomial&)>& follows) {
     const Polynomial written = line.Moved();
+    if (SubtractedNotDivided(line, from)) {
+        return Mistake::SubtractedNotDivided;
+    }
     // A difference written the other way round: 5y = 2 − 7 for 5y = 7 − 2.
     for (const bool leftSide : {true, false}) {
         const std::vector<Polynomial>& side = leftSide ? line.left : line.right;
@@ -349,6 +490,9 @@ Mistake MistakeOfEquation(const Equation& line, const Equation& from,
             }
             return Mistake::SignNotChanged;
         }
+    }
+    if (BracketsSign(written, from)) {
+        return Mistake::BracketsSign;
     }
     // A part of the equation multiplied: by the multiplier written, or by
     // the factor one of its terms was multiplied by.
@@ -442,6 +586,33 @@ std::string RemarkOf(Mistake mistake) {
         return "у відповіді є число, що не є коренем";
     case Mistake::LineTooLong:
         return "рядок задовгий";
+    case Mistake::BracketsSign:
+        return "якщо перед дужками стоїть «−», то, розкриваючи їх, змінюють знак кожного "
+               "доданка в дужках";
+    case Mistake::NegativeRootForgotten:
+        return "забуто від’ємний корінь: рівняння x² = a, де a > 0, має два корені";
+    case Mistake::NegativeUnderRoot:
+        return "квадратного кореня з від’ємного числа не існує: перевірте, чи має рівняння "
+               "корені";
+    case Mistake::HalfDiscriminantFormula:
+        return "з D₁ формули інші: D₁ = k² − ac, x = (−k ± √D₁) : a";
+    case Mistake::VietaProductSign:
+        return "перевірте знак: за теоремою Вієта x₁·x₂ = q";
+    case Mistake::VietaNotReduced:
+        return "теорему Вієта застосовують до зведеного рівняння: спершу поділіть обидві "
+               "частини на a";
+    case Mistake::FactorRootSign:
+        return "перевірте знак кореня: множник x − m дорівнює нулю при x = m, а не при x = −m";
+    case Mistake::SubtractedNotDivided:
+        return "коефіцієнт при змінній не віднімають: обидві частини рівняння ділять на нього";
+    case Mistake::SubstitutedIntoSame:
+        return "вираз підставлено в те саме рівняння, з якого його виражено: підставте його "
+               "в інше рівняння системи";
+    case Mistake::DiscriminantNotRooted:
+        return "у формулі коренів стоїть корінь з дискримінанта, а не сам дискримінант";
+    case Mistake::AddedNotSubtracted:
+        return "рівняння з однаковими коефіцієнтами при змінній віднімають, а з "
+               "протилежними — додають";
     default:
         return {};
     }

@@ -37,6 +37,11 @@ struct WrongStep {
     bool termSignLost = false;
     // The pupil's own D, where it was wrong.
     std::optional<Value> pupilD;
+    // The task's roots, where it has some.
+    std::span<const Value> roots;
+    // The method the lines follow so far, and whether they work with D₁.
+    Method method = Method::Default;
+    bool halfDiscriminant = false;
 };
 
 // The mistake the wrong step shows, by the rules' priority; Mistake::None

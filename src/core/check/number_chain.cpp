@@ -108,6 +108,8 @@ Found JudgeNumbers(const TaskContext& task, Established& established, const Tree
     WrongStep step = task.StepOf();
     step.quantity = QuantityOf(tree, operands[0], step.d1);
     step.pupilD = established.pupilD;
+    step.method = established.method;
+    step.halfDiscriminant = established.halfDiscriminant;
     step.before = Single(judged.values[i - 1]);
     step.claimed = Single(judged.values[i]);
     step.differenceAfter = TwoTermDifference(tree, operands[i]);

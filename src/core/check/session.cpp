@@ -79,6 +79,10 @@ Task Session::ChosenTask() const {
     return candidates_[chosen_]->task;
 }
 
+Method Session::FollowedMethod() const {
+    return candidates_[chosen_]->checker.Followed();
+}
+
 const CheckedAttempt& Session::Add(std::string_view line) {
     changed_.clear();
     if (!BlankLine(line)) {
@@ -103,7 +107,44 @@ const CheckedAttempt& Session::Add(std::span<const std::string> lines) {
     return attempt_;
 }
 
+const CheckedAttempt& Session::Replace(std::size_t index, std::string_view line) {
+    if (index >= lines_.size()) {
+        return Add(line);
+    }
+    changed_.clear();
+    if (BlankLine(line)) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
+    } else {
+        lines_[index] = std::string(line);
+    }
+    // A Checker only goes forward: each task's is made anew on the same
+    // numbers and solution, and fed the lines again.
+    for (std::unique_ptr<Candidate>& candidate : candidates_) {
+        candidate = std::make_unique<Candidate>(candidate->task, std::move(candidate->values),
+                                                std::move(candidate->solution));
+    }
+    const std::vector<std::string> lines = std::exchange(lines_, {});
+    for (const std::string& kept : lines) {
+        Judge(kept);
+    }
+    // Every line from the mended one on is named as changed, also when its
+    // mark came out the same: it was judged again.
+    const CheckedAttempt before = attempt_;
+    Choose();
+    changed_.clear();
+    for (std::size_t i = 0; i < attempt_.lines.size(); ++i) {
+        const bool same = i < index && i < before.lines.size() &&
+                          before.lines[i].mark == attempt_.lines[i].mark &&
+                          before.lines[i].remark == attempt_.lines[i].remark;
+        if (!same) {
+            changed_.push_back(i);
+        }
+    }
+    return attempt_;
+}
+
 void Session::Judge(std::string_view line) {
+    lines_.emplace_back(line);
     for (const std::unique_ptr<Candidate>& candidate : candidates_) {
         if (candidate->checker.Next(line).mark != LineMark::Right) {
             ++candidate->wrong;

@@ -44,6 +44,7 @@ WrongStep TaskContext::StepOf() const {
     step.task = task;
     step.solution = &solution;
     step.reals = reals;
+    step.roots = values.Roots();
     return step;
 }
 

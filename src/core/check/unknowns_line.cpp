@@ -184,16 +184,174 @@ std::optional<Found> UnknownsLine::ExactThenWrong() const {
     return std::nullopt;
 }
 
+namespace {
+
+// x₁ + x₂ or x₁·x₂ as written: Kind::Sum or Kind::Product of x₁ and x₂.
+bool VietaSide(const Tree& tree, Index node, Kind kind) {
+    const auto children = tree.Children(node);
+    if (tree[node].kind != kind || children.size() != 2) {
+        return false;
+    }
+    const auto root = [&](Index child, std::uint8_t index) {
+        return tree[child].kind == Kind::Unknown && tree[child].first == 'x' &&
+               tree[child].detail == index;
+    };
+    return (root(children[0], 1) && root(children[1], 2)) ||
+           (root(children[0], 2) && root(children[1], 1));
+}
+
+} // namespace
+
 std::optional<Found> UnknownsLine::VietaSign() const {
     const std::vector<Value>& roots = task_.values.Roots();
-    if (operands_.size() != 2 || tree_[operands_[0]].kind != Kind::Sum ||
-        HasUnknowns(tree_, operands_[1]) || roots.size() != 2) {
+    if (operands_.size() != 2 || HasUnknowns(tree_, operands_[1]) || roots.size() != 2) {
         return std::nullopt;
     }
-    const Evaluated sum = Evaluate(tree_, operands_[1], task_.Plain());
-    const Value both = roots[0] + roots[1];
-    if (sum.Ok() && sum.values.size() == 1 && !both.IsZero() && sum.values[0] == -both) {
-        return Found{LineMark::Wrong, Mistake::VietaSign, RemarkOf(Mistake::VietaSign)};
+    const Index left = operands_[0];
+    const bool product = VietaSide(tree_, left, Kind::Product);
+    if (tree_[left].kind != Kind::Sum && !product) {
+        return std::nullopt;
+    }
+    const Evaluated side = Evaluate(tree_, operands_[1], task_.Plain());
+    if (!side.Ok() || side.values.size() != 1) {
+        return std::nullopt;
+    }
+    const Value& value = side.values[0];
+    const Value both = product ? roots[0] * roots[1] : roots[0] + roots[1];
+    if (!both.IsZero() && value == -both) {
+        const Mistake mistake = product ? Mistake::VietaProductSign : Mistake::VietaSign;
+        return Found{LineMark::Wrong, mistake, RemarkOf(mistake)};
+    }
+    // The task's −b or c, where a ≠ 1.
+    const auto& k = task_.reals;
+    if (task_.task == Task::Quadratic && k.size() == 3 && k[0] != 1 && k[0] != 0 &&
+        (product || VietaSide(tree_, left, Kind::Sum)) &&
+        value == Value(product ? Real(k[2]) : Real(-k[1]))) {
+        return Found{LineMark::Wrong, Mistake::VietaNotReduced, RemarkOf(Mistake::VietaNotReduced)};
+    }
+    return std::nullopt;
+}
+
+bool UnknownsLine::NegativeRootForgotten() const {
+    const std::vector<Value>& roots = task_.values.Roots();
+    if (!RootChain() || roots.size() != 2 || !(roots[0] == -roots[1])) {
+        return false;
+    }
+    const Evaluated value = Evaluate(tree_, operands_.back(), task_.Plain());
+    return value.Ok() && value.values.size() == 1 && !value.values[0].IsZero() &&
+           std::find(roots.begin(), roots.end(), value.values[0]) != roots.end();
+}
+
+std::optional<Found> UnknownsLine::NegativeUnderRoot() const {
+    const auto& k = task_.reals;
+    // After a wrong line the values follow from it instead.
+    if (!RootChain() || task_.HasRoots() || task_.task != Task::Quadratic || k.size() != 3 ||
+        k[1] != 0 || k[0] == 0 || k[2] == 0 || !established_.wrongRoots.Empty() ||
+        established_.pupilD) {
+        return std::nullopt;
+    }
+    // x² = −c : a < 0: the pupil's values square to c : a.
+    const Value square = Value(Real(k[2] / k[0]));
+    const Evaluated value = Evaluate(tree_, operands_.back(), task_.Plain());
+    if (!value.Ok() || value.values.empty()) {
+        return std::nullopt;
+    }
+    for (const Value& root : value.values) {
+        if (!(root * root == square)) {
+            return std::nullopt;
+        }
+    }
+    return Found{LineMark::Wrong, Mistake::NegativeUnderRoot, RemarkOf(Mistake::NegativeUnderRoot)};
+}
+
+std::optional<Found> UnknownsLine::FactorRootSign() {
+    const Method method = established_.method;
+    if (tree_[node_].kind != Kind::Or || !task_.HasRoots() ||
+        (method != Method::Factoring && method != Method::Brackets)) {
+        return std::nullopt;
+    }
+    const std::vector<Value>& roots = task_.values.Roots();
+    const auto isRoot = [&](const Value& v) {
+        return std::find(roots.begin(), roots.end(), v) != roots.end();
+    };
+    std::vector<Value> turned;
+    for (const Index branch : tree_.Children(node_)) {
+        const auto parts = tree_.Children(branch);
+        if (tree_[branch].kind != Kind::Chain || parts.size() != 2 ||
+            tree_[parts[0]].kind != Kind::Unknown || HasUnknowns(tree_, parts[1])) {
+            return std::nullopt;
+        }
+        const Evaluated value = Evaluate(tree_, parts[1], task_.Plain());
+        if (!value.Ok() || value.values.size() != 1) {
+            return std::nullopt;
+        }
+        const Value& v = value.values[0];
+        if (!isRoot(v)) {
+            if (v.IsZero() || !isRoot(-v)) {
+                return std::nullopt;
+            }
+            turned.push_back(v);
+        }
+    }
+    if (turned.empty()) {
+        return std::nullopt;
+    }
+    for (const Value& v : turned) {
+        established_.wrongRoots.Add(v);
+    }
+    return Found{LineMark::Wrong, Mistake::FactorRootSign, RemarkOf(Mistake::FactorRootSign)};
+}
+
+std::optional<Found> UnknownsLine::SubstitutedIntoSame() const {
+    if (task_.task != Task::System || !equation_ || task_.values.Solutions().size() != 1 ||
+        !equation_->Moved().IsZero()) {
+        return std::nullopt;
+    }
+    const auto side = [](const std::vector<Polynomial>& terms) {
+        return std::any_of(terms.begin(), terms.end(),
+                           [](const Polynomial& term) { return !term.IsConstant(); });
+    };
+    if (!side(equation_->left) && !side(equation_->right)) {
+        return std::nullopt;
+    }
+    return Found{LineMark::Right, Mistake::SubstitutedIntoSame,
+                 RemarkOf(Mistake::SubstitutedIntoSame)};
+}
+
+std::optional<Found> UnknownsLine::AddedNotSubtracted() {
+    if (task_.task != Task::System || !equation_) {
+        return std::nullopt;
+    }
+    const Polynomial written = equation_->Moved();
+    const bool x = written.Has('x');
+    const bool y = written.Has('y');
+    if (x == y || written.Degree() != 1) {
+        return std::nullopt;
+    }
+    // The unknown the line has dropped.
+    const char dropped = x ? 'y' : 'x';
+    const auto coefficient = [&](const Polynomial& p) {
+        return dropped == 'x' ? p.Coefficient(1, 0) : p.Coefficient(0, 1);
+    };
+    const std::vector<Known>& known = established_.known;
+    const std::size_t earliest = known.size() - std::min(known.size(), std::size_t{4});
+    for (std::size_t i = known.size(); i-- > earliest;) {
+        for (std::size_t j = i; j-- > earliest;) {
+            const Polynomial& p = known[i].moved;
+            const Polynomial& q = known[j].moved;
+            const Value cp = coefficient(p);
+            const Value cq = coefficient(q);
+            if (cp.IsZero() || cq.IsZero() || !(cp == cq || cp == -cq)) {
+                continue;
+            }
+            // Equal coefficients are taken away by subtracting; the pupil added.
+            const Polynomial made = cp == cq ? p + q : p - q;
+            const Polynomial left = made - Polynomial::Unknown(dropped) * coefficient(made);
+            if (!left.IsZero() && !left.IsConstant() && Proportional(written, left)) {
+                return WrongEquation(Mistake::AddedNotSubtracted,
+                                     RemarkOf(Mistake::AddedNotSubtracted));
+            }
+        }
     }
     return std::nullopt;
 }
@@ -201,6 +359,9 @@ std::optional<Found> UnknownsLine::VietaSign() const {
 std::optional<Found> UnknownsLine::RootValue() {
     if (!RootChain()) {
         return std::nullopt;
+    }
+    if (auto found = NegativeUnderRoot()) {
+        return found;
     }
     const Evaluated value = Evaluate(tree_, operands_.back(), task_.Plain());
     if (!value.Ok() || value.values.size() != 1) {
@@ -216,6 +377,8 @@ std::optional<Found> UnknownsLine::RootValue() {
     step.unknown = static_cast<char>(tree_[operands_[0]].first);
     step.claimed = value.values[0];
     step.pupilD = established_.pupilD;
+    step.method = established_.method;
+    step.halfDiscriminant = established_.halfDiscriminant;
     if (task_.task == Task::Linear && task_.values.Roots().size() == 1) {
         step.before = task_.values.Roots()[0];
     }
@@ -239,6 +402,10 @@ Found UnknownsLine::Judge() {
     }
     if (auto wrong = NotFromTask()) {
         return *wrong;
+    }
+    if (auto same = SubstitutedIntoSame()) {
+        Follows();
+        return *same;
     }
     if (Follows()) {
         return {};
@@ -276,13 +443,21 @@ Found UnknownsLine::Judge() {
     }
     if (judged.finding == LineFinding::LosesRoot) {
         established_.split = true;
-        return {LineMark::Wrong, Mistake::RootLost, RemarkOf(Mistake::RootLost)};
+        const Mistake mistake =
+            NegativeRootForgotten() ? Mistake::NegativeRootForgotten : Mistake::RootLost;
+        return {LineMark::Wrong, mistake, RemarkOf(mistake)};
     }
     // Wrong: name the mistake.
     if (auto from = FromWrong()) {
         return *from;
     }
+    if (auto found = FactorRootSign()) {
+        return *found;
+    }
     if (auto found = FromEquations(established_.taskEquations, established_.known.size())) {
+        return *found;
+    }
+    if (auto found = AddedNotSubtracted()) {
         return *found;
     }
     if (rootChain && task_.HasRoots()) {

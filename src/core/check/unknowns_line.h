@@ -55,8 +55,22 @@ class UnknownsLine {
     std::optional<Found> FromTaskEquations();
     // A root worked out exactly and then rounded wrong, or written with "=".
     std::optional<Found> ExactThenWrong() const;
-    // x₁ + x₂ = p: Vieta's sum with the sign of p.
+    // x₁ + x₂ = p: Vieta's sum with the sign of p, its product with the
+    // sign of q, or either of ax² + bx + c not divided by a.
     std::optional<Found> VietaSign() const;
+    // x = 2 after x² = 4: the root of the other sign left out.
+    bool NegativeRootForgotten() const;
+    // x = ±2 after x² = −4: a root of a negative number.
+    std::optional<Found> NegativeUnderRoot() const;
+    // x = −2 або x = −4 after (x − 2)(x − 4) = 0.
+    std::optional<Found> FactorRootSign();
+    // An unknown expressed from an equation of the system and substituted
+    // back into it: 2x + (5 − 2x) = 5, which holds at every x.
+    std::optional<Found> SubstitutedIntoSame() const;
+    // Two equations of the system added where their difference leaves one
+    // unknown out, or subtracted where their sum does: the unknown dropped
+    // all the same.
+    std::optional<Found> AddedNotSubtracted();
     // A root given its value: the common mistakes of the value.
     std::optional<Found> RootValue();
     bool RootChain() const;

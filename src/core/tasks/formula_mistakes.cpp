@@ -63,6 +63,19 @@ std::vector<MistakeRule> DeclareMistakes(Formula formula) {
                     f.unknown('x', first ? 1 : 2));
             });
         }
+        if (formula == Formula::FirstRoot || formula == Formula::SecondRoot) {
+            // D in place of √D.
+            rule(Mistake::DiscriminantNotRooted, [formula](Builder& f) {
+                const Index minusB = f.negative(f.letter('b'));
+                const Index a = f.letter('a');
+                const Index d = f.name(Q::Discriminant);
+                const bool first = formula == Formula::FirstRoot;
+                f.operands({minusB, d, a});
+                f.finish(f.divide(first ? f.minus(minusB, d) : f.plus(minusB, d),
+                                  f.juxtaposed({f.number("2"), a})),
+                         f.unknown('x', first ? 1 : 2));
+            });
+        }
         if (formula == Formula::QuotientRoot) {
             rule(Mistake::QuotientInverted, [](Builder& f) {
                 const Index minusB = f.negative(f.letter('b'));

@@ -47,6 +47,19 @@ enum class Mistake {
     OneSideMultiplied,   // an equation multiplied or divided on one side, or in one term only
     VietaSign,           // x₁ + x₂ = p in place of −p in Vieta's theorem
     LineTooLong,         // a line past what the check reads: «рядок задовгий»
+    // The common mistakes of the linear and quadratic equations and of the
+    // systems, by their methods.
+    BracketsSign,            // −(5 − 2x) opened as −5 − 2x: a sign in the brackets kept
+    NegativeRootForgotten,   // x² = 4, then x = 2 alone
+    NegativeUnderRoot,       // x² = −4, then x = ±2
+    HalfDiscriminantFormula, // D₁ = b² − ac, or x = (−k ± √D₁) : (2a)
+    VietaProductSign,        // x₁·x₂ = −q in place of q in Vieta's theorem
+    VietaNotReduced,         // Vieta's theorem on ax² + bx + c with a ≠ 1: x₁ + x₂ = −b
+    FactorRootSign,          // (x − 2)(x − 4) = 0, then x = −2 або x = −4
+    SubtractedNotDivided,    // 2x = 6, then x = 6 − 2
+    SubstitutedIntoSame,     // an unknown expressed and put back into its own equation
+    AddedNotSubtracted,      // added where subtracting drops an unknown, or the reverse
+    DiscriminantNotRooted,   // x₁ = (−b − D) : (2a): D in place of √D
 };
 
 } // namespace core::inline tasks
