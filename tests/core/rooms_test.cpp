@@ -2,7 +2,8 @@
 // The rooms of src/core, each a folder, and the rule that an include points
 // down only: the numbers at the bottom, then the expression and its notation,
 // then the tasks and their solutions, and on top of them the check and the
-// picture, which know nothing of each other.
+// picture, which know nothing of each other, and at the top the printed
+// sheet, which may use them all.
 
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@ const std::map<std::string, std::set<std::string>> kBelow = {
     {"tasks", {"numbers", "expression"}},
     {"check", {"numbers", "expression", "tasks"}},
     {"picture", {"numbers", "expression", "tasks"}},
+    {"sheet", {"numbers", "expression", "tasks", "check", "picture", "practice"}},
 };
 
 TEST(CoreRooms, IncludesPointDownOnly) {
@@ -38,7 +40,7 @@ TEST(CoreRooms, IncludesPointDownOnly) {
         const std::string room = relative.begin()->string();
         ASSERT_TRUE(kBelow.contains(room))
             << relative << " is not in a room of its own (numbers, expression, tasks, check, "
-            << "picture)";
+            << "picture, sheet)";
         ++files;
         std::ifstream in(entry.path());
         std::string line;
