@@ -2,8 +2,9 @@
 // The rooms of src/core, each a folder, and the rule that an include points
 // down only: the numbers at the bottom, then the expression and its notation,
 // then the tasks and their solutions, and on top of them the check and the
-// picture, which know nothing of each other, and at the top the printed
-// sheet, which may use them all.
+// picture, which know nothing of each other; above the check, the practice
+// that makes tasks and gives hints; and at the top the printed sheet, which
+// may use them all.
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@ const std::map<std::string, std::set<std::string>> kBelow = {
     {"tasks", {"numbers", "expression"}},
     {"check", {"numbers", "expression", "tasks"}},
     {"picture", {"numbers", "expression", "tasks"}},
+    {"practice", {"numbers", "expression", "tasks", "check"}},
     {"sheet", {"numbers", "expression", "tasks", "check", "picture", "practice"}},
 };
 
@@ -40,7 +42,7 @@ TEST(CoreRooms, IncludesPointDownOnly) {
         const std::string room = relative.begin()->string();
         ASSERT_TRUE(kBelow.contains(room))
             << relative << " is not in a room of its own (numbers, expression, tasks, check, "
-            << "picture, sheet)";
+            << "picture, practice, sheet)";
         ++files;
         std::ifstream in(entry.path());
         std::string line;
