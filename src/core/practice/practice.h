@@ -19,11 +19,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace core::inline practice {
@@ -154,13 +156,22 @@ class PracticeRun {
                       char32_t decimalSymbol = U'.');
     // Whether a task with this key has been handed out.
     bool Given(const PracticeTask& task) const;
+    // Whether `task` by `method` at `level` has run out of new tasks: the
+    // last Next of it may have repeated one.
+    bool RanOut(Task task, Method method, Level level) const;
 
     // Counts a task ended.
     void Record(TaskResult result);
     const Score& Scored() const { return score_; }
 
   private:
-    std::uint64_t next_;
+    // Where the numbers of each task, method and level have got to.
+    struct Counter {
+        std::uint64_t next;
+        bool exhausted;
+    };
+    std::uint64_t start_;
+    std::map<std::tuple<core::Task, Method, Level>, Counter> counters_;
     std::set<std::string> given_;
     Score score_;
 };
