@@ -91,9 +91,7 @@ bool Stated(const Statements& step, const std::vector<Statements>& pupil) {
 } // namespace
 } // namespace hinting
 
-
-Hint HintFor(const PracticeTask& task, std::span<const std::string> lines,
-             char32_t decimalSymbol) {
+Hint HintFor(const PracticeTask& task, std::span<const std::string> lines, char32_t decimalSymbol) {
     using namespace hinting;
     const Outcome outcome = Solve(task.task, task.boxes, decimalSymbol, true, task.method);
     std::vector<std::string> steps = outcome.working.lines;
@@ -103,8 +101,8 @@ Hint HintFor(const PracticeTask& task, std::span<const std::string> lines,
         steps.erase(steps.begin());
     }
     Failure failure;
-    std::optional<Session> session = Session::Open({&task.task, 1}, task.boxes, decimalSymbol,
-                                                   failure);
+    std::optional<Session> session =
+        Session::Open({&task.task, 1}, task.boxes, decimalSymbol, failure);
     std::vector<Statements> right;
     bool solved = false;
     if (session) {

@@ -9,11 +9,10 @@
 #include "core/practice/numbers_made.h"
 #include "core/practice/practice.h"
 
-#include <gmpxx.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <gmpxx.h>
 #include <numeric>
 #include <vector>
 
@@ -118,8 +117,8 @@ Numbers Calculator(Task task, Level level, Dice& dice) {
     }
     default: {
         // The quotient: the dividend made from the divisor and the quotient.
-        const mpq_class divisor = rank < 3 ? mpq_class(dice.Between(2, rank == 0 ? 10 : 20))
-                                           : Decimal(dice);
+        const mpq_class divisor =
+            rank < 3 ? mpq_class(dice.Between(2, rank == 0 ? 10 : 20)) : Decimal(dice);
         mpq_class quotient;
         switch (level) {
         case Level::Initial:
@@ -145,21 +144,22 @@ Numbers Linear(Level level, Dice& dice) {
     switch (level) {
     case Level::Initial: {
         const long a = dice.Between(2, 5);
-        return {a, a * dice.Between(2, 9)};
+        return {a, a * dice.Between(2, 12)};
     }
     case Level::Middle: {
         const long a = dice.Signed(2, 9);
-        return {a, a * dice.Signed(2, 12)};
+        return {a, a * dice.Signed(2, 15)};
     }
     case Level::Sufficient: {
         // A root p/q with a small q.
-        const long q = dice.Between(2, 6);
-        long p = 0;
-        do {
-            p = dice.Signed(1, 20);
-        } while (std::gcd(p, q) != 1);
-        const long a = dice.Sign() * q * dice.Between(1, 3);
-        return {a, Ratio(a * p, q)};
+        for (;;) {
+            const long q = dice.Between(2, 6);
+            const long p = dice.Signed(1, 20);
+            const long a = dice.Sign() * q * dice.Between(1, 3);
+            if (std::gcd(p, q) == 1 && Plain(Ratio(a * p, q))) {
+                return {a, Ratio(a * p, q)};
+            }
+        }
     }
     case Level::High: {
         const mpq_class a = Decimal(dice);
@@ -209,9 +209,8 @@ Numbers RationalQuadratic(Level level, Dice& dice) {
     const long factors[] = {1, 2, 2, 3};
     const int rank = Rank(level);
     for (;;) {
-        const mpq_class first =
-            rank == 1 ? mpq_class(dice.Signed(1, largest[rank])) : Root(level, dice, largest[rank],
-                                                                         denominators[rank]);
+        const mpq_class first = rank == 1 ? mpq_class(dice.Signed(1, largest[rank]))
+                                          : Root(level, dice, largest[rank], denominators[rank]);
         const mpq_class second = Root(level, dice, largest[rank], denominators[rank]);
         if (first == second) {
             continue;
@@ -248,7 +247,7 @@ Numbers HighQuadratic(Dice& dice) {
 // Vieta's theorem guesses them), times a factor above the second level,
 // which the working divides out first.
 Numbers VietaQuadratic(Level level, Dice& dice) {
-    const long largest[] = {6, 10, 12, 20};
+    const long largest[] = {8, 12, 15, 20};
     const int rank = Rank(level);
     for (;;) {
         const long first = dice.Signed(1, largest[rank]);
@@ -309,7 +308,7 @@ Numbers SquareRoot(Level level, Dice& dice) {
         const long q = dice.Between(2, 5);
         long p = 0;
         do {
-            p = dice.Between(1, 12);
+            p = dice.Between(2, 12);
         } while (std::gcd(p, q) != 1);
         // a = q²·k, c = −p²·k
         const long k = dice.Signed(1, 3);
@@ -442,14 +441,16 @@ long Primes(Dice& dice, int count, int primes, long without) {
 // common divisor and what is left of each made of small primes.
 Numbers CommonDivisor(Level level, Dice& dice) {
     const int rank = Rank(level);
-    const int primes[] = {3, 4, 6, 8};
+    // How many of the primes the common divisor is made of, and (one more)
+    // what is left of each number.
+    const int primes[] = {3, 4, 6, 7};
     const long largest[] = {60, 200, 1000, 10000};
     for (;;) {
         const long g = Primes(dice, static_cast<int>(dice.Between(1, rank + 1)), primes[rank], 1);
-        const long m = Primes(dice, static_cast<int>(dice.Between(1, 1 + rank / 2)),
-                              primes[rank] + 1, 1);
-        const long n = Primes(dice, static_cast<int>(dice.Between(1, 1 + rank / 2)),
-                              primes[rank] + 1, m);
+        const long m =
+            Primes(dice, static_cast<int>(dice.Between(1, 1 + rank / 2)), primes[rank] + 1, 1);
+        const long n =
+            Primes(dice, static_cast<int>(dice.Between(1, 1 + rank / 2)), primes[rank] + 1, m);
         if (m != n && std::max(g * m, g * n) <= largest[rank]) {
             return {g * m, g * n};
         }
@@ -489,8 +490,7 @@ Numbers Fractions(Task task, Level level, Dice& dice) {
         const long n2 = numerator(d2);
         const mpq_class first = Ratio(n1, d1);
         const mpq_class second = Ratio(n2, d2);
-        if (first == second ||
-            (task == Task::FractionDifference && rank == 0 && first < second)) {
+        if (first == second || (task == Task::FractionDifference && rank == 0 && first < second)) {
             continue;
         }
         return {n1, d1, n2, d2};
@@ -524,7 +524,6 @@ Numbers Make(Task task, Method method, Level level, Dice& dice) {
 
 } // namespace
 } // namespace making
-
 
 PracticeTask MakeTask(Task task, Method method, Level level, std::uint64_t number,
                       char32_t decimalSymbol) {

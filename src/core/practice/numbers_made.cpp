@@ -70,7 +70,7 @@ std::optional<mpq_class> ExactOf(std::string_view text) {
     for (std::size_t i = 0; i < places; ++i) {
         denominator *= 10;
     }
-    mpq_class value(mpz_class(number), denominator);
+    mpq_class value(mpz_class(number, 10), denominator);
     value.canonicalize();
     return negative ? mpq_class(-value) : value;
 }
@@ -90,7 +90,6 @@ std::string Shown(const std::string& box, bool bracketed) {
 
 } // namespace
 } // namespace writing
-
 
 std::string Statement(Task task, std::span<const std::string> boxes, char32_t decimalSymbol) {
     using namespace writing;
@@ -117,8 +116,7 @@ std::string Statement(Task task, std::span<const std::string> boxes, char32_t de
         if (boxes.size() < 2) {
             return {};
         }
-        return "Обчисліть " + Shown(boxes[0], false) + std::string(sign) +
-               Shown(boxes[1], true);
+        return "Обчисліть " + Shown(boxes[0], false) + std::string(sign) + Shown(boxes[1], true);
     }
     BoxValues values;
     try {

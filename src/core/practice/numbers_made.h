@@ -8,7 +8,6 @@
 #include "core/tasks/sections.h"
 
 #include <gmpxx.h>
-
 #include <optional>
 #include <span>
 #include <string>

@@ -29,7 +29,6 @@ constexpr int kTriesForNew = 2000;
 } // namespace
 } // namespace levels
 
-
 std::span<const LevelNames> Levels() {
     using namespace levels;
     return kLevels;
@@ -89,8 +88,8 @@ PracticeRun::PracticeRun(std::uint64_t seed) : start_(seed == 0 ? 1 : seed) {}
 PracticeTask PracticeRun::Next(Task task, Method method, Level level, char32_t decimalSymbol) {
     using namespace levels;
     const Method chosen = MethodOf(task, method).value_or(*MethodOf(task, Method::Default));
-    Counter& counter = counters_.try_emplace({task, chosen, level}, Counter{start_, false})
-                           .first->second;
+    Counter& counter =
+        counters_.try_emplace({task, chosen, level}, Counter{start_, false}).first->second;
     for (int tries = 0;; ++tries) {
         PracticeTask made = MakeTask(task, chosen, level, counter.next++, decimalSymbol);
         std::string key = TaskKey(made);

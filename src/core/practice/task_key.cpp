@@ -8,9 +8,8 @@
 #include "core/practice/numbers_made.h"
 #include "core/practice/practice.h"
 
-#include <gmpxx.h>
-
 #include <algorithm>
+#include <gmpxx.h>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,7 @@ using Numbers = std::vector<mpq_class>;
 Numbers Proportional(Numbers numbers) {
     mpz_class denominators = 1;
     for (const mpq_class& number : numbers) {
-        mpz_lcm(denominators.get_mpz_t(), denominators.get_mpz_t(),
-                number.get_den().get_mpz_t());
+        mpz_lcm(denominators.get_mpz_t(), denominators.get_mpz_t(), number.get_den().get_mpz_t());
     }
     mpz_class divisor = 0;
     for (mpq_class& number : numbers) {
@@ -58,7 +56,6 @@ std::string Joined(const Numbers& numbers) {
 
 } // namespace
 } // namespace keying
-
 
 std::string TaskKey(const PracticeTask& task) {
     using namespace keying;
