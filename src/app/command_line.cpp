@@ -3,6 +3,7 @@
 
 #include "app/console.h"
 #include "app/locale_decimal_symbol.h"
+#include "app/variants_mode.h"
 #include "core/check/pupil_check.h"
 #include "core/numbers/failure.h"
 #include "core/tasks/sections.h"
@@ -40,6 +41,7 @@ constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "do
 constexpr const char* kUsage =
     "usage: chyslovyr --solve [--method NAME] SECTION [OPERATION] NUMBERS...\n"
     "       chyslovyr --check SECTION [OPERATION] NUMBERS... < LINES\n"
+    "       chyslovyr --variants [OPTIONS] -o FILE.pdf | --text [-o FILE.txt]\n"
     "       chyslovyr --help | --version\n"
     "       chyslovyr [Qt's window options]\n";
 
@@ -49,6 +51,7 @@ constexpr const char* kHelpStart =
     "usage: chyslovyr [Qt's window options]    open the window\n"
     "       chyslovyr --solve [--method NAME] SECTION [OPERATION] NUMBERS...\n"
     "       chyslovyr --check SECTION [OPERATION] NUMBERS... < LINES\n"
+    "       chyslovyr --variants [OPTIONS] -o FILE.pdf | --text [-o FILE.txt]\n"
     "       chyslovyr --help | --version\n"
     "\n"
     "--solve prints the answer as the window shows it, one line for each\n"
@@ -68,6 +71,21 @@ constexpr const char* kHelpStart =
     "For each line that is not empty it prints the mark (✓ right, ✗ wrong,\n"
     "? unreadable), a space, the line and, with a remark, \" — \" and the remark;\n"
     "then \"Відповідь: правильна\", \"Відповідь: неправильна\" or \"Відповідь: не дана\".\n"
+    "\n"
+    "--variants makes a teacher's variants of a test, each on its page, with\n"
+    "the answer key and each task's working after them, as a PDF (-o FILE.pdf)\n"
+    "or, with --text, as plain UTF-8 text (standard output or -o FILE.txt):\n"
+    "  --task SECTION[:OPERATION][/METHOD]  a kind of task, as many as wanted;\n"
+    "                         the n-th task of every variant is of the n-th kind,\n"
+    "                         round again (quadratic/vieta, fractions:add)\n"
+    "  --level LEVEL=COUNTxPOINTS  the tasks of a level: 1 початковий,\n"
+    "                         2 середній, 3 достатній, 4 високий (1=3x0.5)\n"
+    "  --count N              the number of variants (1 to 100)\n"
+    "  --set N                the set number: the same number, the same sheet\n"
+    "  --class TEXT, --date TEXT, --title TEXT   the heading of each variant\n"
+    "  --font FILE            the TrueType font embedded (DejaVu Sans)\n"
+    "Without options: two variants of linear, quadratic, system and\n"
+    "fractions:add tasks, 1=2x1 2=2x1.5 3=2x2 4=1x3, set 1.\n"
     "\n"
     "sections and their numbers:\n";
 
@@ -90,7 +108,8 @@ constexpr const char* kHelpEnd =
 #ifndef Q_OS_WIN
     "         LC_ALL=uk_UA.UTF-8 chyslovyr --solve quadratic 2 -0,6 -0,2\n"
 #endif
-    "         printf 'D = 25 - 24 = 1\\nx1 = 2\\nx2 = 3\\n' | chyslovyr --check quadratic 1 -5 6\n";
+    "         printf 'D = 25 - 24 = 1\\nx1 = 2\\nx2 = 3\\n' | chyslovyr --check quadratic 1 -5 6\n"
+    "         chyslovyr --variants --class 8-Б --count 4 --set 17 --text\n";
 
 // The help's list of sections, from the tasks: one line for the tasks of a
 // section that take the same numbers ("calculator add|subtract|multiply|divide
@@ -411,8 +430,8 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     }
     const std::string_view first = argv[1];
     const std::span<char* const> rest(argv + 2, argv + argc);
-    if (first == "--solve" || first == "--check" || first == "--help" || first == "-h" ||
-        first == "--version") {
+    if (first == "--solve" || first == "--check" || first == "--variants" || first == "--help" ||
+        first == "-h" || first == "--version") {
         KeepWriteErrors();
     }
     if (first == "--solve") {
@@ -420,6 +439,9 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     }
     if (first == "--check") {
         return Check(rest);
+    }
+    if (first == "--variants") {
+        return RunVariants(rest);
     }
     if (first == "--help" || first == "-h" || first == "--version") {
         if (!rest.empty()) {

@@ -67,6 +67,15 @@ std::string Hex4(unsigned value) {
     return out;
 }
 
+std::string Utf16(char32_t code) {
+    if (code < 0x10000) {
+        return Hex4(static_cast<unsigned>(code));
+    }
+    const char32_t rest = code - 0x10000;
+    return Hex4(0xD800U + static_cast<unsigned>(rest >> 10U)) +
+           Hex4(0xDC00U + static_cast<unsigned>(rest & 0x3FFU));
+}
+
 std::vector<char32_t> Characters(std::string_view line) {
     std::vector<char32_t> codes;
     for (std::size_t at = 0; at < line.size();) {
@@ -163,10 +172,36 @@ class Layout {
             used_.emplace(glyph, glyph == 0 ? U'\uFFFD' : code);
             shown += Hex4(glyph);
         }
+        // A row of one-character words evenly spaced («x = 2», «3 − 1 = 2»)
+        // looks to a text extractor like a word set with wide letter spacing,
+        // and comes back without its spaces: the row says its text outright.
+        const bool spelled = OneCharacterWords(row);
+        if (spelled) {
+            std::string actual = "FEFF";
+            for (const char32_t code : row) {
+                actual += Utf16(code);
+            }
+            page_ += "/Span << /ActualText <" + actual + "> >> BDC\n";
+        }
         page_ += "BT /F1 " + Number(look.size) + " Tf ";
         page_ += look.bold ? "2 Tr 0.35 w " : "0 Tr ";
         page_ += "1 0 0 1 " + Number(kMargin + look.indent) + " " + Number(y_) + " Tm <" + shown +
                  "> Tj ET\n";
+        if (spelled) {
+            page_ += "EMC\n";
+        }
+    }
+
+    static bool OneCharacterWords(const std::vector<char32_t>& row) {
+        bool spaced = false;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (row[i] == U' ') {
+                spaced = true;
+            } else if (i + 1 < row.size() && row[i + 1] != U' ') {
+                return false;
+            }
+        }
+        return spaced;
     }
 
     void NewPage() {
@@ -181,15 +216,6 @@ class Layout {
     double y_ = kPageHeight - kMargin;
     std::map<std::uint16_t, char32_t> used_;
 };
-
-std::string Utf16(char32_t code) {
-    if (code < 0x10000) {
-        return Hex4(static_cast<unsigned>(code));
-    }
-    const char32_t rest = code - 0x10000;
-    return Hex4(0xD800U + static_cast<unsigned>(rest >> 10U)) +
-           Hex4(0xDC00U + static_cast<unsigned>(rest & 0x3FFU));
-}
 
 std::string ToUnicode(const std::map<std::uint16_t, char32_t>& used) {
     std::string map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
