@@ -84,8 +84,8 @@ constexpr const char* kHelpStart =
     "  --set N                the set number: the same number, the same sheet\n"
     "  --class TEXT, --date TEXT, --title TEXT   the heading of each variant\n"
     "  --font FILE            the TrueType font embedded (DejaVu Sans)\n"
-    "Without options: two variants of linear, quadratic, system and\n"
-    "fractions:add tasks, 1=2x1 2=2x1.5 3=2x2 4=1x3, set 1.\n"
+    "Without options: two variants of quadratic, system, fractions:add and\n"
+    "linear tasks, 1=2x1 2=2x1.5 3=2x2 4=1x3, set 1.\n"
     "\n"
     "sections and their numbers:\n";
 

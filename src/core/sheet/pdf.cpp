@@ -227,7 +227,11 @@ std::string ToUnicode(const std::map<std::uint16_t, char32_t>& used) {
         std::string block;
         std::size_t count = 0;
         for (; entry != used.end() && count < 100; ++entry, ++count) {
-            block += "<" + Hex4(entry->first) + "> <" + Utf16(entry->second) + ">\n";
+            block += '<';
+            block += Hex4(entry->first);
+            block += "> <";
+            block += Utf16(entry->second);
+            block += ">\n";
         }
         map += std::to_string(count) + " beginbfchar\n" + block + "endbfchar\n";
     }
@@ -284,7 +288,10 @@ std::string WritePdf(const std::vector<SheetLine>& lines, const TrueTypeFont& fo
     file.Add("<< /Type /Catalog /Pages 2 0 R >>");
     std::string kids;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        kids += (i == 0 ? "" : " ") + Reference(kFirstPage + 2 * i);
+        if (i != 0) {
+            kids += ' ';
+        }
+        kids += Reference(kFirstPage + 2 * i);
     }
     file.Add("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>");
     const std::string name = "/" + font.PostScriptName();

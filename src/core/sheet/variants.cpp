@@ -34,10 +34,6 @@ std::uint64_t TaskNumber(std::uint64_t set, std::size_t position, std::size_t va
 }
 
 // A value of the answer with the sign that says whether it is shown exactly.
-std::string Equals(const notation::Term& value) {
-    return (value.rounded ? " ≈ " : " = ") + value.text;
-}
-
 std::string FractionText(const std::string& numerator, const std::string& denominator) {
     return denominator == "1" ? numerator : numerator + "/" + denominator;
 }
@@ -67,20 +63,20 @@ std::string AnswerOf(const PracticeTask& task, char32_t decimalSymbol) {
                    "; " + results[1].text + ")";
         }
         if (!results.empty()) {
-            return "x" + Equals(results[0]);
+            return notation::Named("x", results[0]);
         }
         break;
     case Verdict::TwoRoots:
         if (results.size() == 2) {
-            return "x₁" + Equals(results[0]) + "; x₂" + Equals(results[1]);
+            return notation::Named("x₁", results[0]) + notation::Named("; x₂", results[1]);
         }
         break;
     case Verdict::Value:
         if (task.task == Task::Gcd && results.size() == 1) {
-            return "НСД" + Equals(results[0]);
+            return notation::Named("НСД", results[0]);
         }
         if (task.task == Task::Lcm && results.size() == 1) {
-            return "НСК" + Equals(results[0]);
+            return notation::Named("НСК", results[0]);
         }
         if (results.size() == 2) {
             std::string fraction = FractionText(results[0].text, results[1].text);
@@ -117,7 +113,9 @@ std::string Blank(const std::string& text, std::string_view line) {
 
 VariantsChoice DefaultVariantsChoice() {
     VariantsChoice choice;
-    choice.kinds = {{Task::Linear}, {Task::Quadratic}, {Task::System}, {Task::FractionSum}};
+    // The kinds in the order that gives each level a kind with many
+    // different tasks there: up to 28 variants.
+    choice.kinds = {{Task::Quadratic}, {Task::System}, {Task::FractionSum}, {Task::Linear}};
     choice.levels = {
         {Level::Initial, 2, 2},
         {Level::Middle, 2, 3},

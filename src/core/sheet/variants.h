@@ -51,8 +51,8 @@ struct VariantsChoice {
 };
 
 // The choice the command line makes when nothing is given: two variants of
-// linear and quadratic equations, systems and fractions, twelve points in
-// all over the four levels.
+// quadratic equations, systems, fractions and linear equations, twelve
+// points in all over the four levels.
 VariantsChoice DefaultVariantsChoice();
 
 // A choice that cannot be made: too few different tasks at a level for the
