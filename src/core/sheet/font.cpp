@@ -101,7 +101,7 @@ void ReadFormat4(const Reader& read, std::size_t at, std::map<char32_t, std::uin
             if (range == 0) {
                 glyph = static_cast<std::uint16_t>(code + delta);
             } else {
-                glyph = read.U16(rangeAt + range + 2 * (code - start));
+                glyph = read.U16(rangeAt + range + 2 * std::size_t{code - start});
                 if (glyph != 0) {
                     glyph = static_cast<std::uint16_t>(glyph + delta);
                 }

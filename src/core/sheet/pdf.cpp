@@ -3,6 +3,7 @@
 
 #include "core/expression/text.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -44,7 +45,7 @@ Look LookOf(LineStyle style) {
 // whatever the C library's locale.
 std::string Number(double value) {
     const bool negative = value < 0;
-    const auto hundredths = static_cast<long long>((negative ? -value : value) * 100.0 + 0.5);
+    const long long hundredths = std::llround((negative ? -value : value) * 100.0);
     std::string out = negative && hundredths != 0 ? "-" : "";
     out += std::to_string(hundredths / 100);
     if (const long long rest = hundredths % 100; rest != 0) {
