@@ -105,7 +105,14 @@ bool WriteFile(const std::string& file, const std::string& bytes) {
             return false;
         }
     }
+#ifdef _WIN32
+    // The C runtime's rename, which std::filesystem may use, will not replace a file.
+    if (!MoveFileExW(part.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        failed = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    }
+#else
     fs::rename(part, target, failed);
+#endif
     if (failed) {
         std::error_code ignored;
         fs::remove(part, ignored);

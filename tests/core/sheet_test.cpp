@@ -16,7 +16,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #ifndef CHYSLOVYR_SHEET_FONT
@@ -41,7 +40,9 @@ std::optional<std::string> ReadBack(const std::string& pdf, const std::string& o
         return std::nullopt;
     }
     const fs::path folder =
-        fs::temp_directory_path() / ("sheet_test_" + std::to_string(::getpid()));
+        fs::temp_directory_path() /
+        ("sheet_test_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder);
     const fs::path in = folder / "sheet.pdf";
     const fs::path out = folder / "sheet.txt";

@@ -16,7 +16,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #ifndef CHYSLOVYR_SHEET_FONT
@@ -71,7 +70,9 @@ TEST(Variants, PdfHoldsEveryTaskAndItsKey) {
     const core::Variants variants = core::MakeVariants(EveryKind());
     const std::vector<core::SheetLine> lines = core::VariantsSheet(variants);
     const fs::path folder =
-        fs::temp_directory_path() / ("variants_test_" + std::to_string(::getpid()));
+        fs::temp_directory_path() /
+        ("variants_test_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder);
     std::ofstream(folder / "variants.pdf", std::ios::binary) << core::WritePdf(lines, Font());
     const std::string command = "pdftotext -enc UTF-8 '" + (folder / "variants.pdf").string() +
