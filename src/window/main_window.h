@@ -38,6 +38,7 @@ namespace window {
 class CheckWindow;
 class Section;
 class SectionPages;
+class VariantsDialog;
 class WorkingWindow;
 
 class MainWindow : public widgets::PixelWindow, private SectionHost {
@@ -65,6 +66,7 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     QMenu* helpMenu() const { return helpMenu_; }
     // The menu item that chooses the section at tab `index`.
     QAction* sectionItem(int index) const { return sectionItems_.at(index); }
+    QAction* variantsItem() const { return variantsItem_; }
     QAction* exitItem() const { return exitItem_; }
     QAction* workingItem() const { return workingItem_; }
     QAction* checkItem() const { return checkItem_; }
@@ -96,6 +98,12 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     void openCheck();
     // The window «Перевір себе» once it has been opened, else null.
     CheckWindow* checkWindow() const { return checkWindow_; }
+
+    // Opens the dialog «Варіанти», where a teacher saves variants of a test
+    // with their answer key as a PDF.
+    void openVariants();
+    // The dialog «Варіанти» once it has been opened, else null.
+    VariantsDialog* variantsDialog() const { return variantsDialog_; }
 
   private:
     // What the sections ask of the window (SectionHost).
@@ -134,12 +142,14 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     QAction* exitItem_ = nullptr;
     QAction* workingItem_ = nullptr;
     QAction* checkItem_ = nullptr;
+    QAction* variantsItem_ = nullptr;
     QAction* aboutItem_ = nullptr;
     QAction* authorItem_ = nullptr;
     SectionPages* pages_ = nullptr;
     std::array<QAction*, kSectionCount> sectionItems_ = {};
     WorkingWindow* workingWindow_ = nullptr;
     CheckWindow* checkWindow_ = nullptr;
+    VariantsDialog* variantsDialog_ = nullptr;
     // Whether the handler running has begun a computation.
     bool computing_ = false;
 };
