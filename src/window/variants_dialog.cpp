@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -214,7 +215,7 @@ core::VariantsChoice VariantsDialog::choice() const {
         if (counts_[i]->value() > 0) {
             choice.levels.push_back({static_cast<core::Level>(i),
                                      static_cast<std::size_t>(counts_[i]->value()),
-                                     static_cast<int>(points_[i]->value() * 2 + 0.5)});
+                                     static_cast<int>(std::lround(points_[i]->value() * 2))});
         }
     }
     choice.variants = static_cast<std::size_t>(variants_->value());
