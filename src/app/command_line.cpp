@@ -3,6 +3,7 @@
 
 #include "app/console.h"
 #include "app/locale_decimal_symbol.h"
+#include "app/practice_mode.h"
 #include "app/variants_mode.h"
 #include "core/check/pupil_check.h"
 #include "core/numbers/failure.h"
@@ -41,6 +42,7 @@ constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "do
 constexpr const char* kUsage =
     "usage: chyslovyr --solve [--method NAME] SECTION [OPERATION] NUMBERS...\n"
     "       chyslovyr --check SECTION [OPERATION] NUMBERS... < LINES\n"
+    "       chyslovyr --practice SECTION [OPERATION] [--method NAME] [--level LEVEL] [--number N]\n"
     "       chyslovyr --variants [OPTIONS] -o FILE.pdf | --text [-o FILE.txt]\n"
     "       chyslovyr --help | --version\n"
     "       chyslovyr [Qt's window options]\n";
@@ -51,6 +53,7 @@ constexpr const char* kHelpStart =
     "usage: chyslovyr [Qt's window options]    open the window\n"
     "       chyslovyr --solve [--method NAME] SECTION [OPERATION] NUMBERS...\n"
     "       chyslovyr --check SECTION [OPERATION] NUMBERS... < LINES\n"
+    "       chyslovyr --practice SECTION [OPERATION] [--method NAME] [--level LEVEL] [--number N]\n"
     "       chyslovyr --variants [OPTIONS] -o FILE.pdf | --text [-o FILE.txt]\n"
     "       chyslovyr --help | --version\n"
     "\n"
@@ -71,6 +74,14 @@ constexpr const char* kHelpStart =
     "For each line that is not empty it prints the mark (✓ right, ✗ wrong,\n"
     "? unreadable), a space, the line and, with a remark, \" — \" and the remark;\n"
     "then \"Відповідь: правильна\", \"Відповідь: неправильна\" or \"Відповідь: не дана\".\n"
+    "\n"
+    "--practice makes a task of the section with nice numbers, at a LEVEL\n"
+    "(початковий, середній, достатній, високий, or 1 to 4; середній without it),\n"
+    "and prints it with its number: --number N makes the same task again. Then\n"
+    "it reads the pupil's lines as --check does, printing each line's mark as it\n"
+    "comes; a line \"?\" (or \"підказка\") prints the next step of the method's\n"
+    "working not yet written. An empty line or the end of the input ends the\n"
+    "task with the verdict and the number of hints.\n"
     "\n"
     "--variants makes a teacher's variants of a test, each on its page, with\n"
     "the answer key and each task's working after them, as a PDF (-o FILE.pdf)\n"
@@ -96,8 +107,8 @@ constexpr const char* kHelpEnd =
     "\n"
     "exit status: 0 with an answer; 1 when it cannot be computed (the window's\n"
     "error message goes to standard error, the working says at which step);\n"
-    "for --check, 0 when no line is wrong or unreadable and the answer is right,\n"
-    "1 otherwise;\n"
+    "for --check and --practice, 0 when no line is wrong or unreadable and the\n"
+    "answer is right, 1 otherwise;\n"
     "2 for a wrong call (an unknown option: the usage goes to standard error).\n"
     "A failed write to standard output also gives status 1.\n"
     "\n"
@@ -430,8 +441,8 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     }
     const std::string_view first = argv[1];
     const std::span<char* const> rest(argv + 2, argv + argc);
-    if (first == "--solve" || first == "--check" || first == "--variants" || first == "--help" ||
-        first == "-h" || first == "--version") {
+    if (first == "--solve" || first == "--check" || first == "--practice" ||
+        first == "--variants" || first == "--help" || first == "-h" || first == "--version") {
         KeepWriteErrors();
     }
     if (first == "--solve") {
@@ -439,6 +450,9 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     }
     if (first == "--check") {
         return Check(rest);
+    }
+    if (first == "--practice") {
+        return Practise(rest, kUsage);
     }
     if (first == "--variants") {
         return RunVariants(rest);

@@ -109,8 +109,8 @@ std::string Broken(const PracticeTask& made) {
     }
     case Task::Quadratic:
     case Task::IncompleteQuadratic: {
-        const mpq_class a = n[0];
-        const mpq_class b = n[1];
+        const mpq_class& a = n[0];
+        const mpq_class& b = n[1];
         const mpq_class c = made.task == Task::Quadratic ? n[2] : mpq_class(0);
         const mpq_class d = b * b - 4 * a * c;
         const bool rational = made.method == Method::Vieta || made.method == Method::Factoring;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line loads no Qt: `chyslovyr` links none, and none is loaded
-# while it answers, checks or says how it is called.
+# while it answers, checks, gives a task to practise or says how it is
+# called.
 # Usage: no_qt_test.sh <chyslovyr>
 set -euo pipefail
 program=$1
@@ -30,7 +31,7 @@ loaded() {
 }
 
 for call in "--solve quadratic 2 -0.6 -0.2" "--check linear 2 1" "--solve gcd 0 0" "--help" \
-    "--version" "--solve nothing" "--check"; do
+    "--version" "--solve nothing" "--check" "--practice linear --number 1"; do
     read -ra words <<<"$call"
     libraries=$(loaded $'2x=1\nx=0.5\n' "${words[@]}")
     [[ $libraries == *"calling init: "*libgmp* ]] || fail "$call: no libraries seen: $libraries"

@@ -107,7 +107,7 @@ Hint HintFor(const PracticeTask& task, std::span<const std::string> lines, char3
     bool solved = false;
     if (session) {
         const CheckedAttempt& attempt = session->Add(lines);
-        solved = !attempt.firstWrong && attempt.verdict == AnswerVerdict::Right;
+        solved = attempt.verdict == AnswerVerdict::Right;
         for (const CheckedLine& line : attempt.lines) {
             if (line.mark != LineMark::Right) {
                 continue;

@@ -185,12 +185,11 @@ mpq_class Root(Level level, Dice& dice, long largest, long denominators) {
     return Ratio(p, q);
 }
 
-// a(x − x₁)(x − x₂) with its coefficients made whole and without a common
-// factor, times `factor`.
+// The coefficients of (q₁x − p₁)(q₂x − p₂) for the roots p₁/q₁ and p₂/q₂ in
+// lowest terms, the smallest whole ones with these roots, times `factor`.
 Numbers FromRoots(const mpq_class& first, const mpq_class& second, long factor) {
-    const mpz_class q1 = first.get_den();
-    const mpz_class q2 = second.get_den();
-    // (q₁x − p₁)(q₂x − p₂)
+    const mpz_class& q1 = first.get_den();
+    const mpz_class& q2 = second.get_den();
     const mpz_class a = q1 * q2 * factor;
     const mpz_class b = -(q1 * second.get_num() + q2 * first.get_num()) * factor;
     const mpz_class c = first.get_num() * second.get_num() * factor;
@@ -215,8 +214,7 @@ Numbers RationalQuadratic(Level level, Dice& dice) {
         if (first == second) {
             continue;
         }
-        const Numbers numbers =
-            FromRoots(first, second, dice.Sign() * dice.Between(1, factors[rank]));
+        Numbers numbers = FromRoots(first, second, dice.Sign() * dice.Between(1, factors[rank]));
         const bool reduced = rank == 0 && numbers[0] == 1;
         if ((reduced || Plain(numbers[0])) && Plain(numbers[1]) && Plain(numbers[2]) &&
             abs(numbers[0]) <= 40) {
@@ -256,7 +254,7 @@ Numbers VietaQuadratic(Level level, Dice& dice) {
             continue;
         }
         const long factor = rank < 2 ? 1 : dice.Signed(2, 5);
-        const Numbers numbers = FromRoots(first, second, factor);
+        Numbers numbers = FromRoots(first, second, factor);
         if (Plain(numbers[1]) && Plain(numbers[2])) {
             return numbers;
         }
@@ -459,7 +457,7 @@ Numbers CommonDivisor(Level level, Dice& dice) {
 
 // A fraction to reduce: proper at the first two levels.
 Numbers Reduction(Level level, Dice& dice) {
-    const Numbers numbers = CommonDivisor(level, dice);
+    Numbers numbers = CommonDivisor(level, dice);
     if (Rank(level) >= 2 || numbers[0] < numbers[1]) {
         return numbers;
     }

@@ -77,7 +77,7 @@ Hint PracticeAttempt::NextHint() {
 
 TaskResult PracticeAttempt::Result() const {
     const CheckedAttempt& attempt = Attempt();
-    if (attempt.firstWrong || attempt.verdict != AnswerVerdict::Right) {
+    if (attempt.verdict != AnswerVerdict::Right) {
         return TaskResult::NotSolved;
     }
     return hints_ == 0 ? TaskResult::SolvedWithoutHint : TaskResult::SolvedWithHints;

@@ -93,8 +93,9 @@ struct Hint {
 };
 
 // The hint for `lines`, a pupil's working of `task` so far: the first line
-// of the program's working in the task's method whose statement those lines
-// have not established. Never throws on any text.
+// of the program's working in the task's method, after the last one the
+// pupil's right lines state, that they have not stated; Finished once the
+// answer is right. Never throws on any text.
 Hint HintFor(const PracticeTask& task, std::span<const std::string> lines,
              char32_t decimalSymbol = U'.');
 
@@ -127,8 +128,9 @@ class PracticeAttempt {
     // The next hint, counted.
     Hint NextHint();
     std::size_t HintsUsed() const { return hints_; }
-    // How the task ends with the lines so far: solved when no line is wrong
-    // or unreadable and the answer is right.
+    // How the task ends with the lines so far: solved when the answer is
+    // right (a wrong line on the way, put right by the lines after it, was
+    // marked as it came).
     TaskResult Result() const;
 
   private:
