@@ -147,6 +147,59 @@ TEST(Variants, NoTaskRepeatsAndEveryVariantIsAlike) {
     }
 }
 
+// The key's answer in school notation, from the solution, for each kind of
+// verdict: the roots in their order, the point, a value rounded, a fraction
+// with its whole part by that method, and the words of no or every root.
+TEST(Variants, AnswersInSchoolNotation) {
+    struct Case {
+        core::Task task;
+        core::Method method;
+        std::vector<std::string> boxes;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {core::Task::Quadratic, core::Method::Discriminant, {"1", "-5", "6"}, "x₁ = 2; x₂ = 3"},
+        {core::Task::Quadratic, core::Method::Discriminant, {"1", "-2", "1"}, "x = 1"},
+        {core::Task::Quadratic, core::Method::Discriminant, {"1", "0", "1"}, "коренів немає"},
+        {core::Task::Quadratic,
+         core::Method::Discriminant,
+         {"1", "0", "-2"},
+         "x₁ ≈ −1,4142135623731; x₂ ≈ 1,4142135623731"},
+        {core::Task::IncompleteQuadratic, core::Method::Factored, {"2", "4"}, "x₁ = 0; x₂ = −2"},
+        {core::Task::Linear, core::Method::Quotient, {"3", "1"}, "x = 1/3"},
+        {core::Task::Linear, core::Method::Quotient, {"0", "0"}, "x — будь-яке число"},
+        {core::Task::System,
+         core::Method::Determinants,
+         {"1", "1", "3", "1", "-1", "1"},
+         "(x; y) = (2; 1)"},
+        {core::Task::System,
+         core::Method::Determinants,
+         {"1", "1", "3", "2", "2", "6"},
+         "безліч розв'язків"},
+        {core::Task::System,
+         core::Method::Determinants,
+         {"1", "1", "3", "1", "1", "4"},
+         "розв'язків немає"},
+        {core::Task::Gcd, core::Method::Euclid, {"12", "18"}, "НСД = 6"},
+        {core::Task::Lcm, core::Method::ThroughGcd, {"4", "6"}, "НСК = 12"},
+        {core::Task::Reduction, core::Method::Default, {"6", "8"}, "3/4"},
+        {core::Task::FractionSum, core::Method::LowestTerms, {"3", "2", "1", "3"}, "11/6"},
+        {core::Task::FractionSum, core::Method::WholePart, {"3", "2", "1", "3"}, "11/6 = 1 5/6"},
+        {core::Task::FractionDifference,
+         core::Method::WholePart,
+         {"1", "3", "3", "2"},
+         "−7/6 = −1 1/6"},
+        {core::Task::FractionProduct, core::Method::LowestTerms, {"2", "3", "3", "2"}, "1"},
+        {core::Task::CalculatorSquareRoot, core::Method::Default, {"2"}, "≈ 1,4142135623731"},
+        {core::Task::CalculatorSum, core::Method::Default, {"2,5", "1"}, "3,5"},
+    };
+    for (const Case& test : cases) {
+        const core::PracticeTask task{test.task, test.method, core::Level::Middle,
+                                      0,         test.boxes,  {}};
+        EXPECT_EQ(core::AnswerOf(task), test.answer) << test.boxes.front();
+    }
+}
+
 TEST(Variants, PointsInWords) {
     const std::pair<int, const char*> cases[] = {
         {1, "0,5 бала"}, {2, "1 бал"},     {3, "1,5 бала"},  {4, "2 бали"},  {8, "4 бали"},

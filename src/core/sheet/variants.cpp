@@ -38,8 +38,8 @@ std::string FractionText(const std::string& numerator, const std::string& denomi
     return denominator == "1" ? numerator : numerator + "/" + denominator;
 }
 
-// The answer as the key writes it, in school notation, from the task's
-// solution: «x₁ = −2; x₂ = 6», «(x; y) = (2; 1)», «НСД = 6», «11/6 = 1 5/6».
+} // namespace
+
 std::string AnswerOf(const PracticeTask& task, char32_t decimalSymbol) {
     BoxValues values;
     ReadBoxes(task.task, task.boxes, decimalSymbol, nullptr, values);
@@ -104,6 +104,8 @@ std::string AnswerOf(const PracticeTask& task, char32_t decimalSymbol) {
     }
     return out;
 }
+
+namespace {
 
 std::string Blank(const std::string& text, std::string_view line) {
     return text.empty() ? std::string(line) : text;

@@ -79,6 +79,11 @@ struct Variants {
 // different tasks of a kind for the set.
 Variants MakeVariants(const VariantsChoice& choice);
 
+// The answer of `task` as the key writes it, in school notation, from its
+// solution: «x₁ = −2; x₂ = 6», «(x; y) = (2; 1)», «НСД = 6», «11/6 = 1 5/6»,
+// «коренів немає».
+std::string AnswerOf(const PracticeTask& task, char32_t decimalSymbol = U',');
+
 // «1 бал», «1,5 бала», «2 бали», «5 балів».
 std::string PointsText(int halfPoints, char32_t decimalSymbol = U',');
 
