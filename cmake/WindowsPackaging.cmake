@@ -98,6 +98,13 @@ if(NOT CHYSLOVYR_QT_TRANSLATION)
   message(FATAL_ERROR "qtbase_uk.qm not found: install qt6-translations-l10n")
 endif()
 install(FILES ${CHYSLOVYR_QT_TRANSLATION} DESTINATION translations)
+# The font the printed sheets embed (core/sheet), which the program finds
+# beside itself, with its licence.
+if(NOT EXISTS ${CHYSLOVYR_SHEET_FONT})
+  message(FATAL_ERROR "${CHYSLOVYR_SHEET_FONT} not found: install fonts-dejavu-core")
+endif()
+install(FILES ${CHYSLOVYR_SHEET_FONT} DESTINATION .)
+install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION . RENAME DejaVuSans-copyright.txt)
 # Tells Qt where its plugins and translations lie, beside the executable.
 install(FILES ${CMAKE_SOURCE_DIR}/data/windows/qt.conf DESTINATION .)
 

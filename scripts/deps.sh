@@ -17,7 +17,7 @@ if [ "${1:-}" = windows ]; then
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
         mingw-w64-x86-64-dev mingw-w64-tools
         qt6-base-dev qt6-base-dev-tools libgmp-dev libmpfr-dev googletest
-        qt6-translations-l10n wine wine64 xvfb xauth nsis wixl msitools
+        qt6-translations-l10n fonts-dejavu-core wine wine64 xvfb xauth nsis wixl msitools
     )
 else
 packages=(

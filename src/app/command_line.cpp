@@ -4,6 +4,7 @@
 #include "app/console.h"
 #include "app/locale_decimal_symbol.h"
 #include "app/practice_mode.h"
+#include "app/variants_mode.h"
 #include "core/check/pupil_check.h"
 #include "core/numbers/failure.h"
 #include "core/tasks/sections.h"
@@ -42,6 +43,7 @@ constexpr const char* kUsage =
     "usage: chyslovyr --solve [--method NAME] SECTION [OPERATION] NUMBERS...\n"
     "       chyslovyr --check SECTION [OPERATION] NUMBERS... < LINES\n"
     "       chyslovyr --practice SECTION [OPERATION] [--method NAME] [--level LEVEL] [--number N]\n"
+    "       chyslovyr --variants [OPTIONS] -o FILE.pdf | --text [-o FILE.txt]\n"
     "       chyslovyr --help | --version\n"
     "       chyslovyr [Qt's window options]\n";
 
@@ -52,6 +54,7 @@ constexpr const char* kHelpStart =
     "       chyslovyr --solve [--method NAME] SECTION [OPERATION] NUMBERS...\n"
     "       chyslovyr --check SECTION [OPERATION] NUMBERS... < LINES\n"
     "       chyslovyr --practice SECTION [OPERATION] [--method NAME] [--level LEVEL] [--number N]\n"
+    "       chyslovyr --variants [OPTIONS] -o FILE.pdf | --text [-o FILE.txt]\n"
     "       chyslovyr --help | --version\n"
     "\n"
     "--solve prints the answer as the window shows it, one line for each\n"
@@ -80,6 +83,21 @@ constexpr const char* kHelpStart =
     "working not yet written. An empty line or the end of the input ends the\n"
     "task with the verdict and the number of hints.\n"
     "\n"
+    "--variants makes a teacher's variants of a test, each on its page, with\n"
+    "the answer key and each task's working after them, as a PDF (-o FILE.pdf)\n"
+    "or, with --text, as plain UTF-8 text (standard output or -o FILE.txt):\n"
+    "  --task SECTION[:OPERATION][/METHOD]  a kind of task, as many as wanted;\n"
+    "                         the n-th task of every variant is of the n-th kind,\n"
+    "                         round again (quadratic/vieta, fractions:add)\n"
+    "  --level LEVEL=COUNTxPOINTS  the tasks of a level: 1 початковий,\n"
+    "                         2 середній, 3 достатній, 4 високий (1=3x0.5)\n"
+    "  --count N              the number of variants (1 to 100)\n"
+    "  --set N                the set number: the same number, the same sheet\n"
+    "  --class TEXT, --date TEXT, --title TEXT   the heading of each variant\n"
+    "  --font FILE            the TrueType font embedded (DejaVu Sans)\n"
+    "Without options: two variants of quadratic, system, fractions:add and\n"
+    "linear tasks, 1=2x1 2=2x1.5 3=2x2 4=1x3, set 1.\n"
+    "\n"
     "sections and their numbers:\n";
 
 constexpr const char* kHelpEnd =
@@ -101,7 +119,8 @@ constexpr const char* kHelpEnd =
 #ifndef Q_OS_WIN
     "         LC_ALL=uk_UA.UTF-8 chyslovyr --solve quadratic 2 -0,6 -0,2\n"
 #endif
-    "         printf 'D = 25 - 24 = 1\\nx1 = 2\\nx2 = 3\\n' | chyslovyr --check quadratic 1 -5 6\n";
+    "         printf 'D = 25 - 24 = 1\\nx1 = 2\\nx2 = 3\\n' | chyslovyr --check quadratic 1 -5 6\n"
+    "         chyslovyr --variants --class 8-Б --count 4 --set 17 --text\n";
 
 // The help's list of sections, from the tasks: one line for the tasks of a
 // section that take the same numbers ("calculator add|subtract|multiply|divide
@@ -422,8 +441,8 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     }
     const std::string_view first = argv[1];
     const std::span<char* const> rest(argv + 2, argv + argc);
-    if (first == "--solve" || first == "--check" || first == "--practice" || first == "--help" ||
-        first == "-h" || first == "--version") {
+    if (first == "--solve" || first == "--check" || first == "--practice" ||
+        first == "--variants" || first == "--help" || first == "-h" || first == "--version") {
         KeepWriteErrors();
     }
     if (first == "--solve") {
@@ -434,6 +453,9 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
     }
     if (first == "--practice") {
         return Practise(rest, kUsage);
+    }
+    if (first == "--variants") {
+        return RunVariants(rest);
     }
     if (first == "--help" || first == "-h" || first == "--version") {
         if (!rest.empty()) {

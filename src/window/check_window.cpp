@@ -4,6 +4,7 @@
 #include "core/numbers/decimal_symbol.h"
 #include "widgets/accessible.h"
 #include "widgets/announcer.h"
+#include "widgets/utf8.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -101,9 +102,7 @@ QString LineText(const core::CheckedLine& line) {
     return QString::fromStdString(core::CheckedLineText(line));
 }
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using widgets::Utf8;
 
 // The line as screen readers are told it: its mark in words, the line, and
 // its remark.

@@ -18,6 +18,7 @@
 #include "window/reduction_section.h"
 #include "window/section_pages.h"
 #include "window/system_section.h"
+#include "window/variants_dialog.h"
 #include "window/working_window.h"
 
 #include <QAction>
@@ -168,6 +169,7 @@ void MainWindow::createMenu() {
                  section.caption);
         onTrigger(sectionItems_[i], [this, i] { chooseSection(i); });
     }
+    variantsItem_ = item(fileMenu_, "variantsItem", "Варіанти…");
     exitItem_ = item(fileMenu_, "exitItem", "Вихід");
     helpMenu_ = bar->addMenu(QString::fromUtf8("Довідка"));
     helpMenu_->setObjectName("helpMenu");
@@ -192,6 +194,7 @@ void MainWindow::createMenu() {
     onTrigger(workingItem_, [this] { openWorking(); });
     onTrigger(checkItem_, [this] { openCheck(); });
     onTrigger(practiceItem_, [this] { openPractice(); });
+    onTrigger(variantsItem_, [this] { openVariants(); });
     onTrigger(aboutItem_, [this] { ShowMessage(this, QString::fromUtf8(kAbout)); });
     onTrigger(authorItem_, [this] { ShowMessage(this, QString::fromUtf8(kAuthor)); });
 }
@@ -298,6 +301,16 @@ void MainWindow::openSolvedWorking(const core::Outcome& outcome) {
 
 void MainWindow::enterWorking() {
     openWorkingWindow()->enter();
+}
+
+void MainWindow::openVariants() {
+    if (!variantsDialog_) {
+        variantsDialog_ = new VariantsDialog(this);
+        variantsDialog_->setObjectName("variantsDialog");
+    }
+    variantsDialog_->show();
+    variantsDialog_->raise();
+    variantsDialog_->activateWindow();
 }
 
 CheckWindow* MainWindow::makeCheckWindow() {

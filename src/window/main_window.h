@@ -41,6 +41,7 @@ class CheckWindow;
 class PracticeDialog;
 class Section;
 class SectionPages;
+class VariantsDialog;
 class WorkingWindow;
 
 class MainWindow : public widgets::PixelWindow, private SectionHost {
@@ -68,6 +69,7 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     QMenu* helpMenu() const { return helpMenu_; }
     // The menu item that chooses the section at tab `index`.
     QAction* sectionItem(int index) const { return sectionItems_.at(index); }
+    QAction* variantsItem() const { return variantsItem_; }
     QAction* exitItem() const { return exitItem_; }
     QAction* workingItem() const { return workingItem_; }
     QAction* checkItem() const { return checkItem_; }
@@ -108,6 +110,12 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     QAction* practiceItem() const { return practiceItem_; }
     // The window «Перевір себе» once it has been opened, else null.
     CheckWindow* checkWindow() const { return checkWindow_; }
+
+    // Opens the dialog «Варіанти», where a teacher saves variants of a test
+    // with their answer key as a PDF.
+    void openVariants();
+    // The dialog «Варіанти» once it has been opened, else null.
+    VariantsDialog* variantsDialog() const { return variantsDialog_; }
 
   private:
     // What the sections ask of the window (SectionHost).
@@ -150,6 +158,7 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     QAction* workingItem_ = nullptr;
     QAction* checkItem_ = nullptr;
     QAction* practiceItem_ = nullptr;
+    QAction* variantsItem_ = nullptr;
     QAction* aboutItem_ = nullptr;
     QAction* authorItem_ = nullptr;
     SectionPages* pages_ = nullptr;
@@ -157,6 +166,7 @@ class MainWindow : public widgets::PixelWindow, private SectionHost {
     WorkingWindow* workingWindow_ = nullptr;
     CheckWindow* checkWindow_ = nullptr;
     QPointer<PracticeDialog> practiceDialog_;
+    VariantsDialog* variantsDialog_ = nullptr;
     // Whether the handler running has begun a computation.
     bool computing_ = false;
 };

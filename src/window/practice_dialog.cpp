@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/practice_dialog.h"
 
+#include "widgets/utf8.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -10,13 +12,7 @@
 
 namespace window {
 
-namespace {
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+using widgets::Utf8;
 
 QString TaskCaption(core::Task task) {
     using core::Task;

@@ -3,7 +3,8 @@
 // down only: the numbers at the bottom, then the expression and its notation,
 // then the tasks and their solutions, and on top of them the check and the
 // picture, which know nothing of each other; above the check, the practice
-// that makes tasks and gives hints.
+// that makes tasks and gives hints; and at the top the printed sheet, which
+// may use them all.
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@ const std::map<std::string, std::set<std::string>> kBelow = {
     {"check", {"numbers", "expression", "tasks"}},
     {"picture", {"numbers", "expression", "tasks"}},
     {"practice", {"numbers", "expression", "tasks", "check"}},
+    {"sheet", {"numbers", "expression", "tasks", "check", "picture", "practice"}},
 };
 
 TEST(CoreRooms, IncludesPointDownOnly) {
@@ -40,7 +42,7 @@ TEST(CoreRooms, IncludesPointDownOnly) {
         const std::string room = relative.begin()->string();
         ASSERT_TRUE(kBelow.contains(room))
             << relative << " is not in a room of its own (numbers, expression, tasks, check, "
-            << "picture, practice)";
+            << "picture, practice, sheet)";
         ++files;
         std::ifstream in(entry.path());
         std::string line;

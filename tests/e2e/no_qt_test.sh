@@ -31,7 +31,8 @@ loaded() {
 }
 
 for call in "--solve quadratic 2 -0.6 -0.2" "--check linear 2 1" "--solve gcd 0 0" "--help" \
-    "--version" "--solve nothing" "--check" "--practice linear --number 1"; do
+    "--version" "--solve nothing" "--check" "--practice linear --number 1" "--variants --text" \
+    "--variants -o /dev/null"; do
     read -ra words <<<"$call"
     libraries=$(loaded $'2x=1\nx=0.5\n' "${words[@]}")
     [[ $libraries == *"calling init: "*libgmp* ]] || fail "$call: no libraries seen: $libraries"

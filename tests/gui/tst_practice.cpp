@@ -12,6 +12,7 @@
 #include "widgets/announcer.h"
 #include "window/check_window.h"
 #include "window/practice_dialog.h"
+#include "window/working_window.h"
 
 #include <QComboBox>
 #include <QFile>

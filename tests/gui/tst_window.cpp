@@ -384,7 +384,7 @@ class WindowTest : public WindowFixture {
         for (const QAction* action : form->fileMenu()->actions()) {
             file.append(action->text());
         }
-        QCOMPARE(file, QStringList({"Вибрати розділ", "Вихід"}));
+        QCOMPARE(file, QStringList({"Вибрати розділ", "Варіанти…", "Вихід"}));
         QStringList sections;
         for (const QAction* action : form->sectionMenu()->actions()) {
             sections.append(action->text());

@@ -39,7 +39,8 @@ for size in "${icon_sizes[@]}"; do
 done
 
 # Every shared library the program needs comes from a package it depends on;
-# the platform plugins, the font and Qt's translation, which no link shows,
+# the platform plugins, the fonts (the window's and the one the printed
+# sheets embed) and Qt's translation, which no link shows,
 # are named too.
 source "$(dirname "$0")/package_tools.sh"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -52,7 +53,7 @@ for library in $(awk '/NEEDED/ { print $2 }' <<<"$headers"); do
     [ -n "$owner" ] || fail "no package owns $path, which holds $library"
     depends_on "$owner" "$depends" || fail "the package does not depend on $owner, which holds $library"
 done
-for package in qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
+for package in qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
     depends_on "$package" "$depends" || fail "the package does not depend on $package"
 done
 echo "package $(basename "$deb") holds what it should"

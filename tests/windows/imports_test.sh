@@ -42,6 +42,8 @@ done
 for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
     [ -f "$files/$plugin" ] || fail "the program loads $plugin, which is not shipped"
 done
+# The font the printed sheets embed, which the program finds beside itself.
+[ -f "$files/DejaVuSans.ttf" ] || fail "DejaVuSans.ttf, the printed sheets' font, is not shipped"
 
 # Each executable's own resources: the icon, the emblem at the sizes Windows
 # shows (up to 256, its largest), each a PNG; its application manifest; its
