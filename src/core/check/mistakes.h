@@ -37,6 +37,8 @@ struct WrongStep {
     bool termSignLost = false;
     // The pupil's own D, where it was wrong.
     std::optional<Value> pupilD;
+    // A mixed number ("2 1/3") stands before the failing "=".
+    bool mixedBefore = false;
 };
 
 // The mistake the wrong step shows, by the rules' priority; Mistake::None

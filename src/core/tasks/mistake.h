@@ -47,6 +47,16 @@ enum class Mistake {
     OneSideMultiplied,   // an equation multiplied or divided on one side, or in one term only
     VietaSign,           // x₁ + x₂ = p in place of −p in Vieta's theorem
     LineTooLong,         // a line past what the check reads: «рядок задовгий»
+    // The reduction of fractions, the operations on two fractions, НСД and НСК.
+    FactorNotPrime,   // a prime factorisation with a factor that is not prime: 12 = 4·3
+    GcdHighestPowers, // НСД with the common factors at their highest powers
+    LcmLowestPowers,  // НСК with each factor at its lowest power
+    WholePartLost,    // the whole part of a mixed number left out: 2 1/3 + 1 1/4 = 7/12
+    WholePartApart,   // a mixed number multiplied part by part: 2 1/3 · 3 = 6 1/3
+    WrongReciprocal,  // a division with the dividend turned over in place of the divisor
+    CancelledInSum,   // a numerator cancelled with a denominator across a sum
+    FactorOnOneTerm,  // the additional factor on the numerator only, or the denominator only
+    NotCommonDivisor, // reduced by a number that does not divide both terms
 };
 
 } // namespace core::inline tasks
