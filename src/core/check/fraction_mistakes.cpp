@@ -318,7 +318,9 @@ bool NotCommonDivisor(const WrongStep& step) {
 
 bool FactorNotPrime(Task task, std::span<const Real> reals, const expression::Tree& tree,
                     Index node, const Value& value) {
-    if ((task != Task::Gcd && task != Task::Lcm) || tree[node].kind != Kind::Product) {
+    const Kind kind = tree[node].kind;
+    if ((task != Task::Gcd && task != Task::Lcm) ||
+        (kind != Kind::Product && kind != Kind::Power)) {
         return false;
     }
     const bool ofTheTask = std::any_of(reals.begin(), reals.end(), [&](const Real& number) {
@@ -329,7 +331,8 @@ bool FactorNotPrime(Task task, std::span<const Real> reals, const expression::Tr
     }
     // A step of Euclid's algorithm that divides without remainder, "12 = 2·6",
     // is no factorisation.
-    const auto factors = tree.Children(node);
+    const auto factors =
+        kind == Kind::Power ? std::span<const Index>(&node, 1) : tree.Children(node);
     if (factors.size() == 2) {
         mpz_class first = abs(reals[0].get_num());
         mpz_class second = reals.size() > 1 ? abs(reals[1].get_num()) : mpz_class(0);

@@ -42,7 +42,7 @@ bool NotCommonDivisor(const WrongStep& step);
 
 // Whether the node ends a true factorisation of one of the НСД or НСК task's
 // numbers into a product with a factor that is not prime ("12 = 4·3"): the
-// node is a product of whole numbers and their powers.
+// node is a product of whole numbers and their powers, or one power.
 bool FactorNotPrime(Task task, std::span<const Real> reals, const expression::Tree& tree,
                     expression::Index node, const Value& value);
 
