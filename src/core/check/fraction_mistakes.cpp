@@ -15,6 +15,14 @@ namespace {
 using expression::Index;
 using expression::Kind;
 
+// numerator/denominator (denominator nonzero) in lowest terms, as GMP's
+// arithmetic on fractions needs them.
+Real Over(const mpz_class& numerator, const mpz_class& denominator) {
+    Real fraction(numerator, denominator);
+    fraction.canonicalize();
+    return fraction;
+}
+
 bool Gives(const WrongStep& step, const Real& value) {
     return step.claimed && *step.claimed == Value(value);
 }
@@ -34,17 +42,22 @@ std::optional<std::vector<mpz_class>> Integers(const WrongStep& step, std::size_
     return integers;
 }
 
-// The prime factors of `value` > 0 with their powers.
-std::map<mpz_class, unsigned> Factors(mpz_class value) {
+// The prime factors of `number` > 0 with their powers, by trial division in
+// machine words (the task's numbers are 32-bit); none past 64 bits.
+std::map<mpz_class, unsigned> Factors(const mpz_class& number) {
     std::map<mpz_class, unsigned> factors;
-    for (mpz_class p = 2; p * p <= value; ++p) {
+    if (!number.fits_ulong_p()) {
+        return factors;
+    }
+    unsigned long value = number.get_ui();
+    for (unsigned long p = 2; p <= value / p; ++p) {
         while (value % p == 0) {
-            ++factors[p];
+            ++factors[mpz_class(p)];
             value /= p;
         }
     }
     if (value > 1) {
-        ++factors[value];
+        ++factors[mpz_class(value)];
     }
     return factors;
 }
@@ -83,8 +96,8 @@ bool IsResult(const WrongStep& step, const Real& value) {
 // task is one of the four operations with both denominators nonzero.
 struct Fractions {
     mpz_class a, b, c, d;
-    Real first() const { return Real(a, b); }
-    Real second() const { return Real(c, d); }
+    Real first() const { return Over(a, b); }
+    Real second() const { return Over(c, d); }
 };
 
 std::optional<Fractions> FractionsOf(const WrongStep& step) {
@@ -175,7 +188,7 @@ bool LcmLowestPowers(const WrongStep& step) {
 bool WrongReciprocal(const WrongStep& step) {
     const auto f = FractionsOf(step);
     return step.task == Task::FractionQuotient && f && f->a != 0 && f->c != 0 &&
-           AnyOf(step, {Real(f->b, f->a) * f->second()});
+           AnyOf(step, {Over(f->b, f->a) * f->second()});
 }
 
 bool FactorOnOneTerm(const WrongStep& step) {
@@ -189,8 +202,8 @@ bool FactorOnOneTerm(const WrongStep& step) {
     const mpz_class f2 = common / f->d;
     // Each fraction as it should be, with the numerator only multiplied,
     // and with the denominator only.
-    const std::array<Real, 3> firsts = {f->first(), Real(f->a * f1, f->b), Real(f->a, f->b * f1)};
-    const std::array<Real, 3> seconds = {f->second(), Real(f->c * f2, f->d), Real(f->c, f->d * f2)};
+    const std::array<Real, 3> firsts = {f->first(), Over(f->a * f1, f->b), Over(f->a, f->b * f1)};
+    const std::array<Real, 3> seconds = {f->second(), Over(f->c * f2, f->d), Over(f->c, f->d * f2)};
     std::vector<Real> variants;
     for (std::size_t i = 0; i < 3; ++i) {
         for (std::size_t j = 0; j < 3; ++j) {
@@ -215,7 +228,7 @@ bool CancelledInSum(const WrongStep& step) {
     std::vector<Real> variants;
     const auto add = [&](const mpz_class& a, const mpz_class& b, const mpz_class& c,
                          const mpz_class& d) {
-        variants.push_back(Combined(step.task, Real(a, b), Real(c, d)));
+        variants.push_back(Combined(step.task, Over(a, b), Over(c, d)));
     };
     // A numerator with the other fraction's denominator, or both pairs.
     const mpz_class g = gcd(f->a, f->d);
@@ -244,7 +257,7 @@ namespace {
 // A non-negative fraction as a mixed number: its whole part and the rest.
 std::pair<Real, Real> Parts(const mpz_class& numerator, const mpz_class& denominator) {
     const mpz_class whole = numerator / denominator;
-    return {Real(whole), Real(numerator - whole * denominator, denominator)};
+    return {Real(whole), Over(numerator - whole * denominator, denominator)};
 }
 
 } // namespace
@@ -308,7 +321,7 @@ bool NotCommonDivisor(const WrongStep& step) {
         if (top == bottom) {
             continue;
         }
-        const Real variant(mpz_class(numerator / by), mpz_class(denominator / by));
+        const Real variant = Over(numerator / by, denominator / by);
         if (AnyOf(step, {negative ? Real(-variant) : variant})) {
             return true;
         }
