@@ -135,9 +135,12 @@ bool WriteByCommonFactors(const Solution& solution, Working* working) {
         bottom /= factor;
         top = top < 0 ? -magnitude : magnitude;
         const std::string after = FractionText(top, bottom);
-        AddLine(working, before + " = " + sign + "(" + Integer(magnitude * factor) + by + ")/(" +
-                             Integer(bottom * factor) + by + ") = " + after);
-        chain += " = " + after;
+        std::string line = before;
+        line.append(" = ").append(sign).append("(").append(Integer(magnitude * factor));
+        line.append(by).append(")/(").append(Integer(bottom * factor)).append(by);
+        line.append(") = ").append(after);
+        AddLine(working, std::move(line));
+        chain.append(" = ").append(after);
     }
     if (PrimeFactors(divisor).size() > 1) {
         AddLine(working, chain);
@@ -208,7 +211,7 @@ bool WriteMixedParts(Task task, const Solution& solution, Working* working) {
     } else if (w1 != 0 || w2 != 0) {
         wholeText = Integer(w1 != 0 ? w1 : w2);
     }
-    const auto parts = [&](std::string_view wholePart, std::string text) {
+    const auto parts = [&](std::string_view wholePart, const std::string& text) {
         return wholePart.empty() ? text : "(" + text + ")";
     };
     // The fractional parts over their least common denominator.
@@ -258,11 +261,12 @@ bool WriteMixedParts(Task task, const Solution& solution, Working* working) {
     std::string line = start;
     std::string previous = start;
     for (const auto& [wholePart, fractionPart] : links) {
-        const std::string link = wholePart.empty()      ? fractionPart
-                                 : fractionPart.empty() ? wholePart
-                                                        : wholePart + " + " + fractionPart;
+        std::string link = wholePart.empty() ? fractionPart : wholePart;
+        if (!wholePart.empty() && !fractionPart.empty()) {
+            link.append(" + ").append(fractionPart);
+        }
         if (!link.empty() && link != previous) {
-            line += " = " + link;
+            line.append(" = ").append(link);
             previous = link;
         }
     }
