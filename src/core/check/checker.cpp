@@ -73,7 +73,7 @@ bool Introduces(const Tree& tree, Index node) {
     }
     const Meaning meaning = WordMeaning(n);
     return meaning != Meaning::CommonDenominator && meaning != Meaning::AdditionalFactors &&
-           meaning != Meaning::Irreducible;
+           meaning != Meaning::Irreducible && meaning != Meaning::ReduceBy;
 }
 
 } // namespace

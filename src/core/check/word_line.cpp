@@ -105,6 +105,31 @@ Found PrimeNumber(const Tree& tree, Index inner, const ItemJudge& item) {
     return {};
 }
 
+// «Скоротимо на 4»: a number that divides both terms of the fraction being
+// reduced.
+Found ReduceBy(const TaskContext& task, const Tree& tree, Index inner, const ItemJudge& item) {
+    if (tree[inner].kind == Kind::Chain) {
+        Found found = item(inner);
+        if (found.mark != LineMark::Right) {
+            return found;
+        }
+        inner = tree.Children(inner).back();
+    }
+    const auto by = NumberValue(tree, inner);
+    if (task.task != Task::Reduction || task.reals.size() < 2 || !by || by->get_den() != 1 ||
+        *by == 0) {
+        return item(inner);
+    }
+    const mpz_class& divisor = by->get_num();
+    for (const Real& term : std::span(task.reals).first(2)) {
+        if (term.get_den() != 1 || term.get_num() % divisor != 0) {
+            return {LineMark::Wrong, Mistake::NotCommonDivisor,
+                    RemarkOf(Mistake::NotCommonDivisor)};
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 Found JudgeWord(const TaskContext& task, Established& established, const Tree& tree, Index node,
@@ -164,6 +189,8 @@ Found JudgeWord(const TaskContext& task, Established& established, const Tree& t
     }
     case Meaning::Prime:
         return PrimeNumber(tree, children[0], item);
+    case Meaning::ReduceBy:
+        return ReduceBy(task, tree, children[0], item);
     case Meaning::AdditionalFactors:
         return AdditionalFactors(task, tree, children[0], text, item);
     case Meaning::CommonDenominator:
