@@ -5,8 +5,8 @@
 // gives the same answer or the same error, and the working ends with why it
 // stopped when it stops. The input is split at newlines into the boxes'
 // texts, in the order each section reads them. A task that solves has its
-// own working checked back by «Перевір себе»: every line ✓ without a remark
-// and the answer right.
+// own working, by each of its methods, checked back by «Перевір себе»: every
+// line ✓ without a remark and the answer right.
 
 // The tests' own helpers over the sections, which hold no test framework.
 #include "../tests/core/sections.h"
@@ -152,6 +152,21 @@ void check(core::Task task, std::span<const std::string> boxes) {
     checkLabels(picture);
     if (!kept.failure) {
         checkOwnWorking(task, boxes, kept.working.lines);
+    }
+    // Each other method of the whole-number sections: the section's own
+    // answer or error, and its own working checked back as well.
+    const core::TaskDescriptor& descriptor = core::Describe(task);
+    const std::span<const core::Method> methods = descriptor.numbers == core::BoxNumbers::Integers
+                                                      ? descriptor.methods
+                                                      : std::span<const core::Method>();
+    for (const core::Method method : methods.empty() ? methods : methods.subspan(1)) {
+        const core::Outcome by = core::Solve(task, boxes, U'.', true, method);
+        if (by.shown != kept.shown || by.failure != kept.failure) {
+            std::abort();
+        }
+        if (!by.failure) {
+            checkOwnWorking(task, boxes, by.working.lines);
+        }
     }
 }
 

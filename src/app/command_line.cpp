@@ -174,16 +174,31 @@ std::string MethodList() {
     constexpr std::size_t kColumn = 30;
     std::string list = "\nmethods (--method NAME; the first is the default):\n";
     const core::TaskDescriptor* previous = nullptr;
-    for (const core::TaskDescriptor& task : core::Tasks()) {
+    const std::span<const core::TaskDescriptor> tasks = core::Tasks();
+    for (std::size_t t = 0; t < tasks.size(); ++t) {
+        const core::TaskDescriptor& task = tasks[t];
         const bool listed = previous != nullptr && core::SharesMethods(*previous, task);
         previous = &task;
         if (listed) {
             continue;
         }
+        // A section whose operations differ in their methods names the
+        // operations above each list ("fractions add|subtract").
+        const bool split = std::ranges::any_of(tasks, [&](const core::TaskDescriptor& other) {
+            return other.section == task.section && !core::SharesMethods(task, other);
+        });
+        if (split && !task.methods.empty()) {
+            std::string operations(task.operation);
+            for (std::size_t u = t + 1; u < tasks.size() && core::SharesMethods(task, tasks[u]);
+                 ++u) {
+                operations += "|" + std::string(tasks[u].operation);
+            }
+            list += "  " + std::string(task.section) + " " + operations + "\n";
+        }
         for (std::size_t i = 0; i < task.methods.size(); ++i) {
             const core::MethodNames& names = core::NamesOf(task.methods[i]);
             std::string line = "  ";
-            if (i == 0) {
+            if (i == 0 && !split) {
                 line += task.section;
             }
             line.append(14 - std::min<std::size_t>(line.size(), 13), ' ');

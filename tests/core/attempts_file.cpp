@@ -110,6 +110,24 @@ std::string_view MistakeName(Mistake mistake) {
         return "AddedNotSubtracted";
     case Mistake::DiscriminantNotRooted:
         return "DiscriminantNotRooted";
+    case Mistake::FactorNotPrime:
+        return "FactorNotPrime";
+    case Mistake::GcdHighestPowers:
+        return "GcdHighestPowers";
+    case Mistake::LcmLowestPowers:
+        return "LcmLowestPowers";
+    case Mistake::WholePartLost:
+        return "WholePartLost";
+    case Mistake::WholePartApart:
+        return "WholePartApart";
+    case Mistake::WrongReciprocal:
+        return "WrongReciprocal";
+    case Mistake::CancelledInSum:
+        return "CancelledInSum";
+    case Mistake::FactorOnOneTerm:
+        return "FactorOnOneTerm";
+    case Mistake::NotCommonDivisor:
+        return "NotCommonDivisor";
     }
     return {};
 }

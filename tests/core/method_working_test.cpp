@@ -112,6 +112,64 @@ const std::vector<MethodWorking> kWorkings = {
      {"1", "4", "1", "6"},
      {"спільний знаменник: НСК(4; 6) = 12", "додаткові множники: 12 : 4 = 3; 12 : 6 = 2",
       "1/4 + 1/6 = 3/12 + 2/12 = 5/12", "НСД(5; 12) = 1", "дріб нескоротний: 5/12"}},
+    {Task::Reduction,
+     Method::CommonFactors,
+     {"84", "126"},
+     {"84/126 = (84 : 2)/(126 : 2) = 42/63", "42/63 = (42 : 3)/(63 : 3) = 14/21",
+      "14/21 = (14 : 7)/(21 : 7) = 2/3", "84/126 = 42/63 = 14/21 = 2/3"}},
+    {Task::Reduction,
+     Method::CommonFactors,
+     {"4", "-6"},
+     {"4/(−6) = −4/6", "−4/6 = −(4 : 2)/(6 : 2) = −2/3"}},
+    {Task::Reduction,
+     Method::CommonFactors,
+     {"-8", "-4"},
+     {"−8/(−4) = 8/4", "8/4 = (8 : 2)/(4 : 2) = 4/2", "4/2 = (4 : 2)/(2 : 2) = 2",
+      "8/4 = 4/2 = 2"}},
+    {Task::FractionSum,
+     Method::MixedParts,
+     {"7", "3", "5", "4"},
+     {"7/3 = 2 1/3; 5/4 = 1 1/4", "спільний знаменник: НСК(3; 4) = 12",
+      "додаткові множники: 12 : 3 = 4; 12 : 4 = 3",
+      "2 1/3 + 1 1/4 = (2 + 1) + (1/3 + 1/4) = 3 + (4/12 + 3/12) = 3 + 7/12 = 3 7/12"}},
+    {Task::FractionSum,
+     Method::MixedParts,
+     {"8", "3", "7", "4"},
+     {"8/3 = 2 2/3; 7/4 = 1 3/4", "спільний знаменник: НСК(3; 4) = 12",
+      "додаткові множники: 12 : 3 = 4; 12 : 4 = 3",
+      "2 2/3 + 1 3/4 = (2 + 1) + (2/3 + 3/4) = 3 + (8/12 + 9/12) = 3 + 17/12 = 3 + 1 5/12 = "
+      "4 5/12"}},
+    {Task::FractionSum,
+     Method::MixedParts,
+     {"5", "2", "1", "2"},
+     {"5/2 = 2 1/2", "2 1/2 + 1/2 = 2 + (1/2 + 1/2) = 2 + 2/2 = 2 + 1 = 3"}},
+    {Task::FractionDifference,
+     Method::MixedParts,
+     {"9", "4", "3", "4"},
+     {"9/4 = 2 1/4", "2 1/4 = 1 5/4", "1 5/4 − 3/4 = 1 + (5/4 − 3/4) = 1 + 2/4 = 1 + 1/2 = 1 1/2"}},
+    {Task::FractionDifference,
+     Method::MixedParts,
+     {"7", "3", "1", "6"},
+     {"7/3 = 2 1/3", "спільний знаменник: НСК(3; 6) = 6",
+      "додаткові множники: 6 : 3 = 2; 6 : 6 = 1",
+      "2 1/3 − 1/6 = 2 + (1/3 − 1/6) = 2 + (2/6 − 1/6) = 2 + 1/6 = 2 1/6"}},
+    {Task::FractionProduct,
+     Method::CancelFirst,
+     {"4", "9", "3", "8"},
+     {"(4/9)·(3/8) = (4·3)/(9·8) = (1·1)/(3·2) = 1/6"}},
+    {Task::FractionProduct,
+     Method::CancelFirst,
+     {"2", "3", "-3", "4"},
+     {"(2/3)·(−3/4) = (2·(−3))/(3·4) = (1·(−1))/(1·2) = −1/2"}},
+    {Task::FractionQuotient,
+     Method::CancelFirst,
+     {"4", "9", "8", "3"},
+     {"(4/9) : (8/3) = (4/9)·(3/8) = (4·3)/(9·8) = (1·1)/(3·2) = 1/6"}},
+    {Task::FractionQuotient,
+     Method::CancelFirst,
+     {"1", "2", "-3", "-4"},
+     {"(1/2) : (−3/(−4)) = (1/2) : (3/4)",
+      "(1/2) : (3/4) = (1/2)·(4/3) = (1·4)/(2·3) = (1·2)/(1·3) = 2/3"}},
 };
 
 TEST(MethodWorking, IsWhatATeacherWrites) {
@@ -161,6 +219,38 @@ const std::vector<NotApplying> kNotApplying = {
      Method::SquareRoot,
      {"1", "-5", "6"},
      "b ≠ 0, тому x² = −c : a не застосовуємо"},
+    {Task::Reduction,
+     Method::CommonFactors,
+     {"5", "12"},
+     "спільних множників, більших за 1, немає, тому дріб не скорочуємо"},
+    {Task::Reduction,
+     Method::CommonFactors,
+     {"0", "5"},
+     "чисельник дорівнює 0, тому дріб не скорочуємо"},
+    {Task::FractionSum,
+     Method::MixedParts,
+     {"1", "4", "1", "6"},
+     "неправильних дробів немає, тому цілі й дробові частини окремо не додаємо"},
+    {Task::FractionSum,
+     Method::MixedParts,
+     {"-7", "3", "1", "2"},
+     "є від’ємний дріб, тому цілі й дробові частини окремо не додаємо"},
+    {Task::FractionDifference,
+     Method::MixedParts,
+     {"1", "3", "7", "3"},
+     "зменшуване менше від від’ємника, тому цілі й дробові частини окремо не віднімаємо"},
+    {Task::FractionProduct,
+     Method::CancelFirst,
+     {"2", "3", "5", "7"},
+     "чисельники і знаменники не мають спільних множників, тому не скорочуємо"},
+    {Task::FractionProduct,
+     Method::CancelFirst,
+     {"0", "3", "5", "7"},
+     "добуток дорівнює 0, тому не скорочуємо"},
+    {Task::FractionQuotient,
+     Method::CancelFirst,
+     {"0", "3", "5", "7"},
+     "ділене дорівнює 0, тому не скорочуємо"},
 };
 
 TEST(MethodWorking, SaysWhyAMethodDoesNotApply) {
@@ -213,6 +303,40 @@ TEST(MethodWorking, HoldsAtFaceValueWithTheSectionsAnswer) {
                     }
                     EXPECT_TRUE(school_notation::Faults(line).empty())
                         << method.name << ": " << line << " — " << school_notation::Faults(line)[0];
+                }
+            }
+        }
+    }
+}
+
+// The fractions' methods on school inputs: the answer is the section's own,
+// and every line holds at face value, a mixed number "2 1/3" read as
+// (2 + 1/3).
+TEST(MethodWorking, FractionMethodsHoldAtFaceValueWithTheSectionsAnswer) {
+    const std::vector<std::vector<std::string>> pairs = {
+        {"84", "126"}, {"12", "18"}, {"5", "12"}, {"-12", "18"},
+        {"36", "-24"}, {"0", "5"},   {"7", "1"},  {"1024", "-2147483648"}};
+    const std::vector<std::vector<std::string>> fractions = {
+        {"7", "3", "5", "4"},   {"8", "3", "7", "4"},  {"9", "4", "7", "4"},
+        {"5", "4", "1", "2"},   {"6", "3", "4", "2"},  {"1", "4", "1", "6"},
+        {"-7", "-3", "5", "4"}, {"7", "-3", "5", "4"}, {"4", "9", "3", "8"},
+        {"2", "3", "-3", "4"},  {"15", "4", "8", "5"}, {"0", "3", "5", "7"},
+        {"11", "2", "11", "2"}, {"13", "6", "5", "6"}, {"2147483647", "2", "2147483647", "3"}};
+    const std::regex mixed("([0-9]+) ([0-9]+/[0-9]+)");
+    for (const Task task : {Task::Reduction, Task::FractionSum, Task::FractionDifference,
+                            Task::FractionProduct, Task::FractionQuotient}) {
+        const auto& inputs = task == Task::Reduction ? pairs : fractions;
+        for (const Method each : core::Describe(task).methods.subspan(1)) {
+            const core::MethodNames& method = core::NamesOf(each);
+            for (const std::vector<std::string>& boxes : inputs) {
+                const core::Outcome own = core::Solve(task, boxes, U'.');
+                const core::Outcome by = core::Solve(task, boxes, U'.', true, each);
+                EXPECT_EQ(by.shown, own.shown) << method.name;
+                for (const std::string& line : by.working.lines) {
+                    const std::string read = std::regex_replace(line, mixed, "($1 + $2)");
+                    const auto faults = school_notation::Faults(read);
+                    EXPECT_TRUE(faults.empty()) << method.name << ": " << line << " — "
+                                                << (faults.empty() ? "" : faults[0]);
                 }
             }
         }

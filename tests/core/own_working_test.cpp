@@ -266,6 +266,42 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::FractionQuotient, {"2", "3", "4", "9"}, Method::WholePart},
     {Task::FractionQuotient, {"1", "2", "-3", "4"}, Method::WholePart},
     {Task::FractionQuotient, {"-2147483648", "3", "1", "2147483647"}, Method::WholePart},
+    // Reduced step by step by the common factors: several steps, one, a
+    // negative denominator, a whole result; in lowest terms and zero (then
+    // by the НСД).
+    {Task::Reduction, {"84", "126"}, Method::CommonFactors},
+    {Task::Reduction, {"2", "4"}, Method::CommonFactors},
+    {Task::Reduction, {"4", "-6"}, Method::CommonFactors},
+    {Task::Reduction, {"-8", "-4"}, Method::CommonFactors},
+    {Task::Reduction, {"-2147483648", "1024"}, Method::CommonFactors},
+    {Task::Reduction, {"5", "12"}, Method::CommonFactors},
+    {Task::Reduction, {"0", "5"}, Method::CommonFactors},
+    {Task::Reduction, {"12", "18"}, Method::ByGcd},
+    // Mixed numbers whole and fractional parts apart: a carry, one mixed
+    // number, whole numbers, a borrow, a borrow that leaves no whole part;
+    // proper fractions, a negative one and a negative difference (then over
+    // the common denominator).
+    {Task::FractionSum, {"7", "3", "5", "4"}, Method::MixedParts},
+    {Task::FractionSum, {"8", "3", "7", "4"}, Method::MixedParts},
+    {Task::FractionSum, {"5", "2", "1", "2"}, Method::MixedParts},
+    {Task::FractionSum, {"6", "3", "4", "2"}, Method::MixedParts},
+    {Task::FractionSum, {"-7", "-3", "5", "4"}, Method::MixedParts},
+    {Task::FractionDifference, {"9", "4", "7", "4"}, Method::MixedParts},
+    {Task::FractionDifference, {"7", "3", "1", "6"}, Method::MixedParts},
+    {Task::FractionDifference, {"5", "4", "1", "2"}, Method::MixedParts},
+    {Task::FractionSum, {"1", "4", "1", "6"}, Method::MixedParts},
+    {Task::FractionSum, {"-7", "3", "1", "2"}, Method::MixedParts},
+    {Task::FractionDifference, {"1", "3", "7", "3"}, Method::MixedParts},
+    // Cancelled before multiplying: across, within a fraction, a negative
+    // factor, a quotient; nothing to cancel and a zero (then as usual).
+    {Task::FractionProduct, {"4", "9", "3", "8"}, Method::CancelFirst},
+    {Task::FractionProduct, {"2", "4", "5", "7"}, Method::CancelFirst},
+    {Task::FractionProduct, {"2", "3", "-3", "4"}, Method::CancelFirst},
+    {Task::FractionQuotient, {"1", "2", "3", "4"}, Method::CancelFirst},
+    {Task::FractionQuotient, {"4", "9", "-8", "-3"}, Method::CancelFirst},
+    {Task::FractionProduct, {"2", "3", "5", "7"}, Method::CancelFirst},
+    {Task::FractionProduct, {"0", "3", "5", "7"}, Method::CancelFirst},
+    {Task::FractionQuotient, {"15", "11", "13", "-8"}, Method::CancelFirst},
 };
 
 // The boxes as typed with `decimalSymbol`.

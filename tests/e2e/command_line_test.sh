@@ -91,6 +91,13 @@ determinants|system 2 3 7 1 -1 1|x = 2|(x; y) = (2; 1)
 whole-part|fractions add 3 4 2 3|17|17/12 = 1 5/12
 lowest-terms|fractions add 3 4 2 3|17|дріб нескоротний: 17/12
 whole-part|fractions divide 1 2 -3 4|-2|−4/6 = −(4 : 2)/(6 : 2) = −2/3
+by-gcd|reduce 84 126|2|84/126 = (84 : 42)/(126 : 42) = 2/3
+common-factors|reduce 84 126|2|84/126 = 42/63 = 14/21 = 2/3
+common-factors|reduce 5 12|5|дріб нескоротний: 5/12
+mixed-parts|fractions add 7 3 5 4|43|2 1/3 + 1 1/4 = (2 + 1) + (1/3 + 1/4) = 3 + (4/12 + 3/12) = 3 + 7/12 = 3 7/12
+mixed-parts|fractions subtract 9 4 3 4|3|1 5/4 − 3/4 = 1 + (5/4 − 3/4) = 1 + 2/4 = 1 + 1/2 = 1 1/2
+cancel-first|fractions multiply 4 9 3 8|1|(4/9)·(3/8) = (4·3)/(9·8) = (1·1)/(3·2) = 1/6
+cancel-first|fractions divide 4 9 8 3|1|(4/9) : (8/3) = (4/9)·(3/8) = (4·3)/(9·8) = (1·1)/(3·2) = 1/6
 substitution|system 2 3 7 1 -1 1|x = 2|(x; y) = (2; 1)
 substitution|system 1.1 2.2 3.3 1 1 1|x = -1|(x; y) = (−1; 2)
 substitution|system 2 3 7 3 -5 1|x = 2|(x; y) = (2; 1)

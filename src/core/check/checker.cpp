@@ -93,7 +93,7 @@ bool Introduces(const Tree& tree, Index node) {
     }
     const Meaning meaning = WordMeaning(n);
     return meaning != Meaning::CommonDenominator && meaning != Meaning::AdditionalFactors &&
-           meaning != Meaning::Irreducible;
+           meaning != Meaning::Irreducible && meaning != Meaning::ReduceBy;
 }
 
 } // namespace
@@ -135,6 +135,15 @@ Found Checker::Judge(const Tree& tree, std::string_view text, CheckedLine& line)
     line.remark = found.remark;
     if (task_.IsValueTask() && (n.kind == Kind::Chain || (answer && WrittenOut(tree, node)))) {
         NoteValue(task_, established_, tree, node, found, answer, line);
+    }
+    // «13 — просте число, тому НСД = 1»: the value the list comes to after
+    // its words.
+    if (task_.IsValueTask() && n.kind == Kind::List) {
+        for (const Index child : children) {
+            if (Introduces(tree, child) && tree[tree.Children(child)[0]].kind == Kind::Chain) {
+                NoteValue(task_, established_, tree, tree.Children(child)[0], found, answer, line);
+            }
+        }
     }
     if (!task_.IsValueTask()) {
         NoteRoots(task_, established_, tree, node,

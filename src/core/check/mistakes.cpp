@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/check/mistakes.h"
 
+#include "core/check/fraction_mistakes.h"
 #include "core/check/reading.h"
 
 #include <algorithm>
@@ -201,7 +202,7 @@ bool DiscriminantNotRooted(const WrongStep& step) {
 }
 
 // c : a turned over, a quotient turned over by its formula; a fraction's
-// reduction or a quotient of fractions turned over as the task's answer.
+// reduction turned over as the task's answer.
 bool QuotientInverted(const WrongStep& step) {
     if (Declared(step, Mistake::QuotientInverted)) {
         return true;
@@ -212,9 +213,6 @@ bool QuotientInverted(const WrongStep& step) {
         const auto result = step.solution->results.size() >= 2 ? std::optional(true) : std::nullopt;
         return result && k.size() >= 2 && k[0] != 0 && Is(step, V(Real(k[1] / k[0])));
     }
-    case Task::FractionQuotient:
-        return k.size() >= 4 && k[0] != 0 && k[3] != 0 &&
-               Is(step, V(Real(k[1] / k[0] * (k[2] / k[3]))));
     default:
         return false;
     }
@@ -313,12 +311,22 @@ constexpr std::array kValueRules = {
     Rule{Mistake::RootSigns, RootSigns},
     Rule{Mistake::DeterminantsSwapped, DeterminantsSwapped},
     Rule{Mistake::QuotientInverted, QuotientInverted},
+    Rule{Mistake::WrongReciprocal, WrongReciprocal},
     Rule{Mistake::SignLost, DeterminantSign},
     Rule{Mistake::GcdLcmMixed, GcdLcmMixed},
     Rule{Mistake::DenominatorsAdded, DenominatorsAdded},
     Rule{Mistake::ValueWrong, NegativeRoot},
     Rule{Mistake::DifferenceSwapped, DifferenceSwapped},
     Rule{Mistake::SignLost, SignLost},
+    // The fractions' and НСД's and НСК's own, each a variant of the task's
+    // numbers that a coincidence could give, after the rules above.
+    Rule{Mistake::GcdHighestPowers, GcdHighestPowers},
+    Rule{Mistake::LcmLowestPowers, LcmLowestPowers},
+    Rule{Mistake::CancelledInSum, CancelledInSum},
+    Rule{Mistake::FactorOnOneTerm, FactorOnOneTerm},
+    Rule{Mistake::WholePartApart, WholePartApart},
+    Rule{Mistake::WholePartLost, WholePartLost},
+    Rule{Mistake::NotCommonDivisor, NotCommonDivisor},
 };
 
 // ---- Equations -------------------------------------------------------------
@@ -613,6 +621,25 @@ std::string RemarkOf(Mistake mistake) {
     case Mistake::AddedNotSubtracted:
         return "рівняння з однаковими коефіцієнтами при змінній віднімають, а з "
                "протилежними — додають";
+    case Mistake::FactorNotPrime:
+        return "у розкладі на прості множники кожен множник має бути простим числом";
+    case Mistake::GcdHighestPowers:
+        return "для НСД спільні прості множники беруть з найменшим показником степеня";
+    case Mistake::LcmLowestPowers:
+        return "для НСК кожен простий множник беруть з найбільшим показником степеня";
+    case Mistake::WholePartLost:
+        return "загублено цілу частину мішаного числа";
+    case Mistake::WholePartApart:
+        return "мішане число не множать і не ділять частинами: спершу запишіть його "
+               "неправильним дробом";
+    case Mistake::WrongReciprocal:
+        return "оберненим дробом замінюють дільник, а не ділене";
+    case Mistake::CancelledInSum:
+        return "скорочують лише множники добутку, а не доданки суми";
+    case Mistake::FactorOnOneTerm:
+        return "на додатковий множник множать і чисельник, і знаменник";
+    case Mistake::NotCommonDivisor:
+        return "скорочують на число, на яке діляться і чисельник, і знаменник";
     default:
         return {};
     }

@@ -42,6 +42,8 @@ struct WrongStep {
     // The method the lines follow so far, and whether they work with D₁.
     Method method = Method::Default;
     bool halfDiscriminant = false;
+    // A mixed number ("2 1/3") stands before the failing "=".
+    bool mixedBefore = false;
 };
 
 // The mistake the wrong step shows, by the rules' priority; Mistake::None

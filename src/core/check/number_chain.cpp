@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/check/number_chain.h"
 
+#include "core/check/fraction_mistakes.h"
 #include "core/check/line_parts.h"
 #include "core/check/relation.h"
 
@@ -9,6 +10,7 @@
 namespace core::inline check {
 
 using expression::Index;
+using expression::Kind;
 using expression::Link;
 using expression::Tree;
 
@@ -76,6 +78,16 @@ bool TermSignLost(const TaskContext& task, const Established& established, const
     return lost;
 }
 
+// Whether a mixed number stands anywhere in the subtree of `node`.
+bool HasMixed(const Tree& tree, Index node) {
+    if (tree[node].kind == Kind::Mixed) {
+        return true;
+    }
+    const auto children = tree.Children(node);
+    return std::any_of(children.begin(), children.end(),
+                       [&](Index child) { return HasMixed(tree, child); });
+}
+
 } // namespace
 
 Found JudgeNumbers(const TaskContext& task, Established& established, const Tree& tree, Index chain,
@@ -84,6 +96,13 @@ Found JudgeNumbers(const TaskContext& task, Established& established, const Tree
     const auto links = tree.Links(chain);
     const ChainJudgement judged = Judged(task, established, tree, chain);
     if (judged.Holds()) {
+        // A true factorisation of the task's number that is not into primes.
+        const auto last = operands.size() > 1 && !judged.values.empty()
+                              ? Single(judged.values.back())
+                              : std::nullopt;
+        if (last && FactorNotPrime(task.task, task.reals, tree, operands.back(), *last)) {
+            return {LineMark::Right, Mistake::FactorNotPrime, RemarkOf(Mistake::FactorNotPrime)};
+        }
         return {};
     }
     if (judged.trouble == Trouble::Unbound) {
@@ -114,6 +133,8 @@ Found JudgeNumbers(const TaskContext& task, Established& established, const Tree
     step.claimed = Single(judged.values[i]);
     step.differenceAfter = TwoTermDifference(tree, operands[i]);
     step.termSignLost = TermSignLost(task, established, tree, operands[i - 1], operands[i], step);
+    step.mixedBefore = std::any_of(operands.begin(), operands.begin() + static_cast<long>(i),
+                                   [&](Index operand) { return HasMixed(tree, operand); });
     if (i == 1 && step.quantity == StepKind::Discriminant && step.claimed && !step.d1) {
         established.pupilD = step.claimed;
     } else if (step.quantity == StepKind::Discriminant && !step.d1 && operands.size() > 1) {

@@ -82,6 +82,54 @@ Found CommonOrIrreducible(const TaskContext& task, Established& established, con
     return {};
 }
 
+// «13 — просте число»: a whole number greater than 1 with no divisor but 1
+// and itself; a chain before the words is judged as it stands and its last
+// number is the one said to be prime.
+Found PrimeNumber(const Tree& tree, Index inner, const ItemJudge& item) {
+    if (tree[inner].kind == Kind::Chain) {
+        Found found = item(inner);
+        if (found.mark != LineMark::Right) {
+            return found;
+        }
+        inner = tree.Children(inner).back();
+    }
+    const auto number = NumberValue(tree, inner);
+    if (!number || number->get_den() != 1) {
+        return {LineMark::Wrong, Mistake::FactorNotPrime, "просте число — натуральне, більше за 1"};
+    }
+    const mpz_class& n = number->get_num();
+    if (n < 2 || mpz_probab_prime_p(n.get_mpz_t(), 30) == 0) {
+        return {LineMark::Wrong, Mistake::FactorNotPrime,
+                "це число не просте: воно має дільник, відмінний від 1 і від самого числа"};
+    }
+    return {};
+}
+
+// «Скоротимо на 4»: a number that divides both terms of the fraction being
+// reduced.
+Found ReduceBy(const TaskContext& task, const Tree& tree, Index inner, const ItemJudge& item) {
+    if (tree[inner].kind == Kind::Chain) {
+        Found found = item(inner);
+        if (found.mark != LineMark::Right) {
+            return found;
+        }
+        inner = tree.Children(inner).back();
+    }
+    const auto by = NumberValue(tree, inner);
+    if (task.task != Task::Reduction || task.reals.size() < 2 || !by || by->get_den() != 1 ||
+        *by == 0) {
+        return item(inner);
+    }
+    const mpz_class& divisor = by->get_num();
+    for (const Real& term : std::span(task.reals).first(2)) {
+        if (term.get_den() != 1 || term.get_num() % divisor != 0) {
+            return {LineMark::Wrong, Mistake::NotCommonDivisor,
+                    RemarkOf(Mistake::NotCommonDivisor)};
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 Found JudgeWord(const TaskContext& task, Established& established, const Tree& tree, Index node,
@@ -139,6 +187,10 @@ Found JudgeWord(const TaskContext& task, Established& established, const Tree& t
         return right ? Found{}
                      : Found{LineMark::Wrong, Mistake::CountWrong, RemarkOf(Mistake::CountWrong)};
     }
+    case Meaning::Prime:
+        return PrimeNumber(tree, children[0], item);
+    case Meaning::ReduceBy:
+        return ReduceBy(task, tree, children[0], item);
     case Meaning::AdditionalFactors:
         return AdditionalFactors(task, tree, children[0], text, item);
     case Meaning::CommonDenominator:

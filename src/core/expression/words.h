@@ -70,6 +70,8 @@ enum class Meaning : std::uint8_t {
     SquareRootOff,
     // A remark on the way the working goes, which states nothing to check.
     Remark,
+    // A number said to be prime: "13 — просте число".
+    Prime,
 };
 
 struct Entry {

@@ -26,6 +26,10 @@ constexpr MethodNames kMethods[] = {
     {Method::Transformations, "transformations", "рівносильними перетвореннями"},
     {Method::LowestTerms, "lowest-terms", "нескоротним дробом"},
     {Method::WholePart, "whole-part", "з виділенням цілої частини"},
+    {Method::ByGcd, "by-gcd", "діленням на НСД"},
+    {Method::CommonFactors, "common-factors", "послідовно на спільні множники"},
+    {Method::MixedParts, "mixed-parts", "цілі й дробові частини окремо"},
+    {Method::CancelFirst, "cancel-first", "скороченням перед множенням"},
 };
 
 } // namespace

@@ -40,6 +40,11 @@ enum class Method : std::uint8_t {
     // The operations on two fractions.
     LowestTerms, // the result in lowest terms
     WholePart,   // the same, then an improper result with its whole part: 17/12 = 1 5/12
+    // Reducing a fraction, and the operations on two fractions.
+    ByGcd,         // a fraction reduced at once by the НСД of its terms
+    CommonFactors, // step by step by the common prime factors: 84/126 = 42/63 = 14/21 = 2/3
+    MixedParts,    // mixed numbers added (subtracted) whole part and fractional part apart
+    CancelFirst,   // a product cancelled across before multiplying: (1·1)/(3·2)
     // The other tasks' methods follow here.
 };
 

@@ -60,6 +60,16 @@ enum class Mistake {
     SubstitutedIntoSame,     // an unknown expressed and put back into its own equation
     AddedNotSubtracted,      // added where subtracting drops an unknown, or the reverse
     DiscriminantNotRooted,   // x₁ = (−b − D) : (2a): D in place of √D
+    // The reduction of fractions, the operations on two fractions, НСД and НСК.
+    FactorNotPrime,   // a prime factorisation with a factor that is not prime: 12 = 4·3
+    GcdHighestPowers, // НСД with the common factors at their highest powers
+    LcmLowestPowers,  // НСК with each factor at its lowest power
+    WholePartLost,    // the whole part of a mixed number left out: 2 1/3 + 1 1/4 = 7/12
+    WholePartApart,   // a mixed number multiplied part by part: 2 1/3 · 3 = 6 1/3
+    WrongReciprocal,  // a division with the dividend turned over in place of the divisor
+    CancelledInSum,   // a numerator cancelled with a denominator across a sum
+    FactorOnOneTerm,  // the additional factor on the numerator only, or the denominator only
+    NotCommonDivisor, // reduced by a number that does not divide both terms
 };
 
 } // namespace core::inline tasks

@@ -5,6 +5,7 @@
 #include "core/numbers/integer_conversions.h"
 #include "core/numbers/real_reading.h"
 #include "core/numbers/shown_texts.h"
+#include "core/tasks/fraction_methods.h"
 #include "core/tasks/method_solve.h"
 #include "core/tasks/notation_writer.h"
 #include "core/tasks/task_line.h"
@@ -126,8 +127,10 @@ Solution solveDivisors(Task task, const TaskNumbers& n, Method method) {
                              : SolveLcmExactly(n.integers[0], n.integers[1], method);
 }
 
-Solution solveReduction(Task /*task*/, const TaskNumbers& n, Method /*method*/) {
-    return SolveReductionExactly(n.integers[0], n.integers[1]);
+Solution solveReduction(Task /*task*/, const TaskNumbers& n, Method method) {
+    Solution solution = SolveReductionExactly(n.integers[0], n.integers[1]);
+    solution.method = method;
+    return solution;
 }
 
 Solution solveFractions(Task task, const TaskNumbers& n, Method method) {
@@ -180,15 +183,19 @@ void writeDivisors(Task task, const Notation& notation, const Solution& solution
                  : std::string(answer::kLcm) + IntegerToText(notation.WriteLcm(solution, working))};
 }
 
-void writeReduction(Task /*task*/, const Notation& notation, const Solution& solution,
-                    Working* working, std::vector<std::string>& shown) {
-    const Fraction reduced = notation.WriteReduction(solution, working);
+void writeReduction(Task task, const Notation& notation, const Solution& solution, Working* working,
+                    std::vector<std::string>& shown) {
+    // A method of its own writes its lines in place of the section's.
+    const bool own = WriteFractionMethod(task, solution, working);
+    const Fraction reduced = notation.WriteReduction(solution, own ? nullptr : working);
     shown = {IntegerToText(reduced.numerator), IntegerToText(reduced.denominator)};
 }
 
 void writeFractions(Task task, const Notation& notation, const Solution& solution, Working* working,
                     std::vector<std::string>& shown) {
-    const Fraction result = notation.WriteFractions(FractionOperationOf(task), solution, working);
+    const bool own = WriteFractionMethod(task, solution, working);
+    const Fraction result =
+        notation.WriteFractions(FractionOperationOf(task), solution, own ? nullptr : working);
     if (solution.method == Method::WholePart) {
         WriteWholePart(result, working);
     }
@@ -208,7 +215,9 @@ constexpr Method kQuadraticMethods[] = {
     Method::Factoring,    Method::Brackets,         Method::SquareRoot,
 };
 constexpr Method kIncompleteMethods[] = {Method::Factored, Method::Brackets, Method::Discriminant};
-constexpr Method kFractionMethods[] = {Method::LowestTerms, Method::WholePart};
+constexpr Method kReductionMethods[] = {Method::ByGcd, Method::CommonFactors};
+constexpr Method kSumMethods[] = {Method::LowestTerms, Method::WholePart, Method::MixedParts};
+constexpr Method kProductMethods[] = {Method::LowestTerms, Method::WholePart, Method::CancelFirst};
 
 // Every task. The sum, difference and product read their numbers within the
 // extended range, the quotient and the square root within the double range,
@@ -330,7 +339,8 @@ constexpr TaskDescriptor kDescriptors[] = {
      solveReduction,
      writeReduction,
      Kind::Reduction,
-     {}},
+     {},
+     kReductionMethods},
     {Task::FractionSum,
      "fractions",
      "add",
@@ -344,7 +354,7 @@ constexpr TaskDescriptor kDescriptors[] = {
      writeFractions,
      Kind::Sum,
      {},
-     kFractionMethods},
+     kSumMethods},
     {Task::FractionDifference,
      "fractions",
      "subtract",
@@ -358,7 +368,7 @@ constexpr TaskDescriptor kDescriptors[] = {
      writeFractions,
      Kind::Difference,
      {},
-     kFractionMethods},
+     kSumMethods},
     {Task::FractionProduct,
      "fractions",
      "multiply",
@@ -372,7 +382,7 @@ constexpr TaskDescriptor kDescriptors[] = {
      writeFractions,
      Kind::Product,
      {},
-     kFractionMethods},
+     kProductMethods},
     {Task::FractionQuotient,
      "fractions",
      "divide",
@@ -386,7 +396,7 @@ constexpr TaskDescriptor kDescriptors[] = {
      writeFractions,
      Kind::Quotient,
      {},
-     kFractionMethods},
+     kProductMethods},
 };
 
 } // namespace
