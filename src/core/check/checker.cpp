@@ -145,6 +145,15 @@ Found Checker::Judge(const Tree& tree, std::string_view text, CheckedLine& line)
             }
         }
     }
+    // «Скоротимо на 6: 12/18 = 2/3»: the value the chain after the number
+    // comes to.
+    if (task_.IsValueTask() && n.kind == Kind::Word && children.size() == 1 &&
+        tree[children[0]].kind == Kind::Label) {
+        const Index body = tree.Children(children[0])[1];
+        if (tree[body].kind == Kind::Chain) {
+            NoteValue(task_, established_, tree, body, found, answer, line);
+        }
+    }
     if (!task_.IsValueTask()) {
         NoteRoots(task_, established_, tree, node,
                   found.mark == LineMark::Right || found.mistake == Mistake::RoundingWrong ||

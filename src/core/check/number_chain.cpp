@@ -4,6 +4,7 @@
 #include "core/check/fraction_mistakes.h"
 #include "core/check/line_parts.h"
 #include "core/check/relation.h"
+#include "core/check/word_line.h"
 
 #include <algorithm>
 
@@ -126,6 +127,13 @@ Found JudgeNumbers(const TaskContext& task, Established& established, const Tree
     }
     WrongStep step = task.StepOf();
     step.quantity = QuantityOf(tree, operands[0], step.d1);
+    if (step.quantity == StepKind::CommonDenominator && operands.size() == 2) {
+        if (const auto said = Single(judged.values[1])) {
+            if (auto larger = LargerCommonDenominator(task, *said)) {
+                return *larger;
+            }
+        }
+    }
     step.pupilD = established.pupilD;
     step.method = established.method;
     step.halfDiscriminant = established.halfDiscriminant;

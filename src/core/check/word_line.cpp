@@ -50,6 +50,12 @@ Found AdditionalFactors(const TaskContext& task, const Tree& tree, Index inner,
 Found CommonOrIrreducible(const TaskContext& task, Established& established, const Tree& tree,
                           Meaning meaning, Index inner, std::string_view text,
                           const ItemJudge& item) {
+    if (tree[inner].kind == Kind::Label && meaning == Meaning::CommonDenominator) {
+        // «Спільний знаменник 12: 7/12 + 5/6 = 7/12 + 10/12».
+        const auto parts = tree.Children(inner);
+        Found found = CommonOrIrreducible(task, established, tree, meaning, parts[0], text, item);
+        return found.mark == LineMark::Right ? item(parts[1]) : found;
+    }
     if (tree[inner].kind == Kind::Chain) {
         Found found = item(inner);
         if (found.mark != LineMark::Right) {
@@ -67,11 +73,15 @@ Found CommonOrIrreducible(const TaskContext& task, Established& established, con
             return {LineMark::Unreadable, Mistake::NotInTask,
                     "у цьому завданні немає «спільний знаменник»"};
         }
-        if (!(ValueOfExact(step->value) == value.values[0])) {
-            return {LineMark::Wrong, Mistake::ValueWrong,
-                    "спільний знаменник ≠ " + PupilText(tree, inner, text)};
+        if (ValueOfExact(step->value) == value.values[0]) {
+            return {};
         }
-        return {};
+        if (auto larger = LargerCommonDenominator(task, value.values[0])) {
+            return *larger;
+        }
+        return {LineMark::Wrong, Mistake::ValueWrong,
+                PupilText(tree, inner, text) +
+                    " — не спільний знаменник: він ділиться на кожен із знаменників"};
     }
     if (NotInLowestTerms(tree, inner)) {
         return {LineMark::Wrong, Mistake::NotReduced, RemarkOf(Mistake::NotReduced)};
@@ -108,6 +118,12 @@ Found PrimeNumber(const Tree& tree, Index inner, const ItemJudge& item) {
 // «Скоротимо на 4»: a number that divides both terms of the fraction being
 // reduced.
 Found ReduceBy(const TaskContext& task, const Tree& tree, Index inner, const ItemJudge& item) {
+    if (tree[inner].kind == Kind::Label) {
+        // «Скоротимо на 2: 12/18 = 6/9»: the number, then the reduction by it.
+        const auto parts = tree.Children(inner);
+        Found found = ReduceBy(task, tree, parts[0], item);
+        return found.mark == LineMark::Right ? item(parts[1]) : found;
+    }
     if (tree[inner].kind == Kind::Chain) {
         Found found = item(inner);
         if (found.mark != LineMark::Right) {
@@ -131,6 +147,23 @@ Found ReduceBy(const TaskContext& task, const Tree& tree, Index inner, const Ite
 }
 
 } // namespace
+
+std::optional<Found> LargerCommonDenominator(const TaskContext& task, const Value& said) {
+    const Step* step = task.solution.step(StepKind::CommonDenominator);
+    if (step == nullptr) {
+        return std::nullopt;
+    }
+    // A multiple of the least common denominator is a common one too: the
+    // working goes on right, with larger numbers.
+    const auto number = said.Rational();
+    const auto least = ValueOfExact(step->value).Rational();
+    if (number && least && number->get_den() == 1 && least->get_den() == 1 && *number > *least &&
+        *least > 0 && number->get_num() % least->get_num() == 0) {
+        return Found{LineMark::Right, Mistake::None,
+                     "це спільний знаменник, але не найменший: з найменшим числа будуть менші"};
+    }
+    return std::nullopt;
+}
 
 Found JudgeWord(const TaskContext& task, Established& established, const Tree& tree, Index node,
                 std::string_view text, const ItemJudge& item) {

@@ -5,6 +5,7 @@
 #include "core/expression/typed_number.h"
 #include "core/expression/words.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <vector>
@@ -263,7 +264,9 @@ class Parser {
         // "спільний знаменник = 12" names a quantity; "спільний знаменник:
         // 12" is a word before a statement.
         const auto name = FindName(text_, at_);
-        if (name && name->end == found->end && peekAt(blanksFrom(found->end)) != ':') {
+        // "спільний знаменник 12" says the number, as the colon does.
+        const char32_t after = peekAt(blanksFrom(found->end));
+        if (name && name->end == found->end && after != ':' && !(after >= '0' && after <= '9')) {
             return either();
         }
         const Nest nest(*this);
@@ -288,7 +291,15 @@ class Parser {
             if (entry.place == Place::BeforeOne) {
                 child = either();
             } else if (!atEnd()) {
+                // «Скоротимо на 2: 12/18 = 6/9», «спільний знаменник 12:
+                // 7/12 + 10/12»: the number said, then what is done with it.
+                const std::size_t saved = numberLabelFrom_;
+                numberLabelFrom_ = entry.meaning == Meaning::ReduceBy ||
+                                           entry.meaning == Meaning::CommonDenominator
+                                       ? at_
+                                       : std::string_view::npos;
                 child = statement();
+                numberLabelFrom_ = saved;
             }
         }
         const std::size_t count = child == kNoNode ? 0 : 1;
@@ -526,6 +537,14 @@ class Parser {
             return false;
         }
         const std::size_t next = blanksFrom(at + 1);
+        // Right after the whole number a word says, with no blank before the
+        // colon and one after it: «скоротимо на 2: 12/18 = 6/9».
+        if (numberLabelFrom_ != std::string_view::npos && at > numberLabelFrom_ && next > at + 1) {
+            const std::string_view said = text_.substr(numberLabelFrom_, at - numberLabelFrom_);
+            if (std::all_of(said.begin(), said.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                return true;
+            }
+        }
         if (FindWord(text_, next, {Place::Before, Place::BeforeOne, Place::Around, Place::Alone})) {
             return true;
         }
@@ -905,6 +924,9 @@ class Parser {
     bool callArguments_ = false;
     // Whether the clause being read has had a relation.
     bool relationSeen_ = false;
+    // Where the statement after «скоротимо на» or «спільний знаменник»
+    // begins, while it is read: a colon after the number there ends it.
+    std::size_t numberLabelFrom_ = std::string_view::npos;
 };
 
 } // namespace
