@@ -99,6 +99,13 @@ TEST(Session, FollowedMethod) {
          U',',
          {"x = 1 + y", "2(1 + y) + y = 5"},
          Method::Substitution},
+        // Both unknowns expressed would be the graphical method, but the
+        // substitution after them tells.
+        {system,
+         {"2", "1", "5", "1", "-1", "1"},
+         U',',
+         {"x = 1 + y", "y = 5 − 2x", "2(1 + y) + y = 5"},
+         Method::Substitution},
         {system, {"2", "1", "5", "1", "-1", "1"}, U',', {"y = 5 − 2x"}, Method::Substitution},
         {system,
          {"2", "3", "7", "3", "-2", "4"},

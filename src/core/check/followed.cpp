@@ -81,13 +81,14 @@ bool HasLink(const Tree& tree, Index node, Link link) {
     return std::find(links.begin(), links.end(), link) != links.end();
 }
 
-// A whole number written in digits that is prime; a long one is not tested.
+// A prime factor of a school factorisation: a prime of at most seven
+// digits, so that a line of many long numbers stays quick to look at.
 bool Prime(const Tree& tree, Index node) {
     if (tree[node].kind != Kind::Number) {
         return false;
     }
     const std::string_view text = tree.NumberText(node);
-    if (text.empty() || text.size() > 10 ||
+    if (text.empty() || text.size() > 7 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return false;
     }
@@ -225,15 +226,23 @@ MethodSign ChainSign(Task task, const Tree& tree, Index node) {
                 continue;
             }
             const auto terms = tree.Children(operand);
-            const auto bracketed = std::count_if(terms.begin(), terms.end(), [&](Index term) {
+            const auto inBrackets = [&](Index term) {
                 return tree[term].brackets > 0 && tree[term].kind == Kind::Sum &&
                        UnknownsUnder(tree, term) != 0;
-            });
+            };
+            const auto bracketed = std::count_if(terms.begin(), terms.end(), inBrackets);
             if (all == (kX | kY) && o.kind == Kind::Sum && bracketed >= 2) {
                 return Strong(Method::Addition); // (2x + y) + (x − y) = 5 + 1
             }
-            if ((all == kX || all == kY) && bracketed >= 1) {
-                return Strong(Method::Substitution); // x − (5 − 2x) = 1
+            // x − (5 − 2x) = 1, 2(1 + y) + y = 5, 3x − 2·(7 − 2x) : 3 = 4.
+            const bool substituted = std::any_of(terms.begin(), terms.end(), [&](Index term) {
+                const auto factors = tree.Children(term);
+                return inBrackets(term) ||
+                       (tree[term].kind == Kind::Product &&
+                        std::any_of(factors.begin(), factors.end(), inBrackets));
+            });
+            if ((all == kX || all == kY) && (bracketed >= 1 || substituted)) {
+                return Strong(Method::Substitution);
             }
         }
         return {};
