@@ -60,10 +60,11 @@ const CheckedLine& Checker::Next(std::string_view text) {
         mark({LineMark::Unreadable, Mistake::NotRead, UnreadRemark(read.substr(parsed.at))});
         return line;
     }
-    signs_.push_back(SignOf(task_.task, parsed.tree));
+    const MethodSign sign = SignOf(task_.task, parsed.tree);
+    followed_.Add(task_.task, sign);
     established_.method = Followed();
     established_.halfDiscriminant =
-        established_.halfDiscriminant || signs_.back().method == Method::HalfDiscriminant;
+        established_.halfDiscriminant || sign.method == Method::HalfDiscriminant;
     mark(Judge(parsed.tree, read, line));
     return line;
 }

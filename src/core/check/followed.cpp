@@ -384,29 +384,29 @@ MethodSign SignOf(Task task, const Tree& tree) {
     return sign;
 }
 
-Method FollowedBy(Task task, std::span<const MethodSign> signs) {
-    const auto own = [&](Method method) {
-        const std::optional<Method> solved = MethodOf(task, method);
-        return method != Method::Default && solved && *solved == method;
-    };
-    Method weak = Method::Default;
-    std::size_t expressed = 0;
-    for (const MethodSign& sign : signs) {
-        if (!own(sign.method)) {
-            continue;
-        }
-        if (sign.strong) {
-            return sign.method;
-        }
-        expressed += sign.expressed ? 1 : 0;
-        if (weak == Method::Default) {
-            weak = sign.method;
-        }
+void MethodSoFar::Add(Task task, const MethodSign& sign) {
+    const std::optional<Method> solved = MethodOf(task, sign.method);
+    if (strong_ || sign.method == Method::Default || !solved || *solved != sign.method) {
+        return;
     }
-    if (expressed >= 2 && own(Method::Graphical)) {
+    if (sign.strong) {
+        strong_ = sign.method;
+        return;
+    }
+    expressed_ += sign.expressed ? 1 : 0;
+    if (weak_ == Method::Default) {
+        weak_ = sign.method;
+    }
+}
+
+Method MethodSoFar::Followed(Task task) const {
+    if (strong_) {
+        return *strong_;
+    }
+    if (expressed_ >= 2 && MethodOf(task, Method::Graphical) == Method::Graphical) {
         return Method::Graphical;
     }
-    return weak;
+    return weak_;
 }
 
 } // namespace core::inline check
