@@ -2,6 +2,7 @@
 #include "core/check/session.h"
 #include "core/numbers/failure.h"
 #include "core/tasks/method.h"
+#include "core/tasks/sections.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -99,6 +100,13 @@ TEST(Session, FollowedMethod) {
          U',',
          {"x = 1 + y", "2(1 + y) + y = 5"},
          Method::Substitution},
+        // Both unknowns expressed would be the graphical method, but the
+        // substitution after them tells.
+        {system,
+         {"2", "1", "5", "1", "-1", "1"},
+         U',',
+         {"x = 1 + y", "y = 5 − 2x", "2(1 + y) + y = 5"},
+         Method::Substitution},
         {system, {"2", "1", "5", "1", "-1", "1"}, U',', {"y = 5 − 2x"}, Method::Substitution},
         {system,
          {"2", "3", "7", "3", "-2", "4"},
@@ -184,6 +192,61 @@ TEST(Session, FollowedMethodSoFar) {
     for (const auto& [line, method] : steps) {
         session->Add(line);
         EXPECT_EQ(session->FollowedMethod(), method) << line;
+    }
+}
+
+// The program's own working in each method of a task is recognised as that
+// method; where the method does not apply and the working goes on by
+// another, as that other.
+TEST(Session, FollowedMethodOfTheOwnWorking) {
+    struct Case {
+        Task task;
+        std::vector<std::string> boxes;
+        Method solvedBy;
+        Method followed;
+    };
+    const std::vector<Case> cases = {
+        {Task::Quadratic, {"1", "-6", "8"}, Method::Discriminant, Method::Discriminant},
+        {Task::Quadratic, {"1", "-6", "8"}, Method::HalfDiscriminant, Method::HalfDiscriminant},
+        {Task::Quadratic, {"1", "-6", "8"}, Method::Vieta, Method::Vieta},
+        {Task::Quadratic, {"1", "-6", "8"}, Method::Factoring, Method::Factoring},
+        {Task::Quadratic, {"1", "-6", "8"}, Method::Brackets, Method::Discriminant},
+        {Task::Quadratic, {"1", "-6", "8"}, Method::SquareRoot, Method::Discriminant},
+        {Task::Quadratic, {"1", "-5", "6"}, Method::HalfDiscriminant, Method::Discriminant},
+        {Task::Quadratic, {"1", "-3", "1"}, Method::Vieta, Method::Discriminant},
+        {Task::Quadratic, {"2", "-10", "12"}, Method::Factoring, Method::Factoring},
+        {Task::Quadratic, {"2", "0", "-8"}, Method::SquareRoot, Method::SquareRoot},
+        {Task::Quadratic, {"1", "0", "-2"}, Method::SquareRoot, Method::SquareRoot},
+        {Task::Quadratic, {"3", "-4.5", "0"}, Method::Brackets, Method::Brackets},
+        {Task::IncompleteQuadratic, {"2", "-6"}, Method::Factored, Method::Factored},
+        {Task::IncompleteQuadratic, {"2", "-6"}, Method::Brackets, Method::Brackets},
+        {Task::IncompleteQuadratic, {"2", "-6"}, Method::Discriminant, Method::Discriminant},
+        {Task::Linear, {"-4", "6"}, Method::Quotient, Method::Quotient},
+        {Task::Linear, {"-4", "6"}, Method::Transformations, Method::Transformations},
+        {Task::System, {"2", "3", "7", "3", "-2", "4"}, Method::Determinants, Method::Determinants},
+        {Task::System, {"2", "3", "7", "3", "-2", "4"}, Method::Substitution, Method::Addition},
+        {Task::System, {"2", "3", "7", "3", "-2", "4"}, Method::Addition, Method::Addition},
+        {Task::System, {"2", "3", "7", "3", "-2", "4"}, Method::Graphical, Method::Graphical},
+        {Task::System, {"2", "1", "5", "1", "-1", "1"}, Method::Substitution, Method::Substitution},
+        {Task::System, {"2", "1", "5", "1", "-1", "1"}, Method::Addition, Method::Addition},
+        {Task::Gcd, {"12", "18"}, Method::Euclid, Method::Euclid},
+        {Task::Gcd, {"12", "18"}, Method::Factorisation, Method::Factorisation},
+        {Task::Lcm, {"12", "18"}, Method::Euclid, Method::Euclid},
+        {Task::Lcm, {"12", "18"}, Method::Factorisation, Method::Factorisation},
+        {Task::Lcm, {"12", "18"}, Method::ThroughGcd, Method::ThroughGcd},
+        {Task::FractionSum, {"3", "4", "2", "3"}, Method::WholePart, Method::WholePart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(core::Describe(c.task).section) + " " +
+                     std::string(core::NamesOf(c.solvedBy).name));
+        const core::Outcome outcome = core::Solve(c.task, c.boxes, U'.', true, c.solvedBy);
+        ASSERT_FALSE(outcome.failure.has_value());
+        core::Failure failure;
+        std::optional<Session> session =
+            Session::Open(std::vector<Task>{c.task}, c.boxes, U'.', failure);
+        ASSERT_TRUE(session.has_value());
+        session->Add(outcome.working.lines);
+        EXPECT_EQ(session->FollowedMethod(), c.followed);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace core::inline check {
 
@@ -335,6 +337,84 @@ std::optional<Found> JudgeSolutionGiven(const TaskContext& task, Established& es
         }
     }
     return std::nullopt;
+}
+
+bool PointsOfALine(const TaskContext& task, const Established& established, const Tree& tree,
+                   Index node) {
+    if (task.task != Task::System || task.values.Solutions().size() != 1 ||
+        !established.wrongRoots.Empty() || !established.wrongPoints.Empty() ||
+        !established.wrongValues.Empty() || established.known.size() <= established.taskEquations) {
+        return false;
+    }
+    const Polynomial& latest = established.known.back().moved;
+    const bool expressed = latest.Has('x') && latest.Has('y') && latest.Degree() == 1;
+    if (established.method != Method::Graphical && !expressed) {
+        return false;
+    }
+    // The points, each its x and y.
+    std::vector<std::pair<Index, Index>> points;
+    const auto add = [&](Index at) {
+        const expression::Node& n = tree[at];
+        const auto children = tree.Children(at);
+        if (n.kind == Kind::Point) {
+            points.emplace_back(children[0], children[1]);
+            return true;
+        }
+        if (n.kind == Kind::Chain && children.size() == 2 &&
+            tree[children[1]].kind == Kind::Point) {
+            const auto parts = tree.Children(children[1]);
+            points.emplace_back(parts[0], parts[1]);
+            return tree[children[0]].kind == Kind::Point;
+        }
+        return false;
+    };
+    const expression::Node& n = tree[node];
+    const auto children = tree.Children(node);
+    if (n.kind == Kind::List && children.size() == 2 && tree[children[0]].kind == Kind::Chain &&
+        tree[children[1]].kind == Kind::Chain) {
+        // x = 0, y = 5
+        const auto x = tree.Children(children[0]);
+        const auto y = tree.Children(children[1]);
+        if (x.size() == 2 && y.size() == 2 && tree[x[0]].kind == Kind::Unknown &&
+            tree[x[0]].first == 'x' && tree[y[0]].kind == Kind::Unknown &&
+            tree[y[0]].first == 'y') {
+            points.emplace_back(x[1], y[1]);
+        }
+    } else if (n.kind == Kind::List) {
+        for (const Index child : children) {
+            if (!add(child)) {
+                return false;
+            }
+        }
+    } else if (!add(node)) {
+        return false;
+    }
+    if (points.empty()) {
+        return false;
+    }
+    const Assignment& solution = task.values.Solutions()[0];
+    for (const auto& [xNode, yNode] : points) {
+        if (HasUnknowns(tree, xNode) || HasUnknowns(tree, yNode)) {
+            return false;
+        }
+        const Evaluated x = Evaluate(tree, xNode, task.Plain());
+        const Evaluated y = Evaluate(tree, yNode, task.Plain());
+        if (!x.Ok() || !y.Ok() || x.values.size() != 1 || y.values.size() != 1) {
+            return false;
+        }
+        if (solution.x && solution.y && *solution.x == x.values[0] && *solution.y == y.values[0]) {
+            return false; // the solution itself: the answer
+        }
+        const bool onALine =
+            std::any_of(established.known.begin(), established.known.end(), [&](const Known& k) {
+                return k.moved.Has('x') && k.moved.Has('y') &&
+                       k.moved.At(x.values[0], y.values[0]).IsZero();
+            });
+        if (!onALine) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace core::inline check

@@ -32,4 +32,12 @@ std::optional<Found> JudgeSolutionGiven(const TaskContext& task, Established& es
                                         const expression::Tree& tree, expression::Index node,
                                         std::string_view text, const ItemJudge& item);
 
+// Points a line gives that lie on a line of the system but are not its
+// solution, written to draw the line: (0; 5), (1; 3) or x = 0, y = 5 under
+// y = 5 − 2x. They are right and give no answer. Only while no line before
+// went wrong, and when the lines follow the graphical method or the latest
+// equation is one unknown written through the other.
+bool PointsOfALine(const TaskContext& task, const Established& established,
+                   const expression::Tree& tree, expression::Index node);
+
 } // namespace core::inline check

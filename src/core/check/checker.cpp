@@ -28,9 +28,8 @@ namespace {
 // Where a line of a system starts after the brace before its equation.
 std::size_t BraceOf(Task task, std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
-    return task == Task::System && first != std::string_view::npos && text[first] == '{'
-               ? first + 1
-               : 0;
+    return task == Task::System && first != std::string_view::npos && text[first] == '{' ? first + 1
+                                                                                         : 0;
 }
 
 } // namespace
@@ -61,10 +60,11 @@ const CheckedLine& Checker::Next(std::string_view text) {
         mark({LineMark::Unreadable, Mistake::NotRead, UnreadRemark(read.substr(parsed.at))});
         return line;
     }
-    signs_.push_back(SignOf(task_.task, parsed.tree));
+    const MethodSign sign = SignOf(task_.task, parsed.tree);
+    followed_.Add(task_.task, sign);
     established_.method = Followed();
     established_.halfDiscriminant =
-        established_.halfDiscriminant || signs_.back().method == Method::HalfDiscriminant;
+        established_.halfDiscriminant || sign.method == Method::HalfDiscriminant;
     mark(Judge(parsed.tree, read, line));
     return line;
 }
@@ -124,6 +124,9 @@ Found Checker::Judge(const Tree& tree, std::string_view text, CheckedLine& line)
         return {LineMark::Incomplete, Mistake::NothingStated,
                 n.kind == Kind::Unknown ? "запишіть, чому дорівнює " + what
                                         : "запишіть, що саме дорівнює " + what};
+    }
+    if (!answer && PointsOfALine(task_, established_, tree, node)) {
+        return {};
     }
     if (auto given = JudgeSolutionGiven(task_, established_, tree, node, text, asAnswer)) {
         line.answer = true;

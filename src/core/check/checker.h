@@ -35,13 +35,13 @@ class Checker {
     // The attempt so far with its verdict.
     CheckedAttempt Finish() const;
     // The task's method the lines follow so far (core/check/followed.h).
-    Method Followed() const { return FollowedBy(task_.task, signs_); }
+    Method Followed() const { return followed_.Followed(task_.task); }
 
   private:
     TaskContext task_;
     Established established_;
     std::vector<CheckedLine> lines_;
-    std::vector<MethodSign> signs_; // of the lines that were read
+    MethodSoFar followed_; // from the lines that were read
 
     // The line read into `tree`, from its root: the words before the
     // statement, the statement and what it gives of the answer.

@@ -81,13 +81,14 @@ bool HasLink(const Tree& tree, Index node, Link link) {
     return std::find(links.begin(), links.end(), link) != links.end();
 }
 
-// A whole number written in digits that is prime; a long one is not tested.
+// A prime factor of a school factorisation: a prime of at most seven
+// digits, so that a line of many long numbers stays quick to look at.
 bool Prime(const Tree& tree, Index node) {
     if (tree[node].kind != Kind::Number) {
         return false;
     }
     const std::string_view text = tree.NumberText(node);
-    if (text.empty() || text.size() > 10 ||
+    if (text.empty() || text.size() > 7 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return false;
     }
@@ -225,15 +226,23 @@ MethodSign ChainSign(Task task, const Tree& tree, Index node) {
                 continue;
             }
             const auto terms = tree.Children(operand);
-            const auto bracketed = std::count_if(terms.begin(), terms.end(), [&](Index term) {
+            const auto inBrackets = [&](Index term) {
                 return tree[term].brackets > 0 && tree[term].kind == Kind::Sum &&
                        UnknownsUnder(tree, term) != 0;
-            });
+            };
+            const auto bracketed = std::count_if(terms.begin(), terms.end(), inBrackets);
             if (all == (kX | kY) && o.kind == Kind::Sum && bracketed >= 2) {
                 return Strong(Method::Addition); // (2x + y) + (x − y) = 5 + 1
             }
-            if ((all == kX || all == kY) && bracketed >= 1) {
-                return Strong(Method::Substitution); // x − (5 − 2x) = 1
+            // x − (5 − 2x) = 1, 2(1 + y) + y = 5, 3x − 2·(7 − 2x) : 3 = 4.
+            const bool substituted = std::any_of(terms.begin(), terms.end(), [&](Index term) {
+                const auto factors = tree.Children(term);
+                return inBrackets(term) ||
+                       (tree[term].kind == Kind::Product &&
+                        std::any_of(factors.begin(), factors.end(), inBrackets));
+            });
+            if ((all == kX || all == kY) && (bracketed >= 1 || substituted)) {
+                return Strong(Method::Substitution);
             }
         }
         return {};
@@ -375,29 +384,29 @@ MethodSign SignOf(Task task, const Tree& tree) {
     return sign;
 }
 
-Method FollowedBy(Task task, std::span<const MethodSign> signs) {
-    const auto own = [&](Method method) {
-        const std::optional<Method> solved = MethodOf(task, method);
-        return method != Method::Default && solved && *solved == method;
-    };
-    Method weak = Method::Default;
-    std::size_t expressed = 0;
-    for (const MethodSign& sign : signs) {
-        if (!own(sign.method)) {
-            continue;
-        }
-        if (sign.strong) {
-            return sign.method;
-        }
-        expressed += sign.expressed ? 1 : 0;
-        if (weak == Method::Default) {
-            weak = sign.method;
-        }
+void MethodSoFar::Add(Task task, const MethodSign& sign) {
+    const std::optional<Method> solved = MethodOf(task, sign.method);
+    if (strong_ || sign.method == Method::Default || !solved || *solved != sign.method) {
+        return;
     }
-    if (expressed >= 2 && own(Method::Graphical)) {
+    if (sign.strong) {
+        strong_ = sign.method;
+        return;
+    }
+    expressed_ += sign.expressed ? 1 : 0;
+    if (weak_ == Method::Default) {
+        weak_ = sign.method;
+    }
+}
+
+Method MethodSoFar::Followed(Task task) const {
+    if (strong_) {
+        return *strong_;
+    }
+    if (expressed_ >= 2 && MethodOf(task, Method::Graphical) == Method::Graphical) {
         return Method::Graphical;
     }
-    return weak;
+    return weak_;
 }
 
 } // namespace core::inline check

@@ -5,7 +5,8 @@
 #include "core/tasks/method.h"
 #include "core/tasks/sections.h"
 
-#include <span>
+#include <cstddef>
+#include <optional>
 
 // Which of a task's methods a pupil's lines follow, told by the steps that
 // only that method writes: D or D₁, Vieta's x₁ + x₂ and x₁·x₂, the factors
@@ -30,10 +31,19 @@ struct MethodSign {
 // shows none.
 MethodSign SignOf(Task task, const expression::Tree& tree);
 
-// The method the lines whose signs are `signs` follow: the first strong
-// sign's, else the first weak one's (two unknowns expressed and nothing
-// else: the graphical method), among the task's own methods only;
-// Method::Default when nothing tells.
-Method FollowedBy(Task task, std::span<const MethodSign> signs);
+// The method the lines follow, their signs added one by one: the first
+// strong sign's, else the first weak one's (two unknowns expressed and
+// nothing else: the graphical method), among the task's own methods only;
+// Method::Default while nothing tells.
+class MethodSoFar {
+  public:
+    void Add(Task task, const MethodSign& sign);
+    Method Followed(Task task) const;
+
+  private:
+    std::optional<Method> strong_;
+    Method weak_ = Method::Default;
+    std::size_t expressed_ = 0;
+};
 
 } // namespace core::inline check

@@ -241,12 +241,12 @@ JudgedLine JudgeLine(const Tree& tree, Index node, std::string_view text, const 
             holding = all;
         }
     }
+    // A line of one branch may hold at some roots only; a nonlinear one, and
+    // «або», which names every branch, must hold at all of them.
+    const bool oneBranch = !judged.nonlinear && root.kind != Kind::Or;
     if (holding == all || (holding > 0 && indexed)) {
         judged.finding = LineFinding::Holds;
-    } else if (holding > 0 && (judged.nonlinear || root.kind == Kind::Or)) {
-        // «або» names every branch: it must hold at every root.
-        judged.finding = LineFinding::Fails;
-    } else if (holding > 0) {
+    } else if (holding > 0 && oneBranch) {
         judged.finding = split ? LineFinding::Holds : LineFinding::LosesRoot;
     } else {
         judged.finding = LineFinding::Fails;

@@ -174,6 +174,13 @@ bool FactorRootSign(const WrongStep& step) {
            Contains(step.roots, -*step.claimed);
 }
 
+// Roots of the opposite signs after Vieta's theorem: the sum taken as p.
+bool VietaRootSigns(const WrongStep& step) {
+    return step.method == Method::Vieta && step.unknown == 'x' && step.claimed &&
+           !step.claimed->IsZero() && !Contains(step.roots, *step.claimed) &&
+           Contains(step.roots, -*step.claimed);
+}
+
 bool DiscriminantSign(const WrongStep& step) {
     return Declared(step, Mistake::DiscriminantSign);
 }
@@ -305,6 +312,7 @@ constexpr std::array kValueRules = {
     Rule{Mistake::DiscriminantSign, DiscriminantSign},
     Rule{Mistake::HalfDiscriminantFormula, HalfDiscriminantFormula},
     Rule{Mistake::FactorRootSign, FactorRootSign},
+    Rule{Mistake::VietaSign, VietaRootSigns},
     Rule{Mistake::FromWrongStep, FromWrongD},
     Rule{Mistake::DenominatorA, DenominatorA},
     Rule{Mistake::DiscriminantNotRooted, DiscriminantNotRooted},
@@ -356,9 +364,10 @@ std::vector<Term> MovedTerms(const Equation& equation) {
 
 constexpr std::size_t kMostTerms = 8;
 
-// The unknown of `side` when it is one term k·x (or k·y) alone.
+// The powers of the unknowns of `side` when it is one term k·x, k·y or
+// k·x² alone.
 std::optional<std::pair<int, int>> OneUnknownTerm(const std::vector<Polynomial>& side) {
-    if (side.size() != 1 || side[0].Terms().size() != 1 || side[0].Degree() != 1) {
+    if (side.size() != 1 || side[0].Terms().size() != 1 || side[0].IsConstant()) {
         return std::nullopt;
     }
     return side[0].Terms().begin()->first;
@@ -372,23 +381,32 @@ Polynomial Constant(const std::vector<Polynomial>& side) {
     return sum;
 }
 
-// kx = m, then x = m − k: the coefficient subtracted instead of divided by.
-bool SubtractedNotDivided(const Equation& line, const Equation& from) {
+// kx = m (or kx² = m), then x = v: the coefficient subtracted in place of
+// divided by (v = m − k), or the coefficient and the number swapped
+// (v = k : m).
+Mistake DividedWrong(const Equation& line, const Equation& from) {
     const auto unknown = OneUnknownTerm(from.left);
     const Polynomial m = Constant(from.right);
     const auto lineUnknown = OneUnknownTerm(line.left);
     const Polynomial value = Constant(line.right);
     if (!unknown || !lineUnknown || *unknown != *lineUnknown || !m.IsConstant() ||
         !value.IsConstant()) {
-        return false;
+        return Mistake::None;
     }
     const Value k = from.left[0].Coefficient(unknown->first, unknown->second);
     const Value one = line.left[0].Coefficient(unknown->first, unknown->second);
     if (!(one == Value(Real(1))) || k == Value(Real(1))) {
-        return false;
+        return Mistake::None;
     }
-    return value.Coefficient(0, 0) == m.Coefficient(0, 0) - k &&
-           !(k * value.Coefficient(0, 0) == m.Coefficient(0, 0));
+    const Value& v = value.Coefficient(0, 0);
+    const Value& c = m.Coefficient(0, 0);
+    if (k * v == c) {
+        return Mistake::None;
+    }
+    if (v == c - k) {
+        return Mistake::SubtractedNotDivided;
+    }
+    return !c.IsZero() && c * v == k ? Mistake::QuotientInverted : Mistake::None;
 }
 
 // A bracket opened with a sign kept: −(5 − 2x) written −5 − 2x. The
@@ -451,8 +469,8 @@ Mistake MistakeOfEquation(const Equation& line, const Equation& from,
                           const std::optional<Value>& multiplier,
                           const std::function<bool(const Polynomial&)>& follows) {
     const Polynomial written = line.Moved();
-    if (SubtractedNotDivided(line, from)) {
-        return Mistake::SubtractedNotDivided;
+    if (const Mistake divided = DividedWrong(line, from); divided != Mistake::None) {
+        return divided;
     }
     // A difference written the other way round: 5y = 2 − 7 for 5y = 7 − 2.
     for (const bool leftSide : {true, false}) {

@@ -56,6 +56,13 @@ void NoteRoots(const TaskContext& task, Established& established, const Tree& tr
             }
         } else if (n.kind == Kind::Chain) {
             items.push_back(at);
+        } else if (n.kind == Kind::Word && tree.Children(at).size() == 1) {
+            // "x² = 4, звідси x = ±2": what follows gives the roots too.
+            const expression::Meaning meaning = WordMeaning(n);
+            if (meaning == expression::Meaning::Hence || meaning == expression::Meaning::So ||
+                meaning == expression::Meaning::Then || meaning == expression::Meaning::WeHave) {
+                collect(tree.Children(at)[0]);
+            }
         }
     };
     collect(node);
