@@ -224,7 +224,7 @@ TEST(Session, FollowedMethodOfTheOwnWorking) {
         {Task::Linear, {"-4", "6"}, Method::Quotient, Method::Quotient},
         {Task::Linear, {"-4", "6"}, Method::Transformations, Method::Transformations},
         {Task::System, {"2", "3", "7", "3", "-2", "4"}, Method::Determinants, Method::Determinants},
-        {Task::System, {"2", "3", "7", "3", "-2", "4"}, Method::Substitution, Method::Addition},
+        {Task::System, {"2", "3", "7", "3", "-2", "4"}, Method::Substitution, Method::Substitution},
         {Task::System, {"2", "3", "7", "3", "-2", "4"}, Method::Addition, Method::Addition},
         {Task::System, {"2", "3", "7", "3", "-2", "4"}, Method::Graphical, Method::Graphical},
         {Task::System, {"2", "1", "5", "1", "-1", "1"}, Method::Substitution, Method::Substitution},
