@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -163,6 +164,12 @@ void ShowMessage(QWidget* owner, const QString& text) {
 
 void ShowErrorBox(QWidget* owner, const QString& message) {
     Run(owner, ErrorText(message), true);
+}
+
+void ShowWriteFailed(QWidget* owner, const QString& path) {
+    ShowErrorBox(
+        owner,
+        QString::fromUtf8("Не вдалося записати файл «%1»").arg(QDir::toNativeSeparators(path)));
 }
 
 QString ErrorText(const QString& message) {

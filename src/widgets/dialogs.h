@@ -22,6 +22,9 @@ void ShowMessage(QWidget* owner, const QString& text);
 // the message is shown in a paragraph, not a label of the box.
 void ShowErrorBox(QWidget* owner, const QString& message);
 
+// The error box for a file that could not be written at `path`.
+void ShowWriteFailed(QWidget* owner, const QString& path);
+
 // An error message as the error box shows it, with core's closing full stop
 // (core::WithFullStop).
 QString ErrorText(const QString& message);

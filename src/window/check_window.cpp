@@ -4,6 +4,7 @@
 #include "core/numbers/decimal_symbol.h"
 #include "widgets/accessible.h"
 #include "widgets/announcer.h"
+#include "widgets/dialogs.h"
 #include "widgets/utf8.h"
 
 #include <QCloseEvent>
@@ -679,7 +680,9 @@ void CheckWindow::saveWithDialog() {
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".pdf");
     }
-    saveTo(path);
+    if (!saveTo(path)) {
+        widgets::ShowWriteFailed(this, path);
+    }
 }
 
 bool CheckWindow::startPractice(core::Task task, core::Method method, core::Level level) {
@@ -794,7 +797,9 @@ void CheckWindow::saveScoreWithDialog() {
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".pdf");
     }
-    saveScoreTo(path);
+    if (!saveScoreTo(path)) {
+        widgets::ShowWriteFailed(this, path);
+    }
 }
 
 } // namespace window

@@ -2,6 +2,7 @@
 #include "window/working_window.h"
 
 #include "widgets/announcer.h"
+#include "widgets/dialogs.h"
 #include "window/solution_picture.h"
 
 #include <QApplication>
@@ -306,7 +307,9 @@ void WorkingWindow::saveWithDialog() {
         !path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
         path += suffix;
     }
-    saveTo(path);
+    if (!saveTo(path)) {
+        widgets::ShowWriteFailed(this, path);
+    }
 }
 
 void WorkingWindow::closeEvent(QCloseEvent* event) {
