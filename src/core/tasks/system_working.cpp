@@ -152,7 +152,7 @@ void SystemLines::solve(int unknown, const Real& coefficient, const Real& right)
         return;
     }
     const Shown shown = Show(held(unknown), ds_);
-    Chain chain(std::string(kUnknownNames[unknown]));
+    Chain chain{std::string(kUnknownNames[unknown])};
     const Term dividend = number(right);
     const Term divisor = notation::Factor(coefficient, ds_);
     if (!dividend.rounded && !divisor.rounded) {
@@ -481,7 +481,7 @@ void SystemLines::substitutionByDividing() {
     }
     // A rounded value that c − q·value would mostly cancel gives the
     // unknown's value alone.
-    Chain chain(std::string(kUnknownNames[unknown]));
+    Chain chain{std::string(kUnknownNames[unknown])};
     if (!back.rounded || cancels(row, other) <= 1) {
         chain.Then(back + std::string(notation::kDivide) + divisor);
     }
