@@ -128,6 +128,15 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::System, {"1", "1", "2", "2", "2", "4"}, Method::Substitution},
     {Task::System, {"2", "3", "7", "4", "5", "6"}, Method::Substitution},
     {Task::System, {"0", "1", "2", "3", "2", "10"}, Method::Substitution},
+    // Equations proportional to the 15 digits shown: by Cramer's rule, in
+    // every method.
+    {Task::System, {"0.12345678901234567", "1", "1", "0.12345678901234566", "1", "2"}},
+    {Task::System,
+     {"0.12345678901234567", "1", "1", "0.12345678901234566", "1", "2"},
+     Method::Addition},
+    {Task::System,
+     {"0.12345678901234567", "1", "1", "0.12345678901234566", "1", "2"},
+     Method::Graphical},
     // By addition: one equation multiplied or both, added or subtracted,
     // a decimal multiplier, a fraction, none and infinitely many.
     {Task::System, {"2", "3", "7", "1", "-1", "1"}, Method::Addition},

@@ -88,6 +88,10 @@ constexpr std::array kWords = {
           {},
           P::Alone,
           M::Remark},
+    Entry{"коефіцієнти рівнянь майже пропорційні, тому розв’яжемо систему за визначниками",
+          {},
+          P::Alone,
+          M::Remark},
     // Why a method of the fractions does not apply to the numbers, so that
     // the working goes on by the section's own.
     Entry{"чисельник дорівнює 0, тому дріб не скорочуємо", {}, P::Alone, M::Remark},

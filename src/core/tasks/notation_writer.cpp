@@ -371,6 +371,9 @@ SystemAnswer Notation::WriteSystem(const Solution& solution, Working* working) c
                 std::string(answer::kY) + Show(RealOf(solution.result(1)), ds).text};
     }
     ShownCoefficients k;
+    if (working != nullptr && NearlyProportional(solution)) {
+        AddLine(working, std::string(kNearlyProportional));
+    }
     if (working != nullptr) {
         k = {Show(RealOf(solution.inputs[0]), ds), Show(RealOf(solution.inputs[1]), ds),
              Show(RealOf(solution.inputs[2]), ds), Show(RealOf(solution.inputs[3]), ds),

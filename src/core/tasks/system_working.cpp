@@ -646,10 +646,40 @@ void SystemLines::graphical() {
 
 } // namespace
 
+namespace {
+
+bool ByEquations(const Solution& solution) {
+    return (solution.method == Method::Substitution || solution.method == Method::Addition ||
+            solution.method == Method::Graphical) &&
+           !solution.failure && solution.inputs.size() == 6;
+}
+
+} // namespace
+
+bool NearlyProportional(const Solution& solution) {
+    if (!ByEquations(solution)) {
+        return false;
+    }
+    const auto& in = solution.inputs;
+    // Only coefficients the working shows rounded can hide the difference.
+    bool rounded = false;
+    for (std::size_t i : {0, 1, 3, 4}) {
+        rounded = rounded || !Show(RealOf(in[i]), U'.').exact;
+    }
+    const Real left = RealOf(in[0]) * RealOf(in[4]);
+    const Real right = RealOf(in[3]) * RealOf(in[1]);
+    const Real delta = left - right;
+    if (!rounded || delta == 0) {
+        return false;
+    }
+    // Δ below a billionth of its terms: the 15 digits shown keep fewer than
+    // six of it.
+    const Real scale = std::max(abs(left), abs(right));
+    return abs(delta) * Real(1000000000) < scale;
+}
+
 bool WorkedByEquations(const Solution& solution) {
-    if ((solution.method != Method::Substitution && solution.method != Method::Addition &&
-         solution.method != Method::Graphical) ||
-        solution.failure || solution.inputs.size() != 6) {
+    if (!ByEquations(solution) || NearlyProportional(solution)) {
         return false;
     }
     for (std::size_t i = 0; i < 6; i += 3) {
