@@ -685,8 +685,12 @@ void CheckWindow::saveWithDialog() {
     }
 }
 
-bool CheckWindow::startPractice(core::Task task, core::Method method, core::Level level) {
-    const core::PracticeTask made = run_.Next(task, method, level, LocaleDecimalSymbol());
+bool CheckWindow::startPractice(core::Task task, core::Method method, core::Level level,
+                                std::optional<std::uint64_t> number) {
+    // A number typed gives that task again; none, a task new to the session.
+    const core::PracticeTask made =
+        number ? run_.Take(task, method, level, *number, LocaleDecimalSymbol())
+               : run_.Next(task, method, level, LocaleDecimalSymbol());
     if (!fill_ || !fill_(made)) {
         return false;
     }

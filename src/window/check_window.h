@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -81,7 +82,8 @@ class CheckWindow : public QWidget {
     // not given before, has it typed into the section's boxes, and begins
     // its attempt; false when the section shown cannot hold it. An open
     // window tells screen readers the task.
-    bool startPractice(core::Task task, core::Method method, core::Level level);
+    bool startPractice(core::Task task, core::Method method, core::Level level,
+                       std::optional<std::uint64_t> number = std::nullopt);
     // Tells screen readers the task practised.
     void announceTask();
     // The task being practised, if any.

@@ -377,7 +377,8 @@ void MainWindow::openPractice() {
             // The task first, so that the window is placed at the size it
             // has with the task shown.
             const bool opening = !makeCheckWindow()->isVisible();
-            if (checkWindow_->startPractice(dialog->task(), dialog->method(), dialog->level())) {
+            if (checkWindow_->startPractice(dialog->task(), dialog->method(), dialog->level(),
+                                            dialog->number())) {
                 openCheck();
                 if (opening) {
                     checkWindow_->announceTask();

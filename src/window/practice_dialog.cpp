@@ -7,7 +7,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace window {
@@ -73,13 +76,28 @@ PracticeDialog::PracticeDialog(QWidget* owner, std::span<const core::Task> tasks
     auto* taskCaption = new QLabel(QString::fromUtf8("&Завдання:"), this);
     auto* methodCaption = new QLabel(QString::fromUtf8("&Спосіб:"), this);
     auto* levelCaption = new QLabel(QString::fromUtf8("&Рівень:"), this);
+    number_ = new QLineEdit(this);
+    number_->setObjectName("numberBox");
+    number_->setPlaceholderText(QString::fromUtf8("нове завдання"));
+    number_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,18}")), number_));
+    auto* numberCaption = new QLabel(QString::fromUtf8("&Номер завдання:"), this);
+    number_->setAccessibleName(QString::fromUtf8("Номер завдання"));
+    number_->setAccessibleDescription(
+        QString::fromUtf8("Порожнє поле — нове завдання; номер — те саме завдання ще раз"));
     // Screen readers name each choice by its caption, before its value.
     task_->setAccessibleName(QString::fromUtf8("Завдання"));
     method_->setAccessibleName(QString::fromUtf8("Спосіб"));
     level_->setAccessibleName(QString::fromUtf8("Рівень"));
+    // The captions' letters after "&" take the keyboard to their choices.
+    taskCaption->setBuddy(task_);
+    methodCaption->setBuddy(method_);
+    levelCaption->setBuddy(level_);
+    numberCaption->setBuddy(number_);
     form->addRow(taskCaption, task_);
     form->addRow(methodCaption, method_);
     form->addRow(levelCaption, level_);
+    form->addRow(numberCaption, number_);
     layout->addLayout(form);
     // A section of one task needs no choice of it.
     taskCaption->setVisible(tasks_.size() > 1);
@@ -122,6 +140,12 @@ core::Task PracticeDialog::task() const {
 core::Method PracticeDialog::method() const {
     return method_->count() == 0 ? core::Method::Default
                                  : static_cast<core::Method>(method_->currentData().toInt());
+}
+
+std::optional<std::uint64_t> PracticeDialog::number() const {
+    bool ok = false;
+    const qulonglong typed = number_->text().toULongLong(&ok);
+    return ok ? std::optional<std::uint64_t>(typed) : std::nullopt;
 }
 
 core::Level PracticeDialog::level() const {

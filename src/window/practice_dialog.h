@@ -6,10 +6,13 @@
 #include "core/tasks/sections.h"
 
 #include <QDialog>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 class QComboBox;
+class QLineEdit;
 
 namespace window {
 
@@ -24,10 +27,14 @@ class PracticeDialog : public QDialog {
     core::Task task() const;
     core::Method method() const;
     core::Level level() const;
+    // The task's number the pupil typed, to be given that task again; none
+    // for a new task.
+    std::optional<std::uint64_t> number() const;
 
     QComboBox* taskBox() const { return task_; }
     QComboBox* methodBox() const { return method_; }
     QComboBox* levelBox() const { return level_; }
+    QLineEdit* numberBox() const { return number_; }
 
   private:
     // The methods of the task chosen.
@@ -37,6 +44,7 @@ class PracticeDialog : public QDialog {
     QComboBox* task_;
     QComboBox* method_;
     QComboBox* level_;
+    QLineEdit* number_;
 };
 
 // A task as the practice names it: «Повне квадратне рівняння», «НСК».

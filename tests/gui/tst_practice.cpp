@@ -193,6 +193,37 @@ class PracticeTest : public WindowFixture {
         QVERIFY2(lines.contains("Додамо") && !lines.contains("Δ ="), qPrintable(lines));
     }
 
+    // A number typed in the dialog gives that task again, as the command
+    // line's --number does; the field left empty, a new one.
+    void aTaskGivenAgainByItsNumber() {
+        form->sectionItem(MainWindow::kLinear)->trigger();
+        NumberBox* box = Find<NumberBox>(*form->sectionPanel(MainWindow::kLinear), "aBox");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(form->practiceDialog());
+        PracticeDialog* dialog = form->practiceDialog();
+        // Every caption's "&" letter takes the keyboard to its field.
+        for (const QLabel* caption : dialog->findChildren<QLabel*>()) {
+            QVERIFY2(!caption->text().contains('&') || caption->buddy(),
+                     qPrintable(caption->text()));
+        }
+        QLineEdit* number = dialog->numberBox();
+        QCOMPARE(number->accessibleName(), QString("Номер завдання"));
+        number->setFocus();
+        QTest::keyClicks(number, "4x7");
+        QCOMPARE(number->text(), QString("47"));
+        const core::Level level = dialog->level();
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(form->checkWindow() && form->checkWindow()->isVisible());
+        const core::PracticeTask* made = form->checkWindow()->practised();
+        QVERIFY(made);
+        const core::PracticeTask expected =
+            core::MakeTask(core::Task::Linear, made->method, level, 47, DecimalSymbol());
+        QCOMPARE(made->number, std::uint64_t{47});
+        QCOMPARE(QString::fromStdString(made->statement),
+                 QString::fromStdString(expected.statement));
+    }
+
     // Every section: its task made and typed into its boxes, which the
     // check reads without a complaint.
     void everySectionFillsItsBoxes_data() {
