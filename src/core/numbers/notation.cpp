@@ -207,19 +207,30 @@ bool Holds(const Real& fromShown, const Real& exact) {
 bool Holds(const Surd& fromShown, const Real& shown) {
     // (o + s·√r) : d is within the tolerance t·|shown| of `shown` exactly when
     // s·√r lies within t·|shown·d| of d·shown − o: an interval [low; high]
-    // for √r, checked on squares in exact arithmetic.
+    // for √r, checked on squares in exact arithmetic. Worked out in place.
     static const Real kTolerance(3, mpz_class("200000000000000"));
-    const Real centre = fromShown.divisor * shown - fromShown.offset;
-    const Real slack = abs(shown * fromShown.divisor) * kTolerance;
-    const Real low = fromShown.sign < 0 ? Real(-centre - slack) : Real(centre - slack);
-    const Real high = fromShown.sign < 0 ? Real(-centre + slack) : Real(centre + slack);
-    if (high < 0) {
+    Real centre;
+    mpq_mul(centre.get_mpq_t(), fromShown.divisor.get_mpq_t(), shown.get_mpq_t());
+    Real slack = abs(centre);
+    slack *= kTolerance;
+    centre -= fromShown.offset;
+    if (fromShown.sign < 0) {
+        mpq_neg(centre.get_mpq_t(), centre.get_mpq_t());
+    }
+    Real bound = centre + slack; // high
+    if (bound < 0) {
         return false;
     }
-    if (low > 0 && fromShown.radicand < low * low) {
+    Real square = bound * bound;
+    if (fromShown.radicand > square) {
         return false;
     }
-    return fromShown.radicand <= high * high;
+    bound = centre - slack; // low
+    if (bound <= 0) {
+        return true;
+    }
+    square = bound * bound;
+    return fromShown.radicand >= square;
 }
 
 Term Coefficient(const Real& value, std::string_view letter, char32_t decimalSymbol) {

@@ -329,10 +329,17 @@ namespace {
 // precision of `lower` and `upper`, each rounded outwards at every step: o,
 // r and d are rounded towards the side they move the bound to.
 void surdBounds(const Surd& value, mpfr_ptr lower, mpfr_ptr upper, mpfr_ptr low, mpfr_ptr high) {
+    // A rational between two bounds, converted once when it is exact.
+    const auto bounds = [](const Real& rational, mpfr_ptr down, mpfr_ptr up) {
+        if (mpfr_set_q(down, rational.get_mpq_t(), MPFR_RNDD) == 0) {
+            mpfr_set(up, down, MPFR_RNDU);
+        } else {
+            mpfr_set_q(up, rational.get_mpq_t(), MPFR_RNDU);
+        }
+    };
     // √r between low and high.
-    mpfr_set_q(low, value.radicand.get_mpq_t(), MPFR_RNDD);
+    bounds(value.radicand, low, high);
     mpfr_sqrt(low, low, MPFR_RNDD);
-    mpfr_set_q(high, value.radicand.get_mpq_t(), MPFR_RNDU);
     mpfr_sqrt(high, high, MPFR_RNDU);
     // s·√r, and the dividend o + s·√r between lower and upper.
     if (value.sign < 0) {
@@ -340,10 +347,12 @@ void surdBounds(const Surd& value, mpfr_ptr lower, mpfr_ptr upper, mpfr_ptr low,
         mpfr_neg(low, low, MPFR_RNDD);
         mpfr_neg(high, high, MPFR_RNDU);
     }
-    mpfr_set_q(lower, value.offset.get_mpq_t(), MPFR_RNDD);
+    bounds(value.offset, lower, upper);
     mpfr_add(lower, lower, low, MPFR_RNDD);
-    mpfr_set_q(upper, value.offset.get_mpq_t(), MPFR_RNDU);
     mpfr_add(upper, upper, high, MPFR_RNDU);
+    if (value.divisor == 1) {
+        return;
+    }
     // Over a negative divisor: −(o + s·√r) : |d|.
     const bool negative = value.divisor < 0;
     if (negative) {
@@ -353,9 +362,9 @@ void surdBounds(const Surd& value, mpfr_ptr lower, mpfr_ptr upper, mpfr_ptr low,
     }
     // |d| between low and high; a bound of the dividend is divided by the
     // end of |d| that keeps it on its side.
-    mpfr_set_q(low, value.divisor.get_mpq_t(), negative ? MPFR_RNDU : MPFR_RNDD);
-    mpfr_set_q(high, value.divisor.get_mpq_t(), negative ? MPFR_RNDD : MPFR_RNDU);
+    bounds(value.divisor, low, high);
     if (negative) {
+        mpfr_swap(low, high);
         mpfr_neg(low, low, MPFR_RNDD);
         mpfr_neg(high, high, MPFR_RNDU);
     }
