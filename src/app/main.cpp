@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         const app::Utf8Console console;
         std::vector<std::string> arguments = app::Utf8Arguments(argc, argv);
         std::vector<char*> words;
+        words.reserve(arguments.size());
         for (std::string& argument : arguments) {
             words.push_back(argument.data());
         }

@@ -392,6 +392,13 @@ std::optional<Rounded> roundIrrational(const Surd& value, mpfr_ptr lower, mpfr_p
     if (mpfr_sgn(lower) == 0 || mpfr_sgn(upper) == 0 || mpfr_sgn(lower) != mpfr_sgn(upper)) {
         return std::nullopt;
     }
+    // Bounds wider apart than 2⁻⁵⁴ of their size seldom round alike to 15
+    // digits: more bits are tried at once, without rounding these.
+    mpfr_sub(low, upper, lower, MPFR_RNDU);
+    if (mpfr_sgn(low) != 0 && mpfr_get_exp(low) > mpfr_get_exp(lower) - 54 &&
+        mpfr_get_exp(low) > mpfr_get_exp(upper) - 54) {
+        return std::nullopt;
+    }
     Rounded rounded = roundBound(lower);
     if (rounded == roundBound(upper)) {
         return rounded;
@@ -407,7 +414,16 @@ Shown Show(const Surd& value, char32_t decimalSymbol) {
     }
     // The value is irrational, so it is neither zero nor halfway between two
     // 15-digit numbers: bounds close enough round alike, and to the value's
-    // own rounding. The first try, at 128 bits, needs no allocation.
+    // own rounding. The first tries, at 64 and 128 bits, need no allocation.
+    {
+        MPFR_DECL_INIT(lower, 64);
+        MPFR_DECL_INIT(upper, 64);
+        MPFR_DECL_INIT(low, 64);
+        MPFR_DECL_INIT(high, 64);
+        if (const auto rounded = roundIrrational(value, lower, upper, low, high)) {
+            return {format(*rounded, decimalSymbol), false};
+        }
+    }
     {
         MPFR_DECL_INIT(lower, 128);
         MPFR_DECL_INIT(upper, 128);
