@@ -48,9 +48,9 @@ constexpr std::array<UnsignedWide, 39> kWidePowersOfTen = [] {
     return powers;
 }();
 
-long decimalDigits(std::uint64_t value) {
+long decimalDigits(UnsignedWide value) {
     long digits = 1;
-    while (digits < 20 && value >= kWidePowersOfTen[static_cast<std::size_t>(digits)]) {
+    while (digits < 39 && value >= kWidePowersOfTen[static_cast<std::size_t>(digits)]) {
         ++digits;
     }
     return digits;
@@ -67,10 +67,10 @@ std::optional<std::uint64_t> machinePart(mpz_srcptr part) {
 }
 
 // The rounding of roundToDigits in machine integers, for a number whose
-// numerator and denominator fit in 64 bits and for at most 18 digits: the
+// numerator and denominator fit in 128 bits and for at most 18 digits: the
 // numbers of a school's tasks, shown without any allocation. Nothing when a
 // product would not fit in 128 bits.
-std::optional<Rounded> roundSmall(bool negative, std::uint64_t numerator, std::uint64_t denominator,
+std::optional<Rounded> roundSmall(bool negative, UnsignedWide numerator, UnsignedWide denominator,
                                   long count) {
     constexpr UnsignedWide kMost = std::numeric_limits<UnsignedWide>::max();
     const UnsignedWide low = kWidePowersOfTen[static_cast<std::size_t>(count - 1)];
@@ -375,6 +375,26 @@ void surdBounds(const Surd& value, mpfr_ptr lower, mpfr_ptr upper, mpfr_ptr low,
 // A bound rounded to 15 significant digits, correctly (MPFR's decimal
 // conversion): its sign, digits and decimal exponent.
 Rounded roundBound(mpfr_srcptr bound) {
+    // A bound of one limb, m·2^(e − 64), is rounded in machine integers where
+    // m and its power of two fit in 128 bits.
+    if constexpr (GMP_NUMB_BITS == 64) {
+        if (mpfr_get_prec(bound) <= 64) {
+            const auto significand = static_cast<std::uint64_t>(
+                *static_cast<const mp_limb_t*>(mpfr_custom_get_significand(bound)));
+            const long shift = static_cast<long>(mpfr_get_exp(bound)) - 64;
+            const bool negative = mpfr_sgn(bound) < 0;
+            std::optional<Rounded> rounded;
+            if (shift >= 0 && shift < 64) {
+                rounded = roundSmall(negative, UnsignedWide(significand) << shift, 1, 15);
+            } else if (shift < 0 && shift > -128) {
+                rounded = roundSmall(negative, significand, UnsignedWide(1) << -shift, 15);
+            }
+            if (rounded) {
+                rounded->exact = false;
+                return std::move(*rounded);
+            }
+        }
+    }
     char text[32];
     mpfr_exp_t exponent = 0;
     mpfr_get_str(text, &exponent, 10, 15, bound, MPFR_RNDN);
