@@ -248,12 +248,15 @@ Term Coefficient(const Real& value, std::string_view letter, char32_t decimalSym
     return term;
 }
 
-Term SumOfTerms(const std::vector<Monomial>& terms, bool keepFirst, char32_t decimalSymbol) {
+Term SumOfTerms(std::span<const Monomial> terms, bool keepFirst, char32_t decimalSymbol) {
     bool allZero = true;
     for (const Monomial& term : terms) {
         allZero = allZero && term.value == 0;
     }
+    // Written in place, each term after its sign: a negative term's own
+    // minus ("−2.5x", "−x") becomes the sign between the terms.
     Term sum;
+    sum.text.reserve(48);
     bool first = true;
     for (const Monomial& term : terms) {
         if (term.value == 0 && !allZero && !(first && keepFirst)) {
@@ -262,19 +265,22 @@ Term SumOfTerms(const std::vector<Monomial>& terms, bool keepFirst, char32_t dec
         }
         const bool leading = sum.text.empty();
         first = false;
-        if (leading) {
-            sum = sum + Coefficient(term.value, term.letter, decimalSymbol);
-        } else if (term.value < 0) {
-            sum = sum + kMinusSign + Coefficient(-term.value, term.letter, decimalSymbol);
-        } else {
-            sum = sum + kPlus + Coefficient(term.value, term.letter, decimalSymbol);
+        const Term coefficient = Coefficient(term.value, term.letter, decimalSymbol);
+        std::string_view text = coefficient.text;
+        if (!leading) {
+            const bool negative = term.value < 0;
+            sum.text += negative ? kMinusSign : kPlus;
+            text.remove_prefix(negative ? kMinus.size() : 0);
         }
+        sum.text += text;
+        sum.rounded = sum.rounded || coefficient.rounded;
     }
     return sum;
 }
 
 Term SumOfTerms(std::initializer_list<Monomial> terms, bool keepFirst, char32_t decimalSymbol) {
-    return SumOfTerms(std::vector<Monomial>(terms), keepFirst, decimalSymbol);
+    return SumOfTerms(std::span<const Monomial>(terms.begin(), terms.size()), keepFirst,
+                      decimalSymbol);
 }
 
 std::vector<std::string> Equation(const Term& withNumbers, std::string_view withLetters,
