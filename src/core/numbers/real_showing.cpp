@@ -297,6 +297,14 @@ bool NeedsRounding(const Real& value) {
     if (value == 0) {
         return false;
     }
+    // A school's number: whether its rounding to 15 digits drops anything.
+    const auto numerator = machinePart(value.get_num_mpz_t());
+    const auto denominator = machinePart(value.get_den_mpz_t());
+    if (numerator && denominator) {
+        if (const auto rounded = roundSmall(value < 0, *numerator, *denominator, 15)) {
+            return !rounded->exact;
+        }
+    }
     // A finite decimal has a denominator 2^twos · 5^fives and is then
     // digits : 10^k, k the larger of the two.
     mpz_class fives = value.get_den();
