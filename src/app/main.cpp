@@ -12,10 +12,16 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // Without arguments there is only the window to show: it starts before
+    // anything else is done.
+    if (argc < 2) {
+        return app::StartWindowProgram(argc, argv);
+    }
     {
         const app::Utf8Console console;
         std::vector<std::string> arguments = app::Utf8Arguments(argc, argv);
         std::vector<char*> words;
+        words.reserve(arguments.size());
         for (std::string& argument : arguments) {
             words.push_back(argument.data());
         }

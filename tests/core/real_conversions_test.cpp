@@ -272,6 +272,12 @@ TEST(RealToText, ShowsRootsCorrectlyRounded) {
         {{mpz_class("1000000000000000000"), -1, mpz_class("999999999999999999999999999999999996"),
           1},
          "2E-18"},
+        // Near the extended range, over a negative divisor, and one that
+        // rounds up to the next power of ten: √(100 − 1E−14).
+        {core::SquareRoot(mpz_class("2" + std::string(9800, '0'))), "1.4142135623731E4900"},
+        {{3, 1, 5, -7}, "-0.748009711071399"},
+        {{-3, -1, 5, exact("-1e-4900")}, "5.23606797749979E4900"},
+        {core::SquareRoot(exact("99.99999999999999")), "10"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RealToText(c.value, U'.'), c.text);

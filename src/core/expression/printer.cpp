@@ -59,6 +59,8 @@ class Printer {
           commaSymbol_(options.decimalSymbol == U',') {}
 
     std::string Run(Index node) {
+        // Room for a line of working at once.
+        out_.reserve(64);
         write(node, Spot::Free);
         return std::move(out_);
     }
@@ -121,16 +123,6 @@ class Printer {
         body(node);
         out_.append(static_cast<std::size_t>(pairs), ')');
         inCall_ = inCall;
-    }
-
-    // The node written apart, to see how it starts.
-    std::string written(Index node, Spot place) {
-        std::string saved = std::move(out_);
-        out_.clear();
-        write(node, place);
-        std::string part = std::move(out_);
-        out_ = std::move(saved);
-        return part;
     }
 
     void index(std::uint8_t index) {
@@ -222,36 +214,43 @@ class Printer {
                 write(children[i], Spot::Factor);
                 continue;
             }
-            const std::string factor = written(children[i], Spot::Factor);
-            if (links[i] == Link::Juxtapose && juxtaposable(factor)) {
-                out_ += factor;
+            // The factor is written in place, then its link put before it:
+            // how it starts decides what joins it. It is written as if
+            // alone, what stands before it not looked at (start_).
+            const std::size_t mark = out_.size();
+            const std::size_t start = start_;
+            start_ = mark;
+            write(children[i], Spot::Factor);
+            start_ = start;
+            const std::string_view before = std::string_view(out_).substr(start_, mark - start_);
+            const std::string_view factor = std::string_view(out_).substr(mark);
+            if (links[i] == Link::Juxtapose && juxtaposable(before, factor)) {
                 continue;
             }
-            out_ += linkText(links[i], false);
             // A divisor that starts with words would read as a label's.
-            if (links[i] == Link::Divide &&
-                FindWord(factor, 0,
-                         {Place::Before, Place::BeforeOne, Place::Around, Place::Alone})) {
-                out_ += '(';
-                out_ += factor;
+            const bool bracketed =
+                links[i] == Link::Divide &&
+                FindWord(factor, 0, {Place::Before, Place::BeforeOne, Place::Around, Place::Alone});
+            std::string_view link = linkText(links[i], false);
+            out_.insert(mark, link.data(), link.size());
+            if (bracketed) {
+                out_.insert(mark + link.size(), 1, '(');
                 out_ += ')';
-            } else {
-                out_ += factor;
             }
         }
     }
 
-    // Whether `factor` can follow what is written so far with nothing
-    // between and read back as the next factor: "4ac", "x(x − 1)", but not
-    // "x2", "Δx" of Δ and x, "sqrt" of letters, "НСД(…)" of НСД and a
-    // bracket.
-    bool juxtaposable(std::string_view factor) const {
+    // Whether `factor` can follow what is written before it (`before`) with
+    // nothing between and read back as the next factor: "4ac", "x(x − 1)",
+    // but not "x2", "Δx" of Δ and x, "sqrt" of letters, "НСД(…)" of НСД and
+    // a bracket.
+    bool juxtaposable(std::string_view before, std::string_view factor) const {
         const char32_t first = text::Decode(factor, 0).code;
-        std::size_t lastAt = out_.size();
-        while (lastAt > 0 && (static_cast<unsigned char>(out_[lastAt - 1]) & 0xC0) == 0x80) {
+        std::size_t lastAt = before.size();
+        while (lastAt > 0 && (static_cast<unsigned char>(before[lastAt - 1]) & 0xC0) == 0x80) {
             --lastAt;
         }
-        const char32_t last = lastAt > 0 ? text::Decode(out_, lastAt - 1).code : 0;
+        const char32_t last = lastAt > 0 ? text::Decode(before, lastAt - 1).code : 0;
         const bool delta = first == 0x0394 || first == 0x2206;
         if (!(text::IsLatin(first) || delta || first == '(' || first == 0x221A ||
               text::IsCyrillic(first))) {
@@ -266,15 +265,18 @@ class Printer {
         // "0.1" and "(6)" would read as the periodic 0.1(6).
         const std::size_t close = factor.find_first_not_of("0123456789", 1);
         if (first == '(' && close > 1 && close < factor.size() && factor[close] == ')') {
-            const std::size_t digits = out_.find_last_not_of("0123456789");
-            const std::size_t before = digits == std::string::npos ? 0 : digits + 1;
-            if (out_.substr(0, before).ends_with(separator_)) {
+            const std::size_t digits = before.find_last_not_of("0123456789");
+            const std::size_t end = digits == std::string_view::npos ? 0 : digits + 1;
+            if (before.substr(0, end).ends_with(separator_)) {
                 return false;
             }
         }
-        const std::size_t tail = std::min<std::size_t>(3, out_.size());
-        const std::string seam = out_.substr(out_.size() - tail) + std::string(factor.substr(0, 3));
-        return seam.find("sqrt") == std::string::npos;
+        const std::size_t tail = std::min<std::size_t>(3, before.size());
+        char seam[6];
+        const std::size_t head = std::min<std::size_t>(3, factor.size());
+        before.copy(seam, tail, before.size() - tail);
+        factor.copy(seam + tail, head);
+        return std::string_view(seam, tail + head).find("sqrt") == std::string_view::npos;
     }
 
     // An exponent written as superscripts: a whole number, or one after a
@@ -474,6 +476,9 @@ class Printer {
     std::string separator_;
     bool commaSymbol_;
     bool inCall_ = false;
+    // Where the text of the factor being written starts: a factor is
+    // written as it would be alone.
+    std::size_t start_ = 0;
     std::string out_;
 };
 

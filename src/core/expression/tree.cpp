@@ -84,7 +84,42 @@ mpz_class digitsOf(std::string_view digits) {
 
 } // namespace
 
+namespace {
+
+// A number of a few digits with or without decimals and nothing else ("12",
+// "0.25"), read in machine integers: most numbers of a line. As many digits
+// as GMP's unsigned long takes (18 of 64 bits, 9 of 32 on Windows).
+std::optional<Real> shortNumberValue(std::string_view number) {
+    constexpr std::size_t kMostDigits = sizeof(unsigned long) >= 8 ? 18 : 9;
+    unsigned long digits = 0;
+    unsigned long scale = 1;
+    std::size_t count = 0;
+    bool point = false;
+    for (const char c : number) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9' && count < kMostDigits) {
+            digits = digits * 10 + static_cast<unsigned long>(c - '0');
+            scale *= point ? 10 : 1;
+            ++count;
+        } else {
+            return std::nullopt;
+        }
+    }
+    Real value;
+    mpq_set_ui(value.get_mpq_t(), digits, scale);
+    if (scale != 1) {
+        value.canonicalize();
+    }
+    return value;
+}
+
+} // namespace
+
 Real NumberValue(std::string_view number) {
+    if (std::optional<Real> value = shortNumberValue(number)) {
+        return std::move(*value);
+    }
     const std::size_t exponentAt = std::min(number.find('E'), number.size());
     const std::string_view digits = number.substr(0, exponentAt);
     const std::size_t point = std::min(digits.find('.'), digits.size());

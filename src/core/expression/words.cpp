@@ -195,9 +195,20 @@ std::span<const NameEntry> Names() {
 
 std::optional<Found> FindWord(std::string_view text, std::size_t at,
                               std::initializer_list<Place> places) {
+    // An entry can only stand where its first letter does: the first letters
+    // of the entries, folded as `matched` compares them, are looked up once.
+    static const std::array<char32_t, kWords.size()> kFirstLetters = [] {
+        std::array<char32_t, kWords.size()> letters{};
+        for (std::size_t entry = 0; entry < kWords.size(); ++entry) {
+            letters[entry] = text::Fold(text::Decode(kWords[entry].text, 0).code);
+        }
+        return letters;
+    }();
+    const char32_t first = text::Fold(text::Decode(text, at).code);
     std::optional<Found> best;
     for (std::size_t entry = 0; entry < kWords.size(); ++entry) {
-        if (std::find(places.begin(), places.end(), kWords[entry].place) == places.end()) {
+        if ((kFirstLetters[entry] != first && kFirstLetters[entry] != ' ') ||
+            std::find(places.begin(), places.end(), kWords[entry].place) == places.end()) {
             continue;
         }
         const std::size_t end = matched(text, at, kWords[entry].text);

@@ -207,19 +207,30 @@ bool Holds(const Real& fromShown, const Real& exact) {
 bool Holds(const Surd& fromShown, const Real& shown) {
     // (o + s·√r) : d is within the tolerance t·|shown| of `shown` exactly when
     // s·√r lies within t·|shown·d| of d·shown − o: an interval [low; high]
-    // for √r, checked on squares in exact arithmetic.
+    // for √r, checked on squares in exact arithmetic. Worked out in place.
     static const Real kTolerance(3, mpz_class("200000000000000"));
-    const Real centre = fromShown.divisor * shown - fromShown.offset;
-    const Real slack = abs(shown * fromShown.divisor) * kTolerance;
-    const Real low = fromShown.sign < 0 ? Real(-centre - slack) : Real(centre - slack);
-    const Real high = fromShown.sign < 0 ? Real(-centre + slack) : Real(centre + slack);
-    if (high < 0) {
+    Real centre;
+    mpq_mul(centre.get_mpq_t(), fromShown.divisor.get_mpq_t(), shown.get_mpq_t());
+    Real slack = abs(centre);
+    slack *= kTolerance;
+    centre -= fromShown.offset;
+    if (fromShown.sign < 0) {
+        mpq_neg(centre.get_mpq_t(), centre.get_mpq_t());
+    }
+    Real bound = centre + slack; // high
+    if (bound < 0) {
         return false;
     }
-    if (low > 0 && fromShown.radicand < low * low) {
+    Real square = bound * bound;
+    if (fromShown.radicand > square) {
         return false;
     }
-    return fromShown.radicand <= high * high;
+    bound = centre - slack; // low
+    if (bound <= 0) {
+        return true;
+    }
+    square = bound * bound;
+    return fromShown.radicand >= square;
 }
 
 Term Coefficient(const Real& value, std::string_view letter, char32_t decimalSymbol) {
@@ -237,12 +248,15 @@ Term Coefficient(const Real& value, std::string_view letter, char32_t decimalSym
     return term;
 }
 
-Term SumOfTerms(const std::vector<Monomial>& terms, bool keepFirst, char32_t decimalSymbol) {
+Term SumOfTerms(std::span<const Monomial> terms, bool keepFirst, char32_t decimalSymbol) {
     bool allZero = true;
     for (const Monomial& term : terms) {
         allZero = allZero && term.value == 0;
     }
+    // Written in place, each term after its sign: a negative term's own
+    // minus ("−2.5x", "−x") becomes the sign between the terms.
     Term sum;
+    sum.text.reserve(48);
     bool first = true;
     for (const Monomial& term : terms) {
         if (term.value == 0 && !allZero && !(first && keepFirst)) {
@@ -251,19 +265,22 @@ Term SumOfTerms(const std::vector<Monomial>& terms, bool keepFirst, char32_t dec
         }
         const bool leading = sum.text.empty();
         first = false;
-        if (leading) {
-            sum = sum + Coefficient(term.value, term.letter, decimalSymbol);
-        } else if (term.value < 0) {
-            sum = sum + kMinusSign + Coefficient(-term.value, term.letter, decimalSymbol);
-        } else {
-            sum = sum + kPlus + Coefficient(term.value, term.letter, decimalSymbol);
+        const Term coefficient = Coefficient(term.value, term.letter, decimalSymbol);
+        std::string_view text = coefficient.text;
+        if (!leading) {
+            const bool negative = term.value < 0;
+            sum.text += negative ? kMinusSign : kPlus;
+            text.remove_prefix(negative ? kMinus.size() : 0);
         }
+        sum.text += text;
+        sum.rounded = sum.rounded || coefficient.rounded;
     }
     return sum;
 }
 
 Term SumOfTerms(std::initializer_list<Monomial> terms, bool keepFirst, char32_t decimalSymbol) {
-    return SumOfTerms(std::vector<Monomial>(terms), keepFirst, decimalSymbol);
+    return SumOfTerms(std::span<const Monomial>(terms.begin(), terms.size()), keepFirst,
+                      decimalSymbol);
 }
 
 std::vector<std::string> Equation(const Term& withNumbers, std::string_view withLetters,

@@ -6,6 +6,7 @@
 #include "core/numbers/wide.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,7 +154,7 @@ struct Monomial {
 // even when it is zero so that the working can say why the equation is not
 // one), and when every term is zero they are all shown ("0·x + 0·y").
 Term SumOfTerms(std::initializer_list<Monomial> terms, bool keepFirst, char32_t decimalSymbol);
-Term SumOfTerms(const std::vector<Monomial>& terms, bool keepFirst, char32_t decimalSymbol);
+Term SumOfTerms(std::span<const Monomial> terms, bool keepFirst, char32_t decimalSymbol);
 
 // An equation as given: one line with the numbers put in ("2x = 4"); when one
 // of them is shown rounded, the equation in letters ("ax = c") and a line

@@ -17,101 +17,201 @@ namespace {
 
 // Sums, differences, products and quotients of roots of the form
 // (o + s·√r) : d: exact while at most one radicand is in play.
-std::optional<Surd> rational(const Real& value) {
-    return Surd{value, 1, 0, 1};
+//
+// A value being worked out: `offset` alone for a rational (the form with
+// r = 0 and d = 1), else (offset + sign·√radicand) : divisor. A rational
+// holds no radicand and no divisor, so that the numbers of a line cost one
+// rational each; the sign a minus gives it is kept as the form keeps it.
+struct Root {
+    Real radicand;
+    Real divisor;
+};
+
+struct Part {
+    Real offset;
+    int sign = 1;
+    std::optional<Root> root;
+};
+
+const Real& one() {
+    static const Real kOne = 1;
+    return kOne;
 }
 
-bool isRational(const Surd& value) {
-    return value.radicand == 0;
+const Real& zero() {
+    static const Real kZero = 0;
+    return kZero;
+}
+
+const Real& radicandOf(const Part& value) {
+    return value.root ? value.root->radicand : zero();
+}
+
+const Real& divisorOf(const Part& value) {
+    return value.root ? value.root->divisor : one();
+}
+
+Part rational(Real value) {
+    return Part{std::move(value), 1, std::nullopt};
+}
+
+bool isRational(const Part& value) {
+    return !value.root || value.root->radicand == 0;
 }
 
 // A rational number as (o + 0·√0) : 1, its value the offset itself: the
 // form every rational value here takes.
-bool isWhole(const Surd& value) {
-    return isRational(value) && value.divisor == 1;
+bool isWhole(const Part& value) {
+    return !value.root || (value.root->radicand == 0 && value.root->divisor == 1);
 }
 
 // The rational value of `value`, made only when it is not the offset itself.
-Real rationalValue(const Surd& value) {
-    return value.divisor == 1 ? value.offset : Real(value.offset / value.divisor);
+Real rationalValue(const Part& value) {
+    return divisorOf(value) == 1 ? value.offset : Real(value.offset / divisorOf(value));
 }
 
-std::optional<Surd> add(const Surd& left, const Surd& right, int sign) {
-    if (isWhole(left) && isWhole(right)) {
-        return rational(sign > 0 ? Real(left.offset + right.offset)
-                                 : Real(left.offset - right.offset));
+// left · right, copied when right is 1.
+void multiplied(Real& into, const Real& left, const Real& right) {
+    if (right == 1) {
+        into = left;
+    } else {
+        mpq_mul(into.get_mpq_t(), left.get_mpq_t(), right.get_mpq_t());
     }
-    if (!isRational(left) && !isRational(right) && left.radicand != right.radicand) {
+}
+
+std::optional<Part> add(const Part& left, const Part& right, int sign) {
+    if (isWhole(left) && isWhole(right)) {
+        Real sum;
+        if (sign > 0) {
+            mpq_add(sum.get_mpq_t(), left.offset.get_mpq_t(), right.offset.get_mpq_t());
+        } else {
+            mpq_sub(sum.get_mpq_t(), left.offset.get_mpq_t(), right.offset.get_mpq_t());
+        }
+        return rational(std::move(sum));
+    }
+    if (!isRational(left) && !isRational(right) && left.root->radicand != right.root->radicand) {
         return std::nullopt;
     }
     // (o₁ + s₁√r)/d₁ ± (o₂ + s₂√r)/d₂ over d₁d₂, when the roots' parts
     // cancel or add up to one root of r; else not this form.
-    const Real offset = left.offset * right.divisor + sign * right.offset * left.divisor;
-    const Real rootPart = left.sign * right.divisor * (isRational(left) ? Real(0) : Real(1)) +
-                          sign * right.sign * left.divisor * (isRational(right) ? Real(0) : 1);
-    const Real radicand = isRational(left) ? right.radicand : left.radicand;
-    const Real divisor = left.divisor * right.divisor;
+    const Real& leftDivisor = divisorOf(left);
+    const Real& rightDivisor = divisorOf(right);
+    Real offset;
+    Real term;
+    multiplied(offset, left.offset, rightDivisor);
+    multiplied(term, right.offset, leftDivisor);
+    if (sign > 0) {
+        offset += term;
+    } else {
+        offset -= term;
+    }
+    // The roots' parts: s₁d₂ and ±s₂d₁, each of a root that is there.
+    Real rootPart = 0;
+    if (!isRational(left)) {
+        rootPart = rightDivisor;
+        if (left.sign < 0) {
+            mpq_neg(rootPart.get_mpq_t(), rootPart.get_mpq_t());
+        }
+    }
+    if (!isRational(right)) {
+        if (sign * right.sign > 0) {
+            rootPart += leftDivisor;
+        } else {
+            rootPart -= leftDivisor;
+        }
+    }
+    const Real& radicand = isRational(left) ? radicandOf(right) : radicandOf(left);
+    Real divisor;
+    multiplied(divisor, leftDivisor, rightDivisor);
     if (rootPart == 0 || radicand == 0) {
-        return rational(offset / divisor);
+        if (divisor != 1) {
+            offset /= divisor;
+        }
+        return rational(std::move(offset));
     }
     // k·√r = s·√(k²r).
-    return Surd{offset, rootPart < 0 ? -1 : 1, radicand * rootPart * rootPart, divisor};
+    const int rootSign = rootPart < 0 ? -1 : 1;
+    Real scaled = rootPart * rootPart;
+    scaled *= radicand;
+    return Part{std::move(offset), rootSign, Root{std::move(scaled), std::move(divisor)}};
 }
 
-std::optional<Surd> multiply(const Surd& left, const Surd& right) {
+std::optional<Part> multiply(const Part& left, const Part& right) {
     if (isWhole(left) && isWhole(right)) {
-        return rational(left.offset * right.offset);
+        Real product;
+        mpq_mul(product.get_mpq_t(), left.offset.get_mpq_t(), right.offset.get_mpq_t());
+        return rational(std::move(product));
     }
     if (!isRational(left) && !isRational(right)) {
         return std::nullopt;
     }
-    const Surd& root = isRational(left) ? right : left;
+    const Part& root = isRational(left) ? right : left;
     const Real factor = rationalValue(isRational(left) ? left : right);
     if (factor == 0) {
         return rational(0);
     }
-    return Surd{root.offset * factor, factor < 0 ? -root.sign : root.sign,
-                root.radicand * factor * factor, root.divisor};
+    Real offset;
+    mpq_mul(offset.get_mpq_t(), root.offset.get_mpq_t(), factor.get_mpq_t());
+    Real radicand = factor * factor;
+    radicand *= radicandOf(root);
+    return Part{std::move(offset), factor < 0 ? -root.sign : root.sign,
+                Root{std::move(radicand), divisorOf(root)}};
 }
 
-std::optional<Surd> divide(const Surd& left, const Surd& right) {
+std::optional<Part> divide(const Part& left, const Part& right) {
     if (!isRational(right) || right.offset == 0) {
         return std::nullopt;
     }
     Real inverse;
     mpq_inv(inverse.get_mpq_t(), rationalValue(right).get_mpq_t());
-    return multiply(left, rational(inverse).value());
+    return multiply(left, rational(std::move(inverse)));
+}
+
+Part partOf(const Surd& value) {
+    if (value.radicand == 0 && value.divisor == 1) {
+        return Part{value.offset, value.sign, std::nullopt};
+    }
+    return Part{value.offset, value.sign, Root{value.radicand, value.divisor}};
+}
+
+Surd surdOf(Part&& value) {
+    if (!value.root) {
+        return Surd{std::move(value.offset), value.sign, 0, 1};
+    }
+    return Surd{std::move(value.offset), value.sign, std::move(value.root->radicand),
+                std::move(value.root->divisor)};
 }
 
 // The value of a node, with `operand` giving the value of a node that
 // stands for a number (or nothing for a node to work out).
 template <typename Operand>
-std::optional<Surd> valueOf(const Tree& tree, Index node, const Operand& operand) {
+std::optional<Part> valueOf(const Tree& tree, Index node, const Operand& operand) {
     if (std::optional<Surd> given = operand(node)) {
-        return given;
+        return partOf(*given);
     }
     const ex::Node& n = tree[node];
     const std::span<const Index> children = tree.Children(node);
     const std::span<const Link> links = tree.Links(node);
     switch (n.kind) {
     case Kind::Number:
+        return rational(ex::NumberValue(tree.NumberText(node)));
     case Kind::Mixed: {
-        const std::optional<Real> value = ex::ValueOf(tree, node);
-        return value ? rational(*value) : std::nullopt;
+        std::optional<Real> value = ex::ValueOf(tree, node);
+        return value ? std::optional<Part>(rational(std::move(*value))) : std::nullopt;
     }
     case Kind::Negative: {
-        std::optional<Surd> value = valueOf(tree, children[0], operand);
+        std::optional<Part> value = valueOf(tree, children[0], operand);
         if (value) {
-            value->offset = -value->offset;
+            mpq_neg(value->offset.get_mpq_t(), value->offset.get_mpq_t());
             value->sign = -value->sign;
         }
         return value;
     }
     case Kind::Sum:
     case Kind::Product: {
-        std::optional<Surd> value = valueOf(tree, children[0], operand);
+        std::optional<Part> value = valueOf(tree, children[0], operand);
         for (std::size_t i = 1; i < children.size() && value; ++i) {
-            const std::optional<Surd> next = valueOf(tree, children[i], operand);
+            const std::optional<Part> next = valueOf(tree, children[i], operand);
             if (!next) {
                 return std::nullopt;
             }
@@ -137,12 +237,12 @@ std::optional<Surd> valueOf(const Tree& tree, Index node, const Operand& operand
         return value;
     }
     case Kind::Fraction: {
-        const std::optional<Surd> top = valueOf(tree, children[0], operand);
-        const std::optional<Surd> bottom = valueOf(tree, children[1], operand);
+        const std::optional<Part> top = valueOf(tree, children[0], operand);
+        const std::optional<Part> bottom = valueOf(tree, children[1], operand);
         return top && bottom ? divide(*top, *bottom) : std::nullopt;
     }
     case Kind::Power: {
-        const std::optional<Surd> base = valueOf(tree, children[0], operand);
+        const std::optional<Part> base = valueOf(tree, children[0], operand);
         if (!base || !isRational(*base) || tree[children[1]].kind != Kind::Number ||
             tree.NumberText(children[1]) != "2") {
             return std::nullopt;
@@ -151,21 +251,25 @@ std::optional<Surd> valueOf(const Tree& tree, Index node, const Operand& operand
         return rational(value * value);
     }
     case Kind::Root: {
-        const std::optional<Surd> radicand = valueOf(tree, children[0], operand);
+        std::optional<Part> radicand = valueOf(tree, children[0], operand);
         if (!radicand || !isRational(*radicand)) {
             return std::nullopt;
         }
-        const Real value = rationalValue(*radicand);
+        Real value = rationalValue(*radicand);
         if (value < 0) {
             return std::nullopt;
         }
-        return Surd{0, 1, value, 1};
+        if (value == 0) {
+            // √0: the form (0 + 1·√0) : 1, a rational.
+            return rational(0);
+        }
+        return Part{0, 1, Root{std::move(value), 1}};
     }
     case Kind::Gcd:
     case Kind::Lcm: {
         mpz_class result = n.kind == Kind::Gcd ? 0 : 1;
         for (const Index child : children) {
-            const std::optional<Surd> value = valueOf(tree, child, operand);
+            const std::optional<Part> value = valueOf(tree, child, operand);
             if (!value || !isRational(*value)) {
                 return std::nullopt;
             }
@@ -182,7 +286,7 @@ std::optional<Surd> valueOf(const Tree& tree, Index node, const Operand& operand
         return rational(Real(result));
     }
     case Kind::Abs: {
-        const std::optional<Surd> value = valueOf(tree, children[0], operand);
+        const std::optional<Part> value = valueOf(tree, children[0], operand);
         if (!value || !isRational(*value)) {
             return std::nullopt;
         }
@@ -193,6 +297,12 @@ std::optional<Surd> valueOf(const Tree& tree, Index node, const Operand& operand
     }
 }
 
+template <typename Operand>
+std::optional<Surd> surdValue(const Tree& tree, Index node, const Operand& operand) {
+    std::optional<Part> value = valueOf(tree, node, operand);
+    return value ? std::optional<Surd>(surdOf(std::move(*value))) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<Surd> WithNumbers::Value() const {
@@ -200,7 +310,7 @@ std::optional<Surd> WithNumbers::Value() const {
 }
 
 std::optional<Surd> ValueAt(const Tree& tree, Index node) {
-    return valueOf(tree, node, [](Index) { return std::optional<Surd>(); });
+    return surdValue(tree, node, [](Index) { return std::optional<Surd>(); });
 }
 
 std::optional<Surd> Evaluate(const FormulaTree& formula, std::span<const Real> operands) {
@@ -209,16 +319,16 @@ std::optional<Surd> Evaluate(const FormulaTree& formula, std::span<const Real> o
     const auto operand = [&formula, operands](Index node) -> std::optional<Surd> {
         for (std::size_t i = 0; i < formula.operandCount && i < operands.size(); ++i) {
             if (formula.operands[i] == node) {
-                return rational(operands[i]);
+                return Surd{operands[i], 1, 0, 1};
             }
         }
         if (formula.value != kNoNode && operands.size() > formula.operandCount &&
             formula.value == node) {
-            return rational(operands[formula.operandCount]);
+            return Surd{operands[formula.operandCount], 1, 0, 1};
         }
         return std::nullopt;
     };
-    return valueOf(formula.tree, formula.body, operand);
+    return surdValue(formula.tree, formula.body, operand);
 }
 
 } // namespace core::inline tasks
