@@ -254,6 +254,10 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::IncompleteQuadratic, {"3", "5"}, Method::Brackets},
     {Task::IncompleteQuadratic, {"0.5", "-2"}, Method::Brackets},
     {Task::IncompleteQuadratic, {"2", "0"}, Method::Brackets},
+    // A coefficient shown rounded: the section's own working of the
+    // incomplete form, not the full quadratic's.
+    {Task::IncompleteQuadratic, {"-1.6", "1.3356854767684769e-10"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"-74.0", "123456789012345678"}, Method::Brackets},
     {Task::IncompleteQuadratic, {"2", "-6"}, Method::Discriminant},
     {Task::IncompleteQuadratic, {"3", "5"}, Method::Discriminant},
     {Task::IncompleteQuadratic, {"2", "0"}, Method::Discriminant},

@@ -401,9 +401,12 @@ void WriteEquationMethod(Task task, const EquationMethodSolution& s, const Notat
                 AddLine(&working, why);
             }
         }
-        std::vector<std::string> shown;
+        // The section's own working of the equation solved: the incomplete
+        // form's solution has two coefficients, a full one's three.
         if (task == Task::Linear) {
             notation.WriteLinear(s.base, &working);
+        } else if (s.base.inputs.size() == 2) {
+            notation.WriteIncomplete(s.base, &working);
         } else {
             notation.WriteQuadratic(s.base, &working);
         }
