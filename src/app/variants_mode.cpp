@@ -82,8 +82,9 @@ bool WriteError(const std::string& file) {
 // pipe) is written as it is.
 bool WriteFile(const std::string& file, const std::string& bytes) {
     const fs::path target = PathOf(file);
-    std::error_code failed;
-    const fs::file_status status = fs::status(target, failed);
+    // A file not there yet is no failure: it is made.
+    std::error_code absent;
+    const fs::file_status status = fs::status(target, absent);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         std::ofstream out(target, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -105,6 +106,7 @@ bool WriteFile(const std::string& file, const std::string& bytes) {
             return false;
         }
     }
+    std::error_code failed;
 #ifdef _WIN32
     // The C runtime's rename, which std::filesystem may use, will not replace a file.
     if (!MoveFileExW(part.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
