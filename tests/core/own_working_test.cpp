@@ -159,6 +159,14 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::System, {"1", "1", "2", "2", "2", "4"}, Method::Graphical},
     // Δ and Δ₁ shown rounded to whole numbers and put into x = Δ₁ : Δ.
     {Task::System, {"1E-19", "1", "1", "12127529132", "-2E-20", "12"}},
+    // A huge solution: after numbers shown to 15 digits, each number stands
+    // for what the working would show as it ("0.876543210987654y ≈
+    // 78901234566.9848").
+    {Task::System, {"0.12345678901234567", "1", "78901234567", "1", "1", "0.12345678901234566"}},
+    {Task::System, {"7.777777777777777777E299", "7.7777777777777771E207", "2", "3", "4", "5"}},
+    {Task::System,
+     {"7.777777777777777777E299", "7.7777777777777771E207", "2", "3", "4", "5"},
+     Method::Addition},
     // НСД and НСК, with several steps of Euclid's algorithm.
     {Task::Gcd, {"12", "18"}},
     {Task::Gcd, {"252", "105"}},

@@ -169,14 +169,16 @@ bool Encloses(const Tree& tree, Index typed, const std::vector<Value>& exact,
     return range->first <= low && high <= range->second;
 }
 
-// The number typed rounds a value in the range of the first operand, which
-// was itself rounded.
+// The number typed rounds a value in the range of an operand that was itself
+// rounded: each of its decimals standing for what it rounds from at its last
+// digit, or with `shownOnly` each of its numbers for what the working would
+// show as it.
 bool RoundsFromRange(const Tree& tree, Index first, const std::vector<Typed>& typed,
-                     const Lookup& lookup) {
+                     const Lookup& lookup, bool shownOnly = false) {
     if (typed.size() != 1 || !typed[0].value.Rational()) {
         return false;
     }
-    const auto range = RangeOf(tree, first, lookup);
+    const auto range = RangeOf(tree, first, lookup, shownOnly);
     if (!range) {
         return false;
     }
@@ -230,8 +232,14 @@ ChainJudgement JudgeChain(const Tree& tree, Index chain, const Lookup& lookup) {
             }
             std::vector<Typed> typed;
             if (TypedNumbers(tree, operands[i], typed)) {
+                // "−90014084391.7709 + 90014084391.8943 ≈ 0.123456789012346":
+                // after numbers the working shows rounded, each number stands
+                // for what the working would show as it, and a difference of
+                // them keeps few of their digits.
                 holds = RoundedSet(*exact, typed) || RoundedSet(before, typed) ||
-                        (approximateStart && RoundsFromRange(tree, operands[0], typed, lookup));
+                        (approximateStart && RoundsFromRange(tree, operands[0], typed, lookup)) ||
+                        (HoldsShownRounded(tree, operands[i - 1]) &&
+                         RoundsFromRange(tree, operands[i - 1], typed, lookup, true));
             } else {
                 holds = SameValues(*exact, here) || SameValues(before, here) ||
                         Substituted(tree, operands[i - 1], operands[i], lookup) ||
