@@ -161,12 +161,21 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::System, {"1E-19", "1", "1", "12127529132", "-2E-20", "12"}},
     // A huge solution: after numbers shown to 15 digits, each number stands
     // for what the working would show as it ("0.876543210987654y ≈
-    // 78901234566.9848").
+    // 78901234566.9848", "−90014084391.7709 + 90014084391.8943 ≈
+    // 0.123456789012346"); the point the lines cross at is shown to 15
+    // digits, "1.25" for 1.2500000000000001.
     {Task::System, {"0.12345678901234567", "1", "78901234567", "1", "1", "0.12345678901234566"}},
+    {Task::System,
+     {"0.12345678901234567", "1", "78901234567", "1", "1", "0.12345678901234566"},
+     Method::Graphical},
+    {Task::System, {"0.123", "1", "1", "1", "1", "0.1234567890123456789"}, Method::Graphical},
     {Task::System, {"7.777777777777777777E299", "7.7777777777777771E207", "2", "3", "4", "5"}},
     {Task::System,
      {"7.777777777777777777E299", "7.7777777777777771E207", "2", "3", "4", "5"},
      Method::Addition},
+    {Task::System,
+     {"7.777777777777777777E299", "7.7777777777777771E207", "2", "3", "4", "5"},
+     Method::Graphical},
     // НСД and НСК, with several steps of Euclid's algorithm.
     {Task::Gcd, {"12", "18"}},
     {Task::Gcd, {"252", "105"}},

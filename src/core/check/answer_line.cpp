@@ -161,6 +161,13 @@ Found PointAnswer(const TaskContext& task, const Established& established, const
     if (given.size() == 2 && given[0] == want[0] && given[1] == want[1]) {
         return {};
     }
+    // "Прямі перетинаються в точці (−1.25E−92; 1.25)": the point as the
+    // working shows it, each coordinate to its 15 significant digits.
+    if (given.size() == 2 && tree[node].kind == Kind::Point && tree.Children(node).size() == 2 &&
+        ShownAs(want[0], tree, tree.Children(node)[0]) &&
+        ShownAs(want[1], tree, tree.Children(node)[1])) {
+        return {};
+    }
     if (given.size() == 2 && established.wrongPoints.Has({given[0], given[1]})) {
         return NamedMistake(Mistake::FromWrongStep);
     }

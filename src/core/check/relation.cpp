@@ -203,6 +203,23 @@ bool RoundsTo(const Value& value, const Tree& tree, Index typed) {
     return TypedNumbers(tree, typed, numbers) && RoundedSet({value}, numbers);
 }
 
+bool ShownAs(const Value& value, const Tree& tree, Index typed) {
+    bool negative = false;
+    while (tree[typed].kind == Kind::Negative || tree[typed].kind == Kind::Positive) {
+        negative = negative != (tree[typed].kind == Kind::Negative);
+        typed = tree.Children(typed)[0];
+    }
+    if (tree[typed].kind != Kind::Number) {
+        return false;
+    }
+    const auto number = NumberValue(tree, typed);
+    const auto half = ShownHalfUnit(tree.NumberText(typed));
+    if (!number || !half) {
+        return false;
+    }
+    return Rounds(value, Typed{Value(negative ? Real(-*number) : *number), half});
+}
+
 ChainJudgement JudgeChain(const Tree& tree, Index chain, const Lookup& lookup) {
     ChainJudgement judged;
     const auto operands = tree.Children(chain);
