@@ -169,6 +169,11 @@ const std::vector<OwnWorkingCase> kCases = {
      {"0.12345678901234567", "1", "78901234567", "1", "1", "0.12345678901234566"},
      Method::Graphical},
     {Task::System, {"0.123", "1", "1", "1", "1", "0.1234567890123456789"}, Method::Graphical},
+    // The solution shown to 15 digits lies exactly on one of the lines: it is
+    // still the answer, not a point found on that line.
+    {Task::System,
+     {"226.8812520568612", "-113.881252056861", "1", "1", "1", "1"},
+     Method::Graphical},
     {Task::System, {"7.777777777777777777E299", "7.7777777777777771E207", "2", "3", "4", "5"}},
     {Task::System,
      {"7.777777777777777777E299", "7.7777777777777771E207", "2", "3", "4", "5"},

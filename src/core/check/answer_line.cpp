@@ -412,6 +412,10 @@ bool PointsOfALine(const TaskContext& task, const Established& established, cons
         if (solution.x && solution.y && *solution.x == x.values[0] && *solution.y == y.values[0]) {
             return false; // the solution itself: the answer
         }
+        if (solution.x && solution.y && ShownAs(*solution.x, tree, xNode) &&
+            ShownAs(*solution.y, tree, yNode)) {
+            return false; // the solution as the working shows it
+        }
         const bool onALine =
             std::any_of(established.known.begin(), established.known.end(), [&](const Known& k) {
                 return k.moved.Has('x') && k.moved.Has('y') &&
