@@ -60,11 +60,6 @@ std::size_t SignificantDigits(std::string_view text) {
 
 } // namespace
 
-bool ShownRounded(std::string_view text) {
-    return text.find_first_of(".,Ee") != std::string_view::npos &&
-           text.find('(') == std::string_view::npos && SignificantDigits(text) == kShownDigits;
-}
-
 std::optional<Real> ShownHalfUnit(std::string_view text) {
     const std::size_t digits = SignificantDigits(text);
     const auto half = HalfUnit(text);
@@ -78,13 +73,13 @@ std::optional<Real> ShownHalfUnit(std::string_view text) {
     return shown;
 }
 
-bool HoldsShownRounded(const Tree& tree, Index node) {
+bool HoldsDecimal(const Tree& tree, Index node) {
     if (tree[node].kind == Kind::Number) {
-        return ShownRounded(tree.NumberText(node));
+        return tree.NumberText(node).find_first_of(".,Ee") != std::string_view::npos;
     }
     const auto children = tree.Children(node);
     return std::any_of(children.begin(), children.end(),
-                       [&](Index child) { return HoldsShownRounded(tree, child); });
+                       [&](Index child) { return HoldsDecimal(tree, child); });
 }
 
 namespace {

@@ -25,13 +25,9 @@ inline constexpr std::size_t kShownDigits = 15;
 // "1.00000000000001E15": 5), or nothing for a text with a period.
 std::optional<Real> HalfUnit(std::string_view text);
 
-// Whether a Number's text is a decimal the working shows rounded: written
-// with a point or an exponent and of kShownDigits significant digits
-// ("−90014084391.7709", "0.0152415787532388").
-bool ShownRounded(std::string_view text);
-
-// Whether the subtree holds a number ShownRounded.
-bool HoldsShownRounded(const expression::Tree& tree, expression::Index node);
+// Whether the subtree holds a number written with a point or an exponent,
+// which the working may show rounded ("−90014084391.7709", "2E−58").
+bool HoldsDecimal(const expression::Tree& tree, expression::Index node);
 
 // Half a unit of the kShownDigits-th significant digit of a Number's text,
 // the most a number the working shows can be off by ("1.25": 5E−15,

@@ -169,6 +169,14 @@ bool Encloses(const Tree& tree, Index typed, const std::vector<Value>& exact,
     return range->first <= low && high <= range->second;
 }
 
+// The number typed has no more significant digits than the working shows.
+bool OfShownDigits(const Tree& tree, Index typed) {
+    while (tree[typed].kind == Kind::Negative || tree[typed].kind == Kind::Positive) {
+        typed = tree.Children(typed)[0];
+    }
+    return tree[typed].kind == Kind::Number && ShownHalfUnit(tree.NumberText(typed));
+}
+
 // The number typed rounds a value in the range of an operand that was itself
 // rounded: each of its decimals standing for what it rounds from at its last
 // digit, or with `shownOnly` each of its numbers for what the working would
@@ -250,12 +258,13 @@ ChainJudgement JudgeChain(const Tree& tree, Index chain, const Lookup& lookup) {
             std::vector<Typed> typed;
             if (TypedNumbers(tree, operands[i], typed)) {
                 // "−90014084391.7709 + 90014084391.8943 ≈ 0.123456789012346":
-                // after numbers the working shows rounded, each number stands
-                // for what the working would show as it, and a difference of
-                // them keeps few of their digits.
+                // after decimals, which the working may show rounded, a
+                // number of no more digits than it shows may round a value
+                // where each number stands for what the working would show
+                // as it: a difference of them keeps few of their digits.
                 holds = RoundedSet(*exact, typed) || RoundedSet(before, typed) ||
                         (approximateStart && RoundsFromRange(tree, operands[0], typed, lookup)) ||
-                        (HoldsShownRounded(tree, operands[i - 1]) &&
+                        (HoldsDecimal(tree, operands[i - 1]) && OfShownDigits(tree, operands[i]) &&
                          RoundsFromRange(tree, operands[i - 1], typed, lookup, true));
             } else {
                 holds = SameValues(*exact, here) || SameValues(before, here) ||
