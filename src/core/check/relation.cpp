@@ -169,12 +169,17 @@ bool Encloses(const Tree& tree, Index typed, const std::vector<Value>& exact,
     return range->first <= low && high <= range->second;
 }
 
-// The number typed has no more significant digits than the working shows.
+// The number typed has no more significant digits than the working shows,
+// or is 0.
 bool OfShownDigits(const Tree& tree, Index typed) {
     while (tree[typed].kind == Kind::Negative || tree[typed].kind == Kind::Positive) {
         typed = tree.Children(typed)[0];
     }
-    return tree[typed].kind == Kind::Number && ShownHalfUnit(tree.NumberText(typed));
+    if (tree[typed].kind != Kind::Number) {
+        return false;
+    }
+    const auto value = NumberValue(tree, typed);
+    return ShownHalfUnit(tree.NumberText(typed)) || (value && *value == 0);
 }
 
 // The number typed rounds a value in the range of an operand that was itself
