@@ -301,6 +301,9 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::IncompleteQuadratic, {"3", "5"}, Method::Brackets},
     {Task::IncompleteQuadratic, {"0.5", "-2"}, Method::Brackets},
     {Task::IncompleteQuadratic, {"2", "0"}, Method::Brackets},
+    // a shown rounded: the section's own working, not the full quadratic's
+    // (which has no c to read).
+    {Task::IncompleteQuadratic, {"0.12345678901234567", "1"}, Method::Brackets},
     {Task::IncompleteQuadratic, {"2", "-6"}, Method::Discriminant},
     {Task::IncompleteQuadratic, {"3", "5"}, Method::Discriminant},
     {Task::IncompleteQuadratic, {"2", "0"}, Method::Discriminant},

@@ -404,6 +404,9 @@ void WriteEquationMethod(Task task, const EquationMethodSolution& s, const Notat
         std::vector<std::string> shown;
         if (task == Task::Linear) {
             notation.WriteLinear(s.base, &working);
+        } else if (s.base.inputs.size() == 2) {
+            // The incomplete form's own solution, as its section works it.
+            notation.WriteIncomplete(s.base, &working);
         } else {
             notation.WriteQuadratic(s.base, &working);
         }
