@@ -307,6 +307,8 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::IncompleteQuadratic, {"2", "-6"}, Method::Discriminant},
     {Task::IncompleteQuadratic, {"3", "5"}, Method::Discriminant},
     {Task::IncompleteQuadratic, {"2", "0"}, Method::Discriminant},
+    // D = b² beyond the numbers the section holds: the section's own working.
+    {Task::IncompleteQuadratic, {"1e-300", "1e300"}, Method::Discriminant},
     {Task::Linear, {"12", "17"}, Method::Transformations},
     {Task::Linear, {"2", "5"}, Method::Transformations},
     {Task::Linear, {"-2", "6"}, Method::Transformations},
