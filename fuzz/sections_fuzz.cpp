@@ -153,12 +153,9 @@ void check(core::Task task, std::span<const std::string> boxes) {
     if (!kept.failure) {
         checkOwnWorking(task, boxes, kept.working.lines);
     }
-    // Each other method of the whole-number sections: the section's own
-    // answer or error, and its own working checked back as well.
-    const core::TaskDescriptor& descriptor = core::Describe(task);
-    const std::span<const core::Method> methods = descriptor.numbers == core::BoxNumbers::Integers
-                                                      ? descriptor.methods
-                                                      : std::span<const core::Method>();
+    // Each other method of the section: the section's own answer or error,
+    // and its own working checked back as well.
+    const std::span<const core::Method> methods = core::Describe(task).methods;
     for (const core::Method method : methods.empty() ? methods : methods.subspan(1)) {
         const core::Outcome by = core::Solve(task, boxes, U'.', true, method);
         if (by.shown != kept.shown || by.failure != kept.failure) {

@@ -159,6 +159,53 @@ const std::vector<OwnWorkingCase> kCases = {
     {Task::System, {"1", "1", "2", "2", "2", "4"}, Method::Graphical},
     // Δ and Δ₁ shown rounded to whole numbers and put into x = Δ₁ : Δ.
     {Task::System, {"1E-19", "1", "1", "12127529132", "-2E-20", "12"}},
+    // A huge solution: after numbers shown to 15 digits, each number stands
+    // for what the working would show as it ("0.876543210987654y ≈
+    // 78901234566.9848", "−90014084391.7709 + 90014084391.8943 ≈
+    // 0.123456789012346"); the point the lines cross at is shown to 15
+    // digits, "1.25" for 1.2500000000000001.
+    {Task::System, {"0.12345678901234567", "1", "78901234567", "1", "1", "0.12345678901234566"}},
+    {Task::System,
+     {"0.12345678901234567", "1", "78901234567", "1", "1", "0.12345678901234566"},
+     Method::Graphical},
+    {Task::System, {"0.123", "1", "1", "1", "1", "0.1234567890123456789"}, Method::Graphical},
+    // The solution shown to 15 digits lies exactly on one of the lines: it is
+    // still the answer, not a point found on that line.
+    {Task::System,
+     {"226.8812520568612", "-113.881252056861", "1", "1", "1", "1"},
+     Method::Graphical},
+    // Numbers shown rounded with their zeros at the end left out
+    // ("1.849351E267 − 4.227088E183·y + 6y ≈ 53620", "2E−58"), in every
+    // method.
+    {Task::System,
+     {"2377737000000000000000703333704396837151E-47", "6", "53620", "1",
+      "1.7777777777777777777E191", "7.777777777777777777E274"}},
+    {Task::System,
+     {"2377737000000000000000703333704396837151E-47", "6", "53620", "1",
+      "1.7777777777777777777E191", "7.777777777777777777E274"},
+     Method::Addition},
+    {Task::System,
+     {"2377737000000000000000703333704396837151E-47", "6", "53620", "1",
+      "1.7777777777777777777E191", "7.777777777777777777E274"},
+     Method::Graphical},
+    {Task::System, {"1E-38", "1", "1e-300", "1", "12127529132", "-2E-20"}, Method::Graphical},
+    // "… ≈ 0" after numbers shown rounded, which cancel.
+    {Task::System,
+     {"9007099627370495", "9007199254740993", "1", "9007199254740990", "9007199254740991", "0"}},
+    {Task::System,
+     {"9007099627370495", "9007199254740993", "1", "9007199254740990", "9007199254740991", "0"},
+     Method::Addition},
+    // x exact as a fraction, y rounded: "(x; y) ≈ (−2283945061731/6283825;
+    // 4567893758125.42)".
+    {Task::System, {"10", "1", "4567890123484", "1256766", "0.1", "2.2"}},
+    {Task::System, {"10", "1", "4567890123484", "1256766", "0.1", "2.2"}, Method::Graphical},
+    {Task::System, {"7.777777777777777777E299", "7.7777777777777771E207", "2", "3", "4", "5"}},
+    {Task::System,
+     {"7.777777777777777777E299", "7.7777777777777771E207", "2", "3", "4", "5"},
+     Method::Addition},
+    {Task::System,
+     {"7.777777777777777777E299", "7.7777777777777771E207", "2", "3", "4", "5"},
+     Method::Graphical},
     // НСД and НСК, with several steps of Euclid's algorithm.
     {Task::Gcd, {"12", "18"}},
     {Task::Gcd, {"252", "105"}},
@@ -258,9 +305,12 @@ const std::vector<OwnWorkingCase> kCases = {
     // incomplete form, not the full quadratic's.
     {Task::IncompleteQuadratic, {"-1.6", "1.3356854767684769e-10"}, Method::Brackets},
     {Task::IncompleteQuadratic, {"-74.0", "123456789012345678"}, Method::Brackets},
+    {Task::IncompleteQuadratic, {"0.12345678901234567", "1"}, Method::Brackets},
     {Task::IncompleteQuadratic, {"2", "-6"}, Method::Discriminant},
     {Task::IncompleteQuadratic, {"3", "5"}, Method::Discriminant},
     {Task::IncompleteQuadratic, {"2", "0"}, Method::Discriminant},
+    // D = b² beyond the numbers the section holds: the section's own working.
+    {Task::IncompleteQuadratic, {"1e-300", "1e300"}, Method::Discriminant},
     {Task::Linear, {"12", "17"}, Method::Transformations},
     {Task::Linear, {"2", "5"}, Method::Transformations},
     {Task::Linear, {"-2", "6"}, Method::Transformations},

@@ -161,6 +161,15 @@ Found PointAnswer(const TaskContext& task, const Established& established, const
     if (given.size() == 2 && given[0] == want[0] && given[1] == want[1]) {
         return {};
     }
+    // "Прямі перетинаються в точці (−1.25E−92; 1.25)": the point as the
+    // working shows it, each coordinate exact or to its 15 significant digits.
+    const auto shown = [&](std::size_t i) {
+        return given[i] == want[i] || ShownAs(want[i], tree, tree.Children(node)[i]);
+    };
+    if (given.size() == 2 && tree[node].kind == Kind::Point && tree.Children(node).size() == 2 &&
+        shown(0) && shown(1)) {
+        return {};
+    }
     if (given.size() == 2 && established.wrongPoints.Has({given[0], given[1]})) {
         return NamedMistake(Mistake::FromWrongStep);
     }
@@ -309,10 +318,18 @@ std::optional<Found> JudgeSolutionGiven(const TaskContext& task, Established& es
             return std::nullopt;
         }
         if (tree.Links(node).back() == Link::Approximately && task.HasRoots()) {
+            // Each coordinate rounded, or exact: "(−2283945061731/6283825;
+            // 4567893758125.42)".
             const auto parts = tree.Children(last);
-            const bool rounds = parts.size() == 2 &&
-                                RoundsTo(task.values.Roots()[0], tree, parts[0]) &&
-                                RoundsTo(task.values.Roots()[1], tree, parts[1]);
+            const auto given = [&](const Value& root, Index part) {
+                if (RoundsTo(root, tree, part)) {
+                    return true;
+                }
+                const Evaluated value = Evaluate(tree, part, task.Plain());
+                return value.Ok() && value.values.size() == 1 && value.values[0] == root;
+            };
+            const bool rounds = parts.size() == 2 && given(task.values.Roots()[0], parts[0]) &&
+                                given(task.values.Roots()[1], parts[1]);
             established.answer.fromRoots = rounds ? AnswerVerdict::Right : AnswerVerdict::Wrong;
             return rounds ? Found{}
                           : Found{LineMark::Wrong, Mistake::RoundingWrong,
@@ -404,6 +421,11 @@ bool PointsOfALine(const TaskContext& task, const Established& established, cons
         }
         if (solution.x && solution.y && *solution.x == x.values[0] && *solution.y == y.values[0]) {
             return false; // the solution itself: the answer
+        }
+        if (solution.x && solution.y &&
+            (*solution.x == x.values[0] || ShownAs(*solution.x, tree, xNode)) &&
+            (*solution.y == y.values[0] || ShownAs(*solution.y, tree, yNode))) {
+            return false; // the solution as the working shows it
         }
         const bool onALine =
             std::any_of(established.known.begin(), established.known.end(), [&](const Known& k) {

@@ -44,6 +44,46 @@ std::optional<Real> HalfUnit(std::string_view text) {
 
 namespace {
 
+// The significant digits of a Number's text, before its exponent.
+std::size_t SignificantDigits(std::string_view text) {
+    std::size_t digits = 0;
+    bool leading = true;
+    for (const char c : text.substr(0, text.find_first_of("Ee"))) {
+        if (c < '0' || c > '9' || (leading && c == '0')) {
+            continue;
+        }
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
+} // namespace
+
+std::optional<Real> ShownHalfUnit(std::string_view text) {
+    const std::size_t digits = SignificantDigits(text);
+    const auto half = HalfUnit(text);
+    if (!half || digits == 0 || digits > kShownDigits) {
+        return std::nullopt;
+    }
+    mpz_class ten;
+    mpz_ui_pow_ui(ten.get_mpz_t(), 10, kShownDigits - digits);
+    Real shown = *half / Real(ten);
+    shown.canonicalize();
+    return shown;
+}
+
+bool HoldsDecimal(const Tree& tree, Index node) {
+    if (tree[node].kind == Kind::Number) {
+        return tree.NumberText(node).find_first_of(".,Ee") != std::string_view::npos;
+    }
+    const auto children = tree.Children(node);
+    return std::any_of(children.begin(), children.end(),
+                       [&](Index child) { return HoldsDecimal(tree, child); });
+}
+
+namespace {
+
 // How closely an irrational value or root is bounded.
 constexpr long kRangeBits = 256;
 // The largest whole exponent a range is raised to.
@@ -133,7 +173,7 @@ std::optional<Range> Join(const Range& left, const Range& right, Link link) {
 
 } // namespace
 
-std::optional<Range> RangeOf(const Tree& tree, Index node, const Lookup& lookup) {
+std::optional<Range> RangeOf(const Tree& tree, Index node, const Lookup& lookup, bool shownOnly) {
     const expression::Node& n = tree[node];
     const auto children = tree.Children(node);
     switch (n.kind) {
@@ -143,6 +183,10 @@ std::optional<Range> RangeOf(const Tree& tree, Index node, const Lookup& lookup)
             return std::nullopt;
         }
         const std::string_view text = tree.NumberText(node);
+        if (shownOnly) {
+            const auto half = ShownHalfUnit(text);
+            return half ? Range{*value - *half, *value + *half} : Range{*value, *value};
+        }
         if (text.find_first_of(".,Ee") == std::string_view::npos) {
             // The working shows a number to 15 significant digits and leaves
             // out the zeros at the end of its decimals, so a whole number of
@@ -153,8 +197,8 @@ std::optional<Range> RangeOf(const Tree& tree, Index node, const Lookup& lookup)
             // number is exact: "1" in "x ≈ 456789012345677 : 1" is one.
             const std::size_t zeros = std::min(text.find_first_not_of('0'), text.size());
             const std::size_t digits = text.size() - zeros;
-            const bool rounded =
-                digits == kShownDigits || (digits != 0 && digits < kShownDigits && text.back() == '0');
+            const bool rounded = digits == kShownDigits ||
+                                 (digits != 0 && digits < kShownDigits && text.back() == '0');
             if (!rounded) {
                 return Range{*value, *value};
             }
@@ -170,16 +214,16 @@ std::optional<Range> RangeOf(const Tree& tree, Index node, const Lookup& lookup)
         return Range{*value - *half, *value + *half};
     }
     case Kind::Positive:
-        return RangeOf(tree, children[0], lookup);
+        return RangeOf(tree, children[0], lookup, shownOnly);
     case Kind::Negative: {
-        const auto inner = RangeOf(tree, children[0], lookup);
+        const auto inner = RangeOf(tree, children[0], lookup, shownOnly);
         if (!inner) {
             return std::nullopt;
         }
         return Range{-inner->second, -inner->first};
     }
     case Kind::Abs: {
-        const auto inner = RangeOf(tree, children[0], lookup);
+        const auto inner = RangeOf(tree, children[0], lookup, shownOnly);
         if (!inner) {
             return std::nullopt;
         }
@@ -187,14 +231,14 @@ std::optional<Range> RangeOf(const Tree& tree, Index node, const Lookup& lookup)
         return Range{HoldsZero(*inner) ? Real(0) : std::min(low, high), std::max(low, high)};
     }
     case Kind::Root: {
-        const auto inner = RangeOf(tree, children[0], lookup);
+        const auto inner = RangeOf(tree, children[0], lookup, shownOnly);
         return inner ? Root(*inner) : std::nullopt;
     }
     case Kind::Power: {
         if (children.size() != 2) {
             return std::nullopt;
         }
-        const auto base = RangeOf(tree, children[0], lookup);
+        const auto base = RangeOf(tree, children[0], lookup, shownOnly);
         return base ? Power(*base, tree, children[1], lookup) : std::nullopt;
     }
     case Kind::Sum:
@@ -203,7 +247,7 @@ std::optional<Range> RangeOf(const Tree& tree, Index node, const Lookup& lookup)
         const auto links = tree.Links(node);
         std::optional<Range> result;
         for (std::size_t i = 0; i < children.size(); ++i) {
-            const auto part = RangeOf(tree, children[i], lookup);
+            const auto part = RangeOf(tree, children[i], lookup, shownOnly);
             if (!part) {
                 return std::nullopt;
             }

@@ -169,14 +169,29 @@ bool Encloses(const Tree& tree, Index typed, const std::vector<Value>& exact,
     return range->first <= low && high <= range->second;
 }
 
-// The number typed rounds a value in the range of the first operand, which
-// was itself rounded.
+// The number typed has no more significant digits than the working shows,
+// or is 0.
+bool OfShownDigits(const Tree& tree, Index typed) {
+    while (tree[typed].kind == Kind::Negative || tree[typed].kind == Kind::Positive) {
+        typed = tree.Children(typed)[0];
+    }
+    if (tree[typed].kind != Kind::Number) {
+        return false;
+    }
+    const auto value = NumberValue(tree, typed);
+    return ShownHalfUnit(tree.NumberText(typed)) || (value && *value == 0);
+}
+
+// The number typed rounds a value in the range of an operand that was itself
+// rounded: each of its decimals standing for what it rounds from at its last
+// digit, or with `shownOnly` each of its numbers for what the working would
+// show as it.
 bool RoundsFromRange(const Tree& tree, Index first, const std::vector<Typed>& typed,
-                     const Lookup& lookup) {
+                     const Lookup& lookup, bool shownOnly = false) {
     if (typed.size() != 1 || !typed[0].value.Rational()) {
         return false;
     }
-    const auto range = RangeOf(tree, first, lookup);
+    const auto range = RangeOf(tree, first, lookup, shownOnly);
     if (!range) {
         return false;
     }
@@ -199,6 +214,23 @@ bool SameValues(const std::vector<Value>& left, const std::vector<Value>& right)
 bool RoundsTo(const Value& value, const Tree& tree, Index typed) {
     std::vector<Typed> numbers;
     return TypedNumbers(tree, typed, numbers) && RoundedSet({value}, numbers);
+}
+
+bool ShownAs(const Value& value, const Tree& tree, Index typed) {
+    bool negative = false;
+    while (tree[typed].kind == Kind::Negative || tree[typed].kind == Kind::Positive) {
+        negative = negative != (tree[typed].kind == Kind::Negative);
+        typed = tree.Children(typed)[0];
+    }
+    if (tree[typed].kind != Kind::Number) {
+        return false;
+    }
+    const auto number = NumberValue(tree, typed);
+    const auto half = ShownHalfUnit(tree.NumberText(typed));
+    if (!number || !half) {
+        return false;
+    }
+    return Rounds(value, Typed{Value(negative ? Real(-*number) : *number), half});
 }
 
 ChainJudgement JudgeChain(const Tree& tree, Index chain, const Lookup& lookup) {
@@ -230,8 +262,15 @@ ChainJudgement JudgeChain(const Tree& tree, Index chain, const Lookup& lookup) {
             }
             std::vector<Typed> typed;
             if (TypedNumbers(tree, operands[i], typed)) {
+                // "−90014084391.7709 + 90014084391.8943 ≈ 0.123456789012346":
+                // after decimals, which the working may show rounded, a
+                // number of no more digits than it shows may round a value
+                // where each number stands for what the working would show
+                // as it: a difference of them keeps few of their digits.
                 holds = RoundedSet(*exact, typed) || RoundedSet(before, typed) ||
-                        (approximateStart && RoundsFromRange(tree, operands[0], typed, lookup));
+                        (approximateStart && RoundsFromRange(tree, operands[0], typed, lookup)) ||
+                        (HoldsDecimal(tree, operands[i - 1]) && OfShownDigits(tree, operands[i]) &&
+                         RoundsFromRange(tree, operands[i - 1], typed, lookup, true));
             } else {
                 holds = SameValues(*exact, here) || SameValues(before, here) ||
                         Substituted(tree, operands[i - 1], operands[i], lookup) ||

@@ -37,6 +37,12 @@ ChainJudgement JudgeChain(const expression::Tree& tree, expression::Index chain,
 // no last digit and must be equal.
 bool RoundsTo(const Value& value, const expression::Tree& tree, expression::Index typed);
 
+// Whether `typed`, a number as written (a Number, or a Negative or a
+// Positive over one), is `value` as the working shows it: off by at most
+// half a unit of its kShownDigits-th significant digit ("1.25" for
+// 1.2500000000000001).
+bool ShownAs(const Value& value, const expression::Tree& tree, expression::Index typed);
+
 // The two value sets are the same set.
 bool SameValues(const std::vector<Value>& left, const std::vector<Value>& right);
 

@@ -38,11 +38,18 @@ void WriteOtherMethod(Task task, const Solution& solution, const Notation& notat
         WriteEquationMethod(task, SolveLinearBy(method, solution), notation, working);
         return;
     }
-    // The incomplete form by D is the quadratic with c = 0.
+    // The incomplete form by D is the quadratic with c = 0; where D cannot
+    // be worked out (b² beyond the numbers the section holds) the section's
+    // own working says what there is to say, as for a coefficient shown
+    // rounded.
     const Solution base =
         task == Task::IncompleteQuadratic && method == Method::Discriminant
             ? SolveQuadraticExactly(RealOf(solution.inputs[0]), RealOf(solution.inputs[1]), 0)
             : solution;
+    if (task == Task::IncompleteQuadratic && base.failure) {
+        notation.WriteIncomplete(solution, &working);
+        return;
+    }
     WriteEquationMethod(task, SolveQuadraticBy(method, base), notation, working);
 }
 
