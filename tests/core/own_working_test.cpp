@@ -151,6 +151,8 @@ const std::vector<OwnWorkingCase> kCases = {
     // Graphically: slanting, upright and level lines, decimals, a fraction,
     // parallel lines and the same line.
     {Task::System, {"2", "3", "7", "1", "-1", "1"}, Method::Graphical},
+    // Two upright lines whose x is a periodic decimal: no solution.
+    {Task::System, {"170", "0", "1", "3", "0", "1"}, Method::Graphical},
     {Task::System, {"1.1", "2.2", "3.3", "1", "1", "1"}, Method::Graphical},
     {Task::System, {"3", "-2", "1", "5", "4", "9"}, Method::Graphical},
     {Task::System, {"3", "0", "1", "0", "1", "-0.5"}, Method::Graphical},

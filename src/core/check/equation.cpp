@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/check/equation.h"
 
+#include "core/check/reading.h"
+#include "core/check/relation.h"
+
 #include <algorithm>
 
 namespace core::inline check {
@@ -283,6 +286,59 @@ std::optional<Equation> EquationOf(const Tree& tree, Index chain, const Lookup& 
         return std::nullopt;
     }
     return Equation{std::move(*left), std::move(*right)};
+}
+
+// "x = 1 : 170 = 1/170 ≈ 0.00588235294117647": the equation of the exact
+// part, x = 1/170, where each number after "≈" rounds its exact value right;
+// nothing where the chain has no such part.
+std::optional<Equation> ExactPartOf(const Tree& tree, Index chain, const Lookup& lookup,
+                                    Index* wrongRounding) {
+    *wrongRounding = expression::kNoNode;
+    if (tree[chain].kind != Kind::Chain) {
+        return std::nullopt;
+    }
+    const auto operands = tree.Children(chain);
+    const auto links = tree.Links(chain);
+    const auto rounded = std::find(links.begin() + 1, links.end(), Link::Approximately);
+    const auto first = static_cast<std::size_t>(rounded - links.begin());
+    if (rounded == links.end() || first < 2 ||
+        std::any_of(links.begin() + 1, rounded, [](Link link) { return link != Link::Equals; }) ||
+        std::any_of(rounded, links.end(), [](Link link) { return link != Link::Approximately; })) {
+        return std::nullopt;
+    }
+    const Evaluated exact = Evaluate(tree, operands[first - 1], lookup);
+    if (!exact.Ok() || exact.values.size() != 1) {
+        return std::nullopt;
+    }
+    for (std::size_t i = first; i < operands.size(); ++i) {
+        // Each rounding a number alone, as "≈ 0.00588235294117647" is.
+        Index number = operands[i];
+        while (tree[number].kind == Kind::Negative || tree[number].kind == Kind::Positive) {
+            number = tree.Children(number)[0];
+        }
+        if (tree[number].kind != Kind::Number) {
+            return std::nullopt;
+        }
+        if (*wrongRounding == expression::kNoNode &&
+            !RoundsTo(exact.values[0], tree, operands[i])) {
+            *wrongRounding = operands[i];
+        }
+    }
+    auto left = TermsOf(tree, operands.front(), lookup);
+    auto right = TermsOf(tree, operands[first - 1], lookup);
+    if (!left || !right) {
+        return std::nullopt;
+    }
+    return Equation{std::move(*left), std::move(*right)};
+}
+
+std::optional<Equation> EquationOrRounded(const Tree& tree, Index node, const Lookup& lookup) {
+    if (auto equation = EquationOf(tree, node, lookup)) {
+        return equation;
+    }
+    Index wrong = expression::kNoNode;
+    auto part = ExactPartOf(tree, node, lookup, &wrong);
+    return wrong == expression::kNoNode ? part : std::nullopt;
 }
 
 bool Proportional(const Polynomial& left, const Polynomial& right) {

@@ -64,6 +64,17 @@ struct Equation {
 std::optional<Equation> EquationOf(const expression::Tree& tree, expression::Index chain,
                                    const Lookup& lookup);
 
+// For "x = 1 : 170 = 1/170 ≈ 0.00588235294117647", the equation of its
+// exact part, x = 1/170, with `wrongRounding` set to the first number after
+// "≈" that does not round that exact value right (kNoNode when each does).
+// Nothing for a chain of another form.
+std::optional<Equation> ExactPartOf(const expression::Tree& tree, expression::Index chain,
+                                    const Lookup& lookup, expression::Index* wrongRounding);
+
+// EquationOf, or else the exact part of a chain whose roundings are right.
+std::optional<Equation> EquationOrRounded(const expression::Tree& tree, expression::Index chain,
+                                          const Lookup& lookup);
+
 // Whether `left` is a non-zero multiple of `right` (both non-zero).
 bool Proportional(const Polynomial& left, const Polynomial& right);
 

@@ -17,7 +17,7 @@ UnknownsLine::UnknownsLine(const TaskContext& task, Established& established, co
                            Index node, std::string_view text)
     : task_(task), established_(established), tree_(tree), node_(node), text_(text),
       constants_(task.Bound(established.LastFrame(), nullptr, 0)),
-      equation_(EquationOf(tree, node, constants_)),
+      equation_(EquationOrRounded(tree, node, constants_)),
       operands_(tree[node].kind == Kind::Chain ? tree.Children(node) : std::span<const Index>()) {}
 
 bool UnknownsLine::RootChain() const {
@@ -409,6 +409,14 @@ Found UnknownsLine::Judge() {
     }
     if (Follows()) {
         return {};
+    }
+    // "x = 1 : 7 = 1/7 ≈ 0.142": the exact part follows, its rounding not.
+    if (!equation_) {
+        Index wrong = expression::kNoNode;
+        const auto part = ExactPartOf(tree_, node_, constants_, &wrong);
+        if (part && wrong != expression::kNoNode && established_.Follows(task_, part->Moved())) {
+            return {LineMark::Wrong, Mistake::RoundingWrong, RoundingRemark(tree_, wrong, text_)};
+        }
     }
     for (std::size_t o = 1; o < operands_.size(); ++o) {
         if (HasUnknowns(tree_, operands_[o])) {
