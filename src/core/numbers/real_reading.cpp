@@ -181,13 +181,14 @@ void setMachine(mpz_ptr into, std::uint64_t value) {
 // The exact value of a text of at most 19 digits and a power of ten that
 // fits 64 bits (a school's number), in machine integers: the digits over the
 // power (or times it) reduced by their greatest common divisor, which is the
-// canonical fraction GMP makes of them. Nothing when it does not fit.
-std::optional<Real> machineValue(const DecimalText& parsed) {
+// canonical fraction GMP makes of them. False, `value` untouched, when it
+// does not fit.
+bool machineValue(const DecimalText& parsed, Real& value) {
     constexpr std::size_t kMostDigits = 19;
     constexpr std::int64_t kMostPower = 19;
     if (parsed.digits.size() > kMostDigits || parsed.exponent > kMostPower ||
         parsed.exponent < -kMostPower) {
-        return std::nullopt;
+        return false;
     }
     std::uint64_t digits = 0;
     for (const char digit : parsed.digits) {
@@ -197,13 +198,13 @@ std::optional<Real> machineValue(const DecimalText& parsed) {
     for (std::int64_t k = 0; k < std::abs(parsed.exponent); ++k) {
         power *= 10;
     }
-    Real value;
     if (parsed.exponent >= 0) {
         std::uint64_t whole = 0;
         if (__builtin_mul_overflow(digits, power, &whole)) {
-            return std::nullopt;
+            return false;
         }
         setMachine(value.get_num_mpz_t(), whole);
+        mpz_set_ui(value.get_den_mpz_t(), 1);
     } else {
         const std::uint64_t common = std::gcd(digits, power);
         setMachine(value.get_num_mpz_t(), digits / common);
@@ -212,28 +213,28 @@ std::optional<Real> machineValue(const DecimalText& parsed) {
     if (parsed.negative) {
         mpq_neg(value.get_mpq_t(), value.get_mpq_t());
     }
-    return value;
+    return true;
 }
 
 // The exact value of an accepted text.
 Real exactValue(const DecimalText& parsed) {
-    if (parsed.digits.empty()) {
-        return 0;
-    }
-    if (std::optional<Real> value = machineValue(parsed)) {
-        return std::move(*value);
+    Real value;
+    if (parsed.digits.empty() || machineValue(parsed, value)) {
+        return value;
     }
     mpz_class numerator(parsed.digits, 10);
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(parsed.exponent)));
-    Real value;
     if (parsed.exponent >= 0) {
         value = Real(numerator * power);
     } else {
         value = Real(numerator, power);
         value.canonicalize();
     }
-    return parsed.negative ? Real(-value) : value;
+    if (parsed.negative) {
+        mpq_neg(value.get_mpq_t(), value.get_mpq_t());
+    }
+    return value;
 }
 
 } // namespace
@@ -254,7 +255,10 @@ Real ReadReal(std::string_view text, char32_t decimalSymbol, Format format, std:
                    error.failure().message);
         }
     }
-    return heldAsZero ? Real(0) : exactValue(accepted.parsed);
+    if (heldAsZero) {
+        return Real(0);
+    }
+    return exactValue(accepted.parsed);
 }
 
 } // namespace core::inline numbers
