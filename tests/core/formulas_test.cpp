@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/expression/parser.h"
 #include "core/expression/printer.h"
+#include "core/numbers/notation.h"
 #include "core/tasks/formulas.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,51 @@ TEST(Formulas, FaceValue) {
     const core::WithNumbers root = core::PutNumbers(Formula::SecondRoot, rootPuts, U'.');
     EXPECT_TRUE(root.GivesShown(core::Real("14142135623731/10000000000000")));
     EXPECT_FALSE(root.GivesShown(core::Real("14142/10000")));
+}
+
+// The face-value rule told at once in extended precision agrees with the
+// exact rule wherever it tells, and leaves to it a line at the rule's edge
+// and a form the exact working-out may not take.
+TEST(Formulas, FaceValueAtOnce) {
+    enum class Told { True, False, Exact };
+    const struct {
+        const char* line;
+        const char* shown;
+        Told told;
+    } rows[] = {
+        // Roots 10⁹ and 10⁻⁹ of x² − 10⁹x + 1 with √D shown rounded.
+        {"(1000000000 + √1E18) : (2·1)", "1000000000", Told::True},
+        {"(1000000000 − √1E18) : (2·1)", "1/1000000000", Told::False},
+        {"(0 + √2) : (2·0.5)", "14142135623731/10000000000000", Told::True},
+        {"(0 + √2) : (2·0.5)", "7071/5000", Told::False},
+        {"−7.3² − 4·2.5·(−1.25)", "-4079/100", Told::True},
+        {"(1/3)·3", "1", Told::True},
+        {"1.2345E−300 · 1E−20", "2469/2000", Told::Exact},
+        // At the tolerance's very edge, and past it by a little.
+        {"1.000000000000015", "1", Told::Exact},
+        {"1.0000000000000151", "1", Told::False},
+        // No value in the root's form: two roots, a zero divisor, a root of
+        // a negative number.
+        {"√2·√2", "2", Told::Exact},
+        {"1 : (1 − 1)", "0", Told::Exact},
+        {"√(0 − 4)", "2", Told::Exact},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        const core::expression::Parsed parsed = core::expression::Parse(row.line);
+        ASSERT_EQ(parsed.stop, core::expression::Stop::Read);
+        const core::Real shown(row.shown);
+        const std::optional<bool> told = core::QuickGivesShown(parsed.tree, shown);
+        const std::optional<core::Surd> value = core::ValueAt(parsed.tree, parsed.tree.root);
+        const bool exact = value && core::notation::Holds(*value, shown);
+        if (row.told == Told::Exact) {
+            EXPECT_FALSE(told.has_value());
+        } else {
+            ASSERT_TRUE(told.has_value());
+            EXPECT_EQ(*told, row.told == Told::True);
+            EXPECT_EQ(*told, exact);
+        }
+    }
 }
 
 // A formula and its mistakes worked out for the same operands.

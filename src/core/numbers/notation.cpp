@@ -5,6 +5,10 @@
 #include "core/numbers/real_showing.h"
 
 #include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 
 namespace core::inline numbers::notation {
 
@@ -296,11 +300,65 @@ std::vector<std::string> Equation(const Term& withNumbers, std::string_view with
     return lines;
 }
 
+namespace {
+
+// |part| of a rational as a machine integer, when it fits 64 bits.
+std::optional<std::uint64_t> machineMagnitude(mpz_srcptr part) {
+    if constexpr (GMP_NUMB_BITS == 64) {
+        if (mpz_size(part) <= 1) {
+            return static_cast<std::uint64_t>(mpz_getlimbn(part, 0));
+        }
+    }
+    return std::nullopt;
+}
+
+void appendDigits(std::string& text, std::uint64_t value) {
+    std::array<char, 20> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), end);
+}
+
+} // namespace
+
 std::string ExactFraction(const Real& value) {
-    return Signed(value.get_str(10));
+    const std::optional<std::uint64_t> numerator = machineMagnitude(value.get_num_mpz_t());
+    const std::optional<std::uint64_t> denominator = machineMagnitude(value.get_den_mpz_t());
+    if (!numerator || !denominator) {
+        return Signed(value.get_str(10));
+    }
+    // Written at once in machine integers, as GMP writes it: "−535/327", "5".
+    std::string text;
+    text.reserve(32);
+    if (value < 0) {
+        text += kMinus;
+    }
+    appendDigits(text, *numerator);
+    if (*denominator != 1) {
+        text += '/';
+        appendDigits(text, *denominator);
+    }
+    return text;
 }
 
 std::string MixedNumber(const Real& value) {
+    const std::optional<std::uint64_t> numerator = machineMagnitude(value.get_num_mpz_t());
+    const std::optional<std::uint64_t> denominator = machineMagnitude(value.get_den_mpz_t());
+    if (numerator && denominator) {
+        if (*denominator == 1 || *numerator < *denominator) {
+            return {};
+        }
+        std::string text;
+        text.reserve(40);
+        if (value < 0) {
+            text += kMinus;
+        }
+        appendDigits(text, *numerator / *denominator);
+        text += ' ';
+        appendDigits(text, *numerator % *denominator);
+        text += '/';
+        appendDigits(text, *denominator);
+        return text;
+    }
     const mpz_class magnitude = abs(value.get_num());
     const mpz_class whole = magnitude / value.get_den();
     if (value.get_den() == 1 || whole == 0) {
@@ -316,6 +374,13 @@ namespace {
 // Whether the value has a finite decimal form: its denominator in lowest terms
 // has no prime factor but 2 and 5.
 bool hasFiniteDecimal(const Real& value) {
+    if (const std::optional<std::uint64_t> machine = machineMagnitude(value.get_den_mpz_t())) {
+        std::uint64_t rest = *machine >> std::countr_zero(*machine);
+        while (rest % 5 == 0) {
+            rest /= 5;
+        }
+        return rest == 1;
+    }
     mpz_class rest = value.get_den();
     mpz_class factor = 2;
     mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());

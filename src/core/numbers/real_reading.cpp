@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -167,22 +169,72 @@ AcceptedText accept(std::string_view text, char32_t decimalSymbol, std::string_v
     return {std::move(*parsed), magnitude};
 }
 
+// Puts a machine integer into a GMP integer, also where a long has 32 bits.
+void setMachine(mpz_ptr into, std::uint64_t value) {
+    if (value <= std::numeric_limits<unsigned long>::max()) {
+        mpz_set_ui(into, static_cast<unsigned long>(value));
+    } else {
+        mpz_import(into, 1, 1, sizeof value, 0, 0, &value);
+    }
+}
+
+// The exact value of a text of at most 19 digits and a power of ten that
+// fits 64 bits (a school's number), in machine integers: the digits over the
+// power (or times it) reduced by their greatest common divisor, which is the
+// canonical fraction GMP makes of them. False, `value` untouched, when it
+// does not fit.
+bool machineValue(const DecimalText& parsed, Real& value) {
+    constexpr std::size_t kMostDigits = 19;
+    constexpr std::int64_t kMostPower = 19;
+    if (parsed.digits.size() > kMostDigits || parsed.exponent > kMostPower ||
+        parsed.exponent < -kMostPower) {
+        return false;
+    }
+    std::uint64_t digits = 0;
+    for (const char digit : parsed.digits) {
+        digits = digits * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    std::uint64_t power = 1;
+    for (std::int64_t k = 0; k < std::abs(parsed.exponent); ++k) {
+        power *= 10;
+    }
+    if (parsed.exponent >= 0) {
+        std::uint64_t whole = 0;
+        if (__builtin_mul_overflow(digits, power, &whole)) {
+            return false;
+        }
+        setMachine(value.get_num_mpz_t(), whole);
+        mpz_set_ui(value.get_den_mpz_t(), 1);
+    } else {
+        const std::uint64_t common = std::gcd(digits, power);
+        setMachine(value.get_num_mpz_t(), digits / common);
+        setMachine(value.get_den_mpz_t(), power / common);
+    }
+    if (parsed.negative) {
+        mpq_neg(value.get_mpq_t(), value.get_mpq_t());
+    }
+    return true;
+}
+
 // The exact value of an accepted text.
 Real exactValue(const DecimalText& parsed) {
-    if (parsed.digits.empty()) {
-        return 0;
+    Real value;
+    if (parsed.digits.empty() || machineValue(parsed, value)) {
+        return value;
     }
     mpz_class numerator(parsed.digits, 10);
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(parsed.exponent)));
-    Real value;
     if (parsed.exponent >= 0) {
         value = Real(numerator * power);
     } else {
         value = Real(numerator, power);
         value.canonicalize();
     }
-    return parsed.negative ? Real(-value) : value;
+    if (parsed.negative) {
+        mpq_neg(value.get_mpq_t(), value.get_mpq_t());
+    }
+    return value;
 }
 
 } // namespace
@@ -203,7 +255,10 @@ Real ReadReal(std::string_view text, char32_t decimalSymbol, Format format, std:
                    error.failure().message);
         }
     }
-    return heldAsZero ? Real(0) : exactValue(accepted.parsed);
+    if (heldAsZero) {
+        return Real(0);
+    }
+    return exactValue(accepted.parsed);
 }
 
 } // namespace core::inline numbers

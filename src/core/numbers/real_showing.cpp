@@ -66,6 +66,21 @@ std::optional<std::uint64_t> machinePart(mpz_srcptr part) {
     return std::nullopt;
 }
 
+// dividend / divisor and its remainder, in one 64-bit division where both
+// fit 64 bits (a 128-bit one is a call to a long routine).
+void divide(UnsignedWide dividend, UnsignedWide divisor, UnsignedWide& quotient,
+            UnsignedWide& remainder) {
+    if ((dividend >> 64) == 0 && (divisor >> 64) == 0) {
+        const auto narrowDividend = static_cast<std::uint64_t>(dividend);
+        const auto narrowDivisor = static_cast<std::uint64_t>(divisor);
+        quotient = narrowDividend / narrowDivisor;
+        remainder = narrowDividend % narrowDivisor;
+        return;
+    }
+    quotient = dividend / divisor;
+    remainder = dividend - quotient * divisor;
+}
+
 // The rounding of roundToDigits in machine integers, for a number whose
 // numerator and denominator fit in 128 bits and for at most 18 digits: the
 // numbers of a school's tasks, shown without any allocation. Nothing when a
@@ -92,8 +107,7 @@ std::optional<Rounded> roundSmall(bool negative, UnsignedWide numerator, Unsigne
             return std::nullopt;
         }
         scaledPart *= kWidePowersOfTen[power];
-        scaled = dividend / divisor;
-        remainder = dividend % divisor;
+        divide(dividend, divisor, scaled, remainder);
         if (scaled >= high) {
             ++exponent;
         } else if (scaled < low) {

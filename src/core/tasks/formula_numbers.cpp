@@ -217,6 +217,9 @@ bool WithNumbers::GivesShown(const Real& shown) const {
     if (!rounded) {
         return true;
     }
+    if (const std::optional<bool> quick = QuickGivesShown(tree, shown)) {
+        return *quick;
+    }
     const std::optional<Surd> value = Value();
     return value && notation::Holds(*value, shown);
 }

@@ -140,6 +140,11 @@ WithNumbers Over(const WithNumbers& numerator, const WithNumbers& denominator);
 // of a root; nothing for another form or a division by zero.
 std::optional<Surd> ValueAt(const expression::Tree& tree, expression::Index node);
 
+// The face-value rule of WithNumbers::GivesShown for the numbers of `tree`
+// where their value in extended precision, as an interval, tells it at
+// once: true or false, or nothing where only the exact value tells.
+std::optional<bool> QuickGivesShown(const expression::Tree& tree, const Real& shown);
+
 // A common mistake the check names (core/tasks/mistake.h) as a rule: it
 // varies one formula, and is written over the same operands as the formula
 // itself.

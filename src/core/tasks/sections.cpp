@@ -453,6 +453,13 @@ void ReadBoxes(Task task, std::span<const std::string> boxes, char32_t decimalSy
                Working* working, BoxValues& values) {
     const TaskDescriptor& descriptor = Describe(task);
     const std::span<const std::string_view> names = descriptor.boxes;
+    // Room for every box at once: a GMP number is copied, not moved, when
+    // the vector grows.
+    if (descriptor.numbers == BoxNumbers::Integers) {
+        values.integers.reserve(values.integers.size() + names.size());
+    } else {
+        values.reals.reserve(values.reals.size() + names.size());
+    }
     for (std::size_t index = 0; index < names.size(); ++index) {
         const std::string_view text =
             index < boxes.size() ? std::string_view(boxes[index]) : std::string_view();

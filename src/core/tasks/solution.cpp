@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace core::inline tasks {
 
@@ -31,6 +32,15 @@ Operand stepAt(std::size_t index) {
     return {Operand::From::Step, static_cast<std::uint16_t>(index)};
 }
 
+// The inputs of a solution, each copied once (a list of them would copy
+// each again into the vector).
+template <typename... Numbers> std::vector<Exact> inputsOf(const Numbers&... numbers) {
+    std::vector<Exact> inputs;
+    inputs.reserve(sizeof...(numbers));
+    (inputs.emplace_back(numbers), ...);
+    return inputs;
+}
+
 // Keeps `value` among the solution's other numbers and names it.
 Operand keep(Solution& solution, Exact value) {
     solution.numbers.push_back(std::move(value));
@@ -40,15 +50,19 @@ Operand keep(Solution& solution, Exact value) {
 // Adds a step and returns where its value is kept.
 Operand addStep(Solution& solution, StepKind kind, Formula formula,
                 std::initializer_list<Operand> operands, Exact value) {
-    Step step{
-        kind, LettersOf(formula), {}, static_cast<std::uint8_t>(operands.size()), std::move(value)};
+    // Made in place, its value swapped in: a number moved into a new place
+    // would leave a fresh one behind.
+    Step& step = solution.steps.emplace_back();
+    step.kind = kind;
+    step.formula = LettersOf(formula);
+    step.operandCount = static_cast<std::uint8_t>(operands.size());
+    step.value = std::move(value);
     step.definition = formula;
     step.rounded = NeedsRounding(step.value);
     std::size_t i = 0;
     for (const Operand& operand : operands) {
         step.operands[i++] = operand;
     }
-    solution.steps.push_back(std::move(step));
     return stepAt(solution.steps.size() - 1);
 }
 
@@ -272,7 +286,7 @@ Solution SolveCalculationExactly(Operation operation, const Real& a, const Real&
 }
 
 Solution SolveLinearExactly(const Real& a, const Real& c) {
-    Solution solution{{a, c}, {}, {}, Verdict::Failed, {}, std::nullopt};
+    Solution solution{inputsOf(a, c), {}, {}, Verdict::Failed, {}, std::nullopt};
     if (a == 0) {
         // 0·x is 0 for every x.
         solution.verdict = c == 0 ? Verdict::Infinitely : Verdict::NoRoots;
@@ -289,7 +303,7 @@ Solution SolveLinearExactly(const Real& a, const Real& c) {
 }
 
 Solution SolveIncompleteExactly(const Real& a, const Real& b) {
-    Solution solution{{a, b}, {}, {}, Verdict::Failed, {}, std::nullopt};
+    Solution solution{inputsOf(a, b), {}, {}, Verdict::Failed, {}, std::nullopt};
     if (a == 0) {
         // The division −b : a is what fails.
         solution.failure = Failure{Reason::NotQuadratic,
@@ -315,7 +329,7 @@ Solution SolveIncompleteExactly(const Real& a, const Real& b) {
 }
 
 Solution SolveQuadraticExactly(const Real& a, const Real& b, const Real& c) {
-    Solution solution{{a, b, c}, {}, {}, Verdict::Failed, {}, std::nullopt};
+    Solution solution{inputsOf(a, b, c), {}, {}, Verdict::Failed, {}, std::nullopt};
     if (a == 0) {
         solution.failure = Failure{Reason::NotQuadratic, notQuadraticMessage(b), {}, {}, 0};
         return solution;
@@ -355,7 +369,7 @@ Solution SolveQuadraticExactly(const Real& a, const Real& b, const Real& c) {
 
 Solution SolveSystemExactly(const Real& a1, const Real& b1, const Real& c1, const Real& a2,
                             const Real& b2, const Real& c2) {
-    Solution solution{{a1, b1, c1, a2, b2, c2}, {}, {}, Verdict::Failed, {}, std::nullopt};
+    Solution solution{inputsOf(a1, b1, c1, a2, b2, c2), {}, {}, Verdict::Failed, {}, std::nullopt};
     solution.steps.reserve(5);
     const Operand delta =
         addStep(solution, StepKind::Determinant, Formula::Determinant,
