@@ -662,14 +662,15 @@ bool NearlyProportional(const Solution& solution) {
     }
     const auto& in = solution.inputs;
     // Only coefficients the working shows rounded can hide the difference.
-    bool rounded = false;
-    for (std::size_t i : {0, 1, 3, 4}) {
-        rounded = rounded || !Show(RealOf(in[i]), U'.').exact;
+    const bool rounded = NeedsRounding(in[0]) || NeedsRounding(in[1]) || NeedsRounding(in[3]) ||
+                         NeedsRounding(in[4]);
+    if (!rounded) {
+        return false;
     }
     const Real left = RealOf(in[0]) * RealOf(in[4]);
     const Real right = RealOf(in[3]) * RealOf(in[1]);
     const Real delta = left - right;
-    if (!rounded || delta == 0) {
+    if (delta == 0) {
         return false;
     }
     // Δ below a billionth of its terms: the 15 digits shown keep fewer than
