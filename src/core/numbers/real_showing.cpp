@@ -81,6 +81,21 @@ void divide(UnsignedWide dividend, UnsignedWide divisor, UnsignedWide& quotient,
     remainder = dividend - quotient * divisor;
 }
 
+// The significant digits of `digits`, the zeros at its end left out.
+void writeDigits(std::uint64_t digits, std::string& out) {
+    while (digits % 10 == 0) {
+        digits /= 10;
+    }
+    char text[20];
+    char* end = text + sizeof text;
+    char* at = end;
+    do {
+        *--at = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    } while (digits != 0);
+    out.assign(at, end);
+}
+
 // The rounding of roundToDigits in machine integers, for a number whose
 // numerator and denominator fit in 128 bits and for at most 18 digits: the
 // numbers of a school's tasks, shown without any allocation. Nothing when a
@@ -90,6 +105,18 @@ std::optional<Rounded> roundSmall(bool negative, UnsignedWide numerator, Unsigne
     constexpr UnsignedWide kMost = std::numeric_limits<UnsignedWide>::max();
     const UnsignedWide low = kWidePowersOfTen[static_cast<std::size_t>(count - 1)];
     const UnsignedWide high = kWidePowersOfTen[static_cast<std::size_t>(count)];
+    // A whole number of at most `count` digits, as most of a school's are,
+    // is its own digits: nothing to divide or round.
+    if (denominator == 1 && numerator != 0 && numerator < high) {
+        auto digits = static_cast<std::uint64_t>(numerator);
+        long exponent = -1;
+        for (std::uint64_t rest = digits; rest != 0; rest /= 10) {
+            ++exponent;
+        }
+        Rounded whole{negative, {}, exponent, true};
+        writeDigits(digits, whole.digits);
+        return whole;
+    }
     long exponent = decimalDigits(numerator) - decimalDigits(denominator);
     UnsignedWide scaled = 0;
     UnsignedWide remainder = 0;
@@ -124,18 +151,7 @@ std::optional<Rounded> roundSmall(bool negative, UnsignedWide numerator, Unsigne
             ++rounded.exponent;
         }
     }
-    auto digits = static_cast<std::uint64_t>(scaled);
-    while (digits % 10 == 0) {
-        digits /= 10;
-    }
-    char text[20];
-    char* end = text + sizeof text;
-    char* at = end;
-    do {
-        *--at = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    } while (digits != 0);
-    rounded.digits.assign(at, end);
+    writeDigits(static_cast<std::uint64_t>(scaled), rounded.digits);
     return rounded;
 }
 
