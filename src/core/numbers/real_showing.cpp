@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <mpfr.h>
@@ -87,13 +88,8 @@ void writeDigits(std::uint64_t digits, std::string& out) {
         digits /= 10;
     }
     char text[20];
-    char* end = text + sizeof text;
-    char* at = end;
-    do {
-        *--at = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    } while (digits != 0);
-    out.assign(at, end);
+    const auto written = std::to_chars(text, text + sizeof text, digits);
+    out.assign(text, written.ptr);
 }
 
 // The rounding of roundToDigits in machine integers, for a number whose
