@@ -146,22 +146,6 @@ namespace core::picture {
 
 namespace {
 
-Text Placed(std::vector<std::string> lines, double left, double top, const Measure& measure,
-            Text::Align align, bool bold = false) {
-    Text text;
-    text.lines = std::move(lines);
-    text.align = align;
-    text.bold = bold;
-    text.box.left = left;
-    text.box.top = top;
-    for (const std::string& line : text.lines) {
-        const Size size = measure(line, bold);
-        text.box.width = std::max(text.box.width, size.width);
-        text.box.height += size.height;
-    }
-    return text;
-}
-
 // The factors of one part in lines no wider than `width` where they can be,
 // "·" between them, centred at (x, y).
 Text Part(const std::vector<std::string>& factors, double x, double y, double width,
@@ -178,7 +162,7 @@ Text Part(const std::vector<std::string>& factors, double x, double y, double wi
         }
         lines.push_back(factor);
     }
-    Text text = Placed(std::move(lines), 0, 0, measure, Text::Align::Centre, bold);
+    Text text = Place(std::move(lines), 0, 0, measure, Text::Align::Centre, bold);
     text.box.left = x - text.box.width / 2;
     text.box.top = y - text.box.height / 2;
     return text;
@@ -229,8 +213,8 @@ FactorsLayout LayOut(const Factors& factors, const Box& area, const Measure& mea
     FactorsLayout layout;
     const double line = measure("0", false).height;
     const double gap = std::max(4.0, line / 2);
-    const Text resultText = Placed(Broken(factors.result, area.width, measure), area.left, 0,
-                                   measure, Text::Align::Centre, true);
+    const Text resultText = Place(Broken(factors.result, area.width, measure), area.left, 0,
+                                  measure, Text::Align::Centre, true);
     // The circles between the numbers' row and the result: each circle's
     // half lies over the other's, so the two and their overlap are three
     // parts of equal width. A circle is as wide as it is high unless a
@@ -261,8 +245,8 @@ FactorsLayout LayOut(const Factors& factors, const Box& area, const Measure& mea
         Part(factors.secondOnly, left + width * 5 / 4, middle, part, measure, false);
     // Each number over its circle's centre, moved apart where they would
     // touch and kept inside the area.
-    layout.firstLabel = Placed({factors.firstLabel}, 0, area.top, measure, Text::Align::Centre);
-    layout.secondLabel = Placed({factors.secondLabel}, 0, area.top, measure, Text::Align::Centre);
+    layout.firstLabel = Place({factors.firstLabel}, 0, area.top, measure, Text::Align::Centre);
+    layout.secondLabel = Place({factors.secondLabel}, 0, area.top, measure, Text::Align::Centre);
     Box& one = layout.firstLabel.box;
     Box& two = layout.secondLabel.box;
     one.left = left + width / 2 - one.width / 2;

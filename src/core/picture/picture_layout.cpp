@@ -10,6 +10,22 @@
 
 namespace core::picture {
 
+Text Place(std::vector<std::string> lines, double left, double top, const Measure& measure,
+           Text::Align align, bool bold) {
+    Text text;
+    text.lines = std::move(lines);
+    text.align = align;
+    text.bold = bold;
+    text.box.left = left;
+    text.box.top = top;
+    for (const std::string& line : text.lines) {
+        const Size size = measure(line, bold);
+        text.box.width = std::max(text.box.width, size.width);
+        text.box.height += size.height;
+    }
+    return text;
+}
+
 namespace {
 
 // How many characters a UTF-8 text has.
@@ -25,23 +41,6 @@ std::size_t Characters(std::string_view text) {
 
 double LineHeight(const Measure& measure) {
     return measure("0", false).height;
-}
-
-// A text's box at (left, top), its lines one under another.
-Text Place(std::vector<std::string> lines, double left, double top, const Measure& measure,
-           Text::Align align = Text::Align::Left, bool bold = false) {
-    Text text;
-    text.lines = std::move(lines);
-    text.align = align;
-    text.bold = bold;
-    text.box.left = left;
-    text.box.top = top;
-    for (const std::string& line : text.lines) {
-        const Size size = measure(line, bold);
-        text.box.width = std::max(text.box.width, size.width);
-        text.box.height += size.height;
-    }
-    return text;
 }
 
 Size SizeOf(const std::vector<std::string>& lines, const Measure& measure, bool bold = false) {

@@ -127,6 +127,10 @@ struct FactorsLayout {
 
 FactorsLayout LayOut(const Factors& factors, const Box& area, const Measure& measure);
 
+// A text's box at (left, top), its lines one under another.
+Text Place(std::vector<std::string> lines, double left, double top, const Measure& measure,
+           Text::Align align = Text::Align::Left, bool bold = false);
+
 // `text` in lines no wider than `width` where it can be: broken before
 // " = ", " ≈ ", " + ", " − " and after "; ", the sign starting the next line;
 // a part still too wide after the bar of a fraction. A number is never cut.
