@@ -6,6 +6,7 @@
 #include "widgets/dialogs.h"
 #include "widgets/first_drawing.h"
 #include "widgets/layout.h"
+#include "widgets/utf8.h"
 #include "window/calculator_section.h"
 #include "window/check_window.h"
 #include "window/fractions_section.h"
@@ -151,8 +152,7 @@ void MainWindow::createMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("menuBar");
     auto item = [](QMenu* menu, const QString& name, std::string_view caption) {
-        QAction* action = menu->addAction(
-            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        QAction* action = menu->addAction(widgets::Utf8(caption));
         action->setObjectName(name);
         return action;
     };
@@ -162,11 +162,7 @@ void MainWindow::createMenu() {
     sectionMenu_->setObjectName("sectionMenu");
     for (int i = 0; i < kSectionCount; ++i) {
         const core::SectionDescriptor& section = core::kSections[i];
-        sectionItems_[i] =
-            item(sectionMenu_,
-                 QString::fromUtf8(section.id.data(), static_cast<qsizetype>(section.id.size())) +
-                     "Item",
-                 section.caption);
+        sectionItems_[i] = item(sectionMenu_, widgets::Utf8(section.id) + "Item", section.caption);
         onTrigger(sectionItems_[i], [this, i] { chooseSection(i); });
     }
     variantsItem_ = item(fileMenu_, "variantsItem", "Варіанти…");

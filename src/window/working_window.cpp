@@ -3,6 +3,7 @@
 
 #include "widgets/announcer.h"
 #include "widgets/dialogs.h"
+#include "widgets/utf8.h"
 #include "window/solution_picture.h"
 
 #include <QApplication>
@@ -147,8 +148,7 @@ void WorkingWindow::setMethods(std::span<const core::Method> methods) {
         methodBox_->clear();
         for (const core::Method method : methods_) {
             const std::string_view caption = core::NamesOf(method).caption;
-            methodBox_->addItem(
-                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+            methodBox_->addItem(widgets::Utf8(caption));
         }
         methodBox_->setCurrentIndex(methods_.empty() ? -1 : 0);
         methodBox_->setAccessibleDescription(methodBox_->currentText());
