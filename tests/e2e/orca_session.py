@@ -278,14 +278,25 @@ class Session:
         return self.app.poll() is None
 
 
+def step(name, said):
+    """Prints what Orca said after a key, under the key's name."""
+    print(f"{name}: {said}", flush=True)
+    return said
+
+
+def type_quadratic(session):
+    """From the start, the quadratic section's a, b and c typed: −x² + x + 2."""
+    session.key("ctrl+Tab", "Tab", "Tab")
+    for box, text in (("a", "-1"), ("b", "1"), ("c", "2")):
+        session.type(text)
+        if box != "c":
+            session.key("Tab")
+
+
 def walk(program):
     """The walk a blind pupil makes, printing what Orca said at each step."""
     with Session(program) as session:
         print("start-up:", session.heard())
-
-        def step(name, said):
-            print(f"{name}: {said}", flush=True)
-            return said
 
         step("Ctrl+Tab", session.key("ctrl+Tab"))
         step("Tab, Tab to a", session.key("Tab", "Tab"))
@@ -317,15 +328,7 @@ def check_walk(program):
     with Session(program) as session:
         print("start-up:", session.heard())
 
-        def step(name, said):
-            print(f"{name}: {said}", flush=True)
-            return said
-
-        session.key("ctrl+Tab", "Tab", "Tab")
-        for box, text in (("a", "-1"), ("b", "1"), ("c", "2")):
-            session.type(text)
-            if box != "c":
-                session.key("Tab")
+        type_quadratic(session)
         step("Ctrl+P", session.key("ctrl+p"))
         for line in ("D = 1 + 8 = 9", "x1 = 2", "x2 = 1"):
             session.type(line)
@@ -347,15 +350,7 @@ def method_walk(program):
     with Session(program) as session:
         print("start-up:", session.heard())
 
-        def step(name, said):
-            print(f"{name}: {said}", flush=True)
-            return said
-
-        session.key("ctrl+Tab", "Tab", "Tab")
-        for box, text in (("a", "-1"), ("b", "1"), ("c", "2")):
-            session.type(text)
-            if box != "c":
-                session.key("Tab")
+        type_quadratic(session)
         step("Enter", session.key("Return"))
         step("F6", session.key("F6"))
         step("Alt+С", session.key("alt+Cyrillic_ES"))
