@@ -166,10 +166,14 @@ void ShowErrorBox(QWidget* owner, const QString& message) {
     Run(owner, ErrorText(message), true);
 }
 
+QString WriteFailedText(const QString& path, const QString& reason) {
+    const QString text =
+        QString::fromUtf8("Не вдалося записати файл «%1»").arg(QDir::toNativeSeparators(path));
+    return reason.isEmpty() ? text : text + QStringLiteral(": ") + reason;
+}
+
 void ShowWriteFailed(QWidget* owner, const QString& path) {
-    ShowErrorBox(
-        owner,
-        QString::fromUtf8("Не вдалося записати файл «%1»").arg(QDir::toNativeSeparators(path)));
+    ShowErrorBox(owner, WriteFailedText(path));
 }
 
 QString ErrorText(const QString& message) {

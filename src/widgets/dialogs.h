@@ -22,6 +22,10 @@ void ShowMessage(QWidget* owner, const QString& text);
 // the message is shown in a paragraph, not a label of the box.
 void ShowErrorBox(QWidget* owner, const QString& message);
 
+// That the file at `path` could not be written, with the reason where one
+// is known: «Не вдалося записати файл «…»: …».
+QString WriteFailedText(const QString& path, const QString& reason = {});
+
 // The error box for a file that could not be written at `path`.
 void ShowWriteFailed(QWidget* owner, const QString& path);
 

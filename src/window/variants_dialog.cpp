@@ -252,8 +252,7 @@ QString VariantsDialog::saveTo(const QString& path) const {
         file.write(pdf.data(), static_cast<qint64>(pdf.size())) !=
             static_cast<qint64>(pdf.size()) ||
         !file.commit()) {
-        return QString::fromUtf8("Не вдалося записати файл «%1»: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+        return widgets::WriteFailedText(path, file.errorString());
     }
     return {};
 }
