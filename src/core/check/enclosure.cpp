@@ -195,17 +195,12 @@ std::optional<Range> RangeOf(const Tree& tree, Index node, const Lookup& lookup,
             // one that ends in a zero for what rounds to it at its 15th digit
             // ("a ≈ 23777770000" for 23777770000,0000000001). Any other whole
             // number is exact: "1" in "x ≈ 456789012345677 : 1" is one.
-            const std::size_t zeros = std::min(text.find_first_not_of('0'), text.size());
-            const std::size_t digits = text.size() - zeros;
-            const bool rounded = digits == kShownDigits ||
-                                 (digits != 0 && digits < kShownDigits && text.back() == '0');
-            if (!rounded) {
+            const std::size_t digits = SignificantDigits(text);
+            const auto half = ShownHalfUnit(text);
+            if (!half || (digits != kShownDigits && text.back() != '0')) {
                 return Range{*value, *value};
             }
-            mpz_class ten;
-            mpz_ui_pow_ui(ten.get_mpz_t(), 10, kShownDigits - digits);
-            const Real half(mpz_class(1), 2 * ten);
-            return Range{*value - half, *value + half};
+            return Range{*value - *half, *value + *half};
         }
         const auto half = HalfUnit(text);
         if (!half) {
